@@ -1,0 +1,92 @@
+#include "engine/Animator.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/World.h"
+
+namespace dl {
+
+int Animator::AddState(std::string name, float length, bool loop) {
+    states_.push_back({std::move(name), length, loop, {}});
+    return static_cast<int>(states_.size()) - 1;
+}
+
+void Animator::AddParameter(std::string name) {
+    if (ParamIndex(name) < 0) params_.push_back({std::move(name), 0});
+}
+
+void Animator::AddTransition(int from, int to, std::string param, int value) {
+    AddParameter(param);
+    transitions_.push_back({from, to, ParamIndex(param), value});
+}
+
+void Animator::AddEvent(int state, float time, std::function<void()> call) {
+    states_.at(static_cast<size_t>(state)).events.push_back({time, std::move(call)});
+}
+
+int Animator::ParamIndex(std::string_view name) const {
+    for (size_t i = 0; i < params_.size(); ++i)
+        if (params_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    int i = ParamIndex(name);
+    if (i < 0) throw std::invalid_argument("animator has no parameter '" + std::string(name) + "'");
+    params_[static_cast<size_t>(i)].value = value;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    int i = ParamIndex(name);
+    return i < 0 ? 0 : params_[static_cast<size_t>(i)].value;
+}
+
+float Animator::normalizedTime() const {
+    float len = states_.empty() ? 0 : states_[current_].length;
+    return len > 0 ? time_ / len : 1;
+}
+
+void Animator::Awake() { world().RegisterAnimator(this); }
+void Animator::OnDestroy() { world().UnregisterAnimator(this); }
+
+void Animator::OnEnable() {
+    current_ = 0;
+    time_ = 0;
+    for (auto& p : params_) p.value = 0;
+}
+
+void Animator::FireBetween(const State& s, float from, float to) {
+    for (const Event& e : s.events)
+        if (e.time >= from && e.time < to) world().Guard(*this, "animation event", [&] { e.call(); });
+}
+
+void Animator::Advance(float dt) {
+    if (states_.empty()) return;
+    for (const Transition& t : transitions_) {
+        if (t.from == current_ && params_[static_cast<size_t>(t.param)].value == t.value) {
+            current_ = t.to;
+            time_ = 0;
+            break;
+        }
+    }
+    const State& s = states_[current_];
+    float prev = time_;
+    float next = time_ + dt * speed;
+    if (s.loop && s.length > 0) {
+        while (next >= s.length) {
+            FireBetween(s, prev, s.length);
+            next -= s.length;
+            prev = 0;
+        }
+        FireBetween(s, prev, next);
+        time_ = next;
+    } else if (prev < s.length) {
+        // A clip that has ended holds its last pose; an event at its very end still fires once.
+        float to = next >= s.length ? std::nextafter(s.length, s.length + 1) : next;
+        FireBetween(s, prev, to);
+        time_ = next > s.length ? s.length : next;
+    }
+}
+
+}  // namespace dl

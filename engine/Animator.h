@@ -1,0 +1,69 @@
+#pragma once
+// States with clip lengths, transitions on integer parameters, and events that fire at an authored
+// clip time. Activating the object resets it to the entry state with every parameter at 0.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace dl {
+
+class Animator : public Component {
+public:
+    Animator() { runsUpdate_ = false; }
+
+    // The first state added is the entry state.
+    int AddState(std::string name, float length, bool loop = false);
+    void AddTransition(int from, int to, std::string param, int value);
+    // When the clip passes `time` seconds; the callback stands for a component's public operation.
+    void AddEvent(int state, float time, std::function<void()> call);
+    void AddParameter(std::string name);
+
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    float speed = 1;
+
+    int currentState() const { return current_; }
+    const std::string& currentStateName() const { return states_[current_].name; }
+    // Seconds into the current clip.
+    float stateTime() const { return time_; }
+    float normalizedTime() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    // Called by the world once per frame, after routines.
+    void Advance(float dt);
+
+private:
+    struct Event {
+        float time;
+        std::function<void()> call;
+    };
+    struct State {
+        std::string name;
+        float length;
+        bool loop;
+        std::vector<Event> events;
+    };
+    struct Transition {
+        int from, to;
+        int param;
+        int value;
+    };
+    struct Param {
+        std::string name;
+        int value;
+    };
+    int ParamIndex(std::string_view name) const;
+    void FireBetween(const State& s, float from, float to);
+
+    std::vector<State> states_;
+    std::vector<Transition> transitions_;
+    std::vector<Param> params_;
+    int current_ = 0;
+    float time_ = 0;
+};
+
+}  // namespace dl

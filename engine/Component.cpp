@@ -1,0 +1,26 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace dl {
+
+Transform& Component::transform() const { return go_->transform(); }
+World& Component::world() const { return go_->world(); }
+const std::string& Component::name() const { return go_->name; }
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!go_->activeInHierarchy() || !awoken_) return;
+    if (on)
+        go_->world().EnableComponent(*this);
+    else
+        go_->world().DisableComponent(*this);
+}
+
+void Component::StartCoroutine(Routine r) { go_->world().StartRoutine(*this, std::move(r)); }
+
+void Component::StopAllCoroutines() { go_->world().StopRoutines(*this); }
+
+}  // namespace dl

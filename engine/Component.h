@@ -1,0 +1,65 @@
+#pragma once
+// A behaviour on a game object. The world calls the steps at fixed moments of the frame:
+// Awake (creation, or first activation of an object created inactive), OnEnable, Start (once, before
+// the first Update), Update, OnDisable, OnDestroy, OnTriggerEnter, OnApplicationPause/Quit.
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace dl {
+
+class Collider;
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *go_; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const { return enabledCalled_; }
+
+    void StartCoroutine(Routine r);
+    void StopAllCoroutines();
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    // Engine-side state holders (renderers, texts, UI) have no per-frame step and say so here,
+    // which keeps them out of the frame loop.
+    bool runsUpdate_ = true;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* go_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyed_ = false;
+    bool startQueued_ = false;
+};
+
+}  // namespace dl

@@ -1,0 +1,52 @@
+#pragma once
+// Key-value preferences: integers and texts by key. A missing key reads 0 or "".
+// Save() writes through to storage; a store may keep writes in memory until then.
+#include <map>
+#include <string>
+
+namespace dl {
+
+class IPreferences {
+public:
+    virtual ~IPreferences() = default;
+    virtual int GetInt(const std::string& key, int fallback = 0) = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& fallback = "") = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void Save() = 0;
+    // Every key with its value, ints and texts apart; for the state dump and the save tool.
+    struct Entry {
+        bool isInt = true;
+        int i = 0;
+        std::string s;
+    };
+    virtual std::map<std::string, Entry> All() = 0;
+};
+
+// For tests and for runs that must leave nothing behind.
+class MemoryPreferences : public IPreferences {
+public:
+    int GetInt(const std::string& key, int fallback = 0) override;
+    void SetInt(const std::string& key, int value) override { ints_[key] = value; strings_.erase(key); }
+    std::string GetString(const std::string& key, const std::string& fallback = "") override;
+    void SetString(const std::string& key, const std::string& value) override {
+        strings_[key] = value;
+        ints_.erase(key);
+    }
+    bool HasKey(const std::string& key) override { return ints_.count(key) || strings_.count(key); }
+    void DeleteKey(const std::string& key) override { ints_.erase(key); strings_.erase(key); }
+    void Save() override { ++saves_; }
+    std::map<std::string, Entry> All() override;
+    int saves() const { return saves_; }
+    const std::map<std::string, int>& ints() const { return ints_; }
+    const std::map<std::string, std::string>& strings() const { return strings_; }
+
+private:
+    std::map<std::string, int> ints_;
+    std::map<std::string, std::string> strings_;
+    int saves_ = 0;
+};
+
+}  // namespace dl

@@ -1,0 +1,79 @@
+#pragma once
+// In-app purchases of consumable products. Notifications arrive on the main thread.
+#include <string>
+#include <vector>
+
+namespace dl {
+
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
+const char* ToString(InitializationFailureReason r);
+
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    Unknown
+};
+const char* ToString(PurchaseFailureReason r);
+
+enum class PurchaseProcessingResult { Complete, Pending };
+
+struct ProductDefinition {
+    std::string id;
+    std::string storeSpecificId;
+    ProductType type = ProductType::Consumable;
+};
+
+struct Product {
+    ProductDefinition definition;
+    bool availableToPurchase = false;
+};
+
+struct PurchaseEventArgs {
+    const Product* purchasedProduct = nullptr;
+};
+
+// The store's configuration: the standard purchasing module and the products it sells.
+struct ConfigurationBuilder {
+    std::vector<ProductDefinition> products;
+    ConfigurationBuilder& AddProduct(std::string id, ProductType type) {
+        products.push_back({id, id, type});
+        return *this;
+    }
+};
+
+class IStoreController {
+public:
+    virtual ~IStoreController() = default;
+    // Null when the store has no product with the id.
+    virtual const Product* WithID(const std::string& id) const = 0;
+    virtual void InitiatePurchase(const Product& p) = 0;
+};
+
+class IExtensionProvider {
+public:
+    virtual ~IExtensionProvider() = default;
+};
+
+class IStoreListener {
+public:
+    virtual ~IStoreListener() = default;
+    virtual void OnInitialized(IStoreController* controller, IExtensionProvider* extensions) = 0;
+    virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
+    virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) = 0;
+    virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
+};
+
+class IPurchaseService {
+public:
+    virtual ~IPurchaseService() = default;
+    virtual void Initialize(IStoreListener* listener, const ConfigurationBuilder& config) = 0;
+};
+
+}  // namespace dl

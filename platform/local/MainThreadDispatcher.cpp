@@ -1,0 +1,22 @@
+#include "platform/local/MainThreadDispatcher.h"
+
+namespace dl {
+
+void MainThreadDispatcher::Enqueue(std::shared_ptr<const std::function<void()>> action) {
+    std::lock_guard<std::mutex> lock(mu_);
+    queue_.push_back(std::move(action));
+}
+
+void MainThreadDispatcher::RunPending() {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (queue_.empty()) return;
+        running_.swap(queue_);
+    }
+    // Actions queued while these run wait for the next frame.
+    for (auto& a : running_)
+        if (a && *a) (*a)();
+    running_.clear();
+}
+
+}  // namespace dl

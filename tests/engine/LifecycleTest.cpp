@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "tests/support/Recorder.h"
+
+namespace dl {
+namespace {
+
+using testing::Journal;
+using testing::Recorder;
+using Lines = std::vector<std::string>;
+
+struct LifecycleTest : ::testing::Test {
+    MemoryPreferences prefs;
+    World world{prefs};
+    Journal j;
+};
+
+TEST_F(LifecycleTest, SceneObjectsAwakeAndEnableInCreationOrderThenStartBeforeFirstUpdate) {
+    world.RegisterScene(0, "s", [&](World& w) {
+        auto& a = w.CreateObject("a");
+        a.AddComponent<Recorder>(j, "a", true);
+        auto& b = w.CreateObject("b");
+        b.AddComponent<Recorder>(j, "b", true);
+        // Scene-authored wiring happens before any step runs.
+        EXPECT_TRUE(j.lines.empty());
+    });
+    world.LoadScene(0);
+    EXPECT_EQ(j.lines, (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    j.lines.clear();
+    world.Step();
+    EXPECT_EQ(j.lines, (Lines{"a.Start", "b.Start", "a.Update", "b.Update"}));
+    j.lines.clear();
+    world.Step();
+    EXPECT_EQ(j.lines, (Lines{"a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesOnFirstActivationAndStartsNextFrame) {
+    auto& go = world.CreateObject("late");
+    go.SetActive(false);
+    auto* r = go.AddComponent<Recorder>(j, "late");
+    world.Step();
+    EXPECT_TRUE(j.lines.empty());
+    go.SetActive(true);
+    EXPECT_EQ(j.lines, (Lines{"late.Awake", "late.OnEnable"}));
+    world.Step();
+    EXPECT_EQ(j.lines.back(), "late.Start");
+    EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(LifecycleTest, DisableEnableCyclesCallStepsOnceEachAndStartOnlyOnce) {
+    auto& go = world.CreateObject("o");
+    auto* r = go.AddComponent<Recorder>(j, "o");
+    world.Step();
+    for (int i = 0; i < 3; ++i) {
+        go.SetActive(false);
+        go.SetActive(false);  // no change, no step
+        world.Step();
+        go.SetActive(true);
+        world.Step();
+    }
+    r->SetEnabled(false);
+    world.Step();
+    r->SetEnabled(true);
+    EXPECT_EQ(j.Count("o.Awake"), 1u);
+    EXPECT_EQ(j.Count("o.Start"), 1u);
+    EXPECT_EQ(j.Count("o.OnDisable"), 4u);
+    EXPECT_EQ(j.Count("o.OnEnable"), 5u);
+    EXPECT_EQ(r->updates, 4);  // the first frame and each frame after a re-enable
+}
+
+TEST_F(LifecycleTest, ChildFollowsParentActivation) {
+    auto& parent = world.CreateObject("p");
+    auto& child = parent.AddChild("c");
+    child.AddComponent<Recorder>(j, "c");
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_EQ(j.lines, (Lines{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHandlesReadNullAfter) {
+    struct Killer : Component {
+        GameObject* victim = nullptr;
+        bool seenAliveAfterDestroy = false;
+        void Update() override {
+            if (!victim) return;
+            world().Destroy(*victim);
+            seenAliveAfterDestroy = victim->name == "victim";
+            victim = nullptr;
+        }
+    };
+    auto& victim = world.CreateObject("victim");
+    auto& kid = victim.AddChild("kid");
+    auto* rec = kid.AddComponent<Recorder>(j, "kid");
+    Ref<GameObject> hv(&victim);
+    Ref<Recorder> hr(rec);
+    auto* killer = world.CreateObject("killer").AddComponent<Killer>();
+    killer->victim = &victim;
+    world.Step();
+    EXPECT_TRUE(killer->seenAliveAfterDestroy);
+    EXPECT_FALSE(hv);
+    EXPECT_FALSE(hr);
+    EXPECT_EQ(hr.get(), nullptr);
+    EXPECT_EQ(j.Count("kid.OnDisable"), 1u);
+    EXPECT_EQ(j.Count("kid.OnDestroy"), 1u);
+    EXPECT_EQ(world.Find("kid"), nullptr);
+}
+
+TEST_F(LifecycleTest, InstanceIdsAreUniqueAmongLiveObjects) {
+    auto& a = world.CreateObject("a");
+    auto& b = world.CreateObject("b");
+    EXPECT_NE(a.GetInstanceID(), b.GetInstanceID());
+}
+
+TEST_F(LifecycleTest, ExceptionEndsOnlyThatStepAndIsLogged) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    world.log().Capture(true);
+    world.CreateObject("bad").AddComponent<Thrower>();
+    auto* ok = world.CreateObject("good").AddComponent<Recorder>(j, "good");
+    world.Step();
+    world.Step();
+    EXPECT_EQ(ok->updates, 2);
+    EXPECT_TRUE(world.log().Contains("boom"));
+    EXPECT_TRUE(world.log().Contains("Update"));
+}
+
+TEST_F(LifecycleTest, LoopsSurviveStepsThatCreateAndActivateObjects) {
+    struct Spawner : Component {
+        Journal* j = nullptr;
+        int made = 0;
+        void Update() override {
+            if (made++ < 3) world().CreateObject("spawned").AddComponent<Recorder>(*j, "s" + std::to_string(made));
+        }
+    };
+    auto* s = world.CreateObject("spawner").AddComponent<Spawner>();
+    s->j = &j;
+    for (int i = 0; i < 5; ++i) world.Step();
+    EXPECT_EQ(j.Count("s1.Start"), 1u);
+    EXPECT_EQ(j.Count("s3.Start"), 1u);
+}
+
+}  // namespace
+}  // namespace dl

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/Collider.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "tests/support/Recorder.h"
+
+namespace dl {
+namespace {
+
+struct Mover : Component {
+    float speed = 6;  // units per second
+    void Update() override { transform().Translate({0, 0, speed * world().time().deltaTime}); }
+};
+
+TEST(Triggers, ContactIsReportedOnceToBothSidesWithTheOtherCollider) {
+    MemoryPreferences prefs;
+    World world(prefs);
+    testing::Journal j;
+    auto& runner = world.CreateObject("runner");
+    runner.AddComponent<Mover>();
+    auto* body = runner.AddComponent<Collider>();
+    body->body = true;
+    body->size = {0.5f, 0.5f, 0.5f};
+    runner.AddComponent<testing::Recorder>(j, "runner");
+    auto& gate = world.CreateObject("gate");
+    gate.transform().SetPosition({0, 0, 2});
+    gate.AddComponent<Collider>()->size = {3, 3, 0.5f};
+    gate.AddComponent<testing::Recorder>(j, "gate");
+    // A static trigger next to the gate: two non-bodies never report each other.
+    auto& wall = world.CreateObject("wall");
+    wall.transform().SetPosition({0, 0, 2.2f});
+    wall.AddComponent<Collider>();
+
+    for (int i = 0; i < 60; ++i) world.Step();  // the runner passes through in about 10 frames
+    EXPECT_EQ(j.Count("runner.Trigger:gate"), 1u);
+    EXPECT_EQ(j.Count("gate.Trigger:runner"), 1u);
+    EXPECT_EQ(j.Count("runner.Trigger:wall"), 1u);
+}
+
+TEST(Triggers, ReactivatedObjectInsideAVolumeMakesANewContact) {
+    MemoryPreferences prefs;
+    World world(prefs);
+    testing::Journal j;
+    auto& runner = world.CreateObject("runner");
+    runner.AddComponent<Collider>()->body = true;
+    runner.AddComponent<testing::Recorder>(j, "runner");
+    auto& coin = world.CreateObject("coin");
+    coin.AddComponent<Collider>();
+    world.Step();
+    world.Step();
+    coin.SetActive(false);
+    world.Step();
+    coin.SetActive(true);
+    world.Step();
+    EXPECT_EQ(j.Count("runner.Trigger:coin"), 2u);
+}
+
+TEST(Animator, EventFiresOnceAtItsClipTimeAfterTheTransition) {
+    MemoryPreferences prefs;
+    World world(prefs);
+    auto& door = world.CreateObject("door");
+    auto* anim = door.AddComponent<Animator>();
+    int closed = anim->AddState("closed", 1, true);
+    int open = anim->AddState("opening", 1.0f);
+    anim->AddTransition(closed, open, "start", 1);
+    long long firedIn = -1;
+    int fired = 0;
+    anim->AddEvent(open, 0.5f, [&] {
+        ++fired;
+        firedIn = world.time().frameCount;
+    });
+    world.Step();
+    anim->SetInteger("start", 1);
+    long long setIn = world.time().frameCount;
+    for (int i = 0; i < 120; ++i) world.Step();
+    EXPECT_EQ(fired, 1);
+    // Enters the state on the next frame, then 0.5 s at 60 frames per second.
+    EXPECT_EQ(firedIn, setIn + 1 + 29);
+    EXPECT_EQ(anim->currentStateName(), "opening");
+}
+
+TEST(Animator, ActivationResetsToEntryWithParametersAtZero) {
+    MemoryPreferences prefs;
+    World world(prefs);
+    auto& go = world.CreateObject("rig");
+    auto* anim = go.AddComponent<Animator>();
+    int idle = anim->AddState("idle", 1, true);
+    int hit = anim->AddState("hit", 1);
+    anim->AddTransition(idle, hit, "Enemy", 1);
+    anim->SetInteger("Enemy", 1);
+    world.Step();
+    EXPECT_EQ(anim->currentState(), hit);
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(anim->currentState(), idle);
+    EXPECT_EQ(anim->GetInteger("Enemy"), 0);
+    anim->speed = 2;
+    world.Step();
+    EXPECT_NEAR(anim->stateTime(), 2.0f / 60, 1e-5);
+    EXPECT_THROW(anim->SetInteger("nope", 1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace dl

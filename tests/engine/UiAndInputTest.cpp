@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/Preferences.h"
+#include "engine/UI.h"
+#include "engine/World.h"
+
+namespace dl {
+namespace {
+
+struct UiTest : ::testing::Test {
+    MemoryPreferences prefs;
+    World world{prefs};
+    int clicks = 0;
+    GameObject* panel = nullptr;
+    void SetUp() override {
+        world.input().SetScreen(540, 960);
+        auto& canvas = world.CreateObject("Canvas");
+        canvas.AddComponent<UIRect>()->stretch = true;
+        panel = &canvas.AddChild("panel");
+        panel->AddComponent<UIRect>(Vector2{0.5f, 0.5f}, Vector2{0, 0}, Vector2{600, 400});
+        auto& button = panel->AddChild("button");
+        button.AddComponent<UIRect>(Vector2{0.5f, 0.5f}, Vector2{0, 0}, Vector2{200, 100});
+        button.AddComponent<UIImage>(Color{1, 0, 0, 1});
+        button.AddComponent<UIButton>([this] { ++clicks; });
+    }
+    void Tap(float x, float y) {
+        world.input().PointerDown(x, y);
+        world.Step();
+        world.input().PointerUp(x, y);
+        world.Step();
+    }
+};
+
+TEST_F(UiTest, TapOnAButtonClicksItOnceOnRelease) {
+    world.input().PointerDown(270, 480);  // window centre, 540 x 960
+    world.Step();
+    EXPECT_EQ(clicks, 0);
+    world.input().PointerUp(270, 480);
+    world.Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, MissesHiddenPanelsAndReleasesElsewhere) {
+    Tap(10, 10);
+    panel->SetActive(false);
+    Tap(270, 480);
+    panel->SetActive(true);
+    world.input().PointerDown(270, 480);
+    world.Step();
+    world.input().PointerMove(10, 10);
+    world.input().PointerUp(10, 10);
+    world.Step();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, ReferenceSpaceIsLetterboxedIntoWideWindows) {
+    auto& ui = world.ui();
+    Vector2 centre = ui.ToReference({500, 300}, 1000, 600);
+    EXPECT_NEAR(centre.x, 540, 1e-3);
+    EXPECT_NEAR(centre.y, 960, 1e-3);
+    Vector2 px = ui.ToPixels({1080, 1920}, 1000, 600);
+    EXPECT_NEAR(px.y, 0, 1e-3);
+}
+
+TEST(Input, PressAndReleaseInOneFrameAreBothSeen) {
+    Input in;
+    in.PointerDown(5, 6);
+    in.PointerUp(7, 8);
+    in.Sample();
+    EXPECT_TRUE(in.GetMouseButtonDown());
+    EXPECT_TRUE(in.GetMouseButtonUp());
+    EXPECT_FALSE(in.GetMouseButton());
+    EXPECT_EQ(in.mousePosition(), (Vector2{7, 8}));
+    in.Sample();
+    EXPECT_FALSE(in.GetMouseButtonDown());
+    in.KeyDown(Key::Left);
+    in.Sample();
+    EXPECT_TRUE(in.GetKeyDown(Key::Left));
+    in.Sample();
+    EXPECT_FALSE(in.GetKeyDown(Key::Left));
+    EXPECT_TRUE(in.GetKey(Key::Left));
+}
+
+}  // namespace
+}  // namespace dl
