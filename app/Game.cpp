@@ -1,0 +1,17 @@
+#include "app/Game.h"
+
+#include "content/Scenes.h"
+
+namespace dl {
+
+Game::Game(IPreferences& prefs) : world_(prefs) {
+    Services& s = world_.services();
+    s.dispatcher = &dispatcher_;
+    s.review = &review_;
+    s.ads = &ads_;
+    content::RegisterScenes(world_);
+}
+
+void Game::Boot() { world_.LoadScene(content::kMenuScene); }
+
+}  // namespace dl

@@ -1,0 +1,84 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace dl {
+
+const char* UsageText() {
+    return "usage: dreadlanes [options]\n"
+           "       dreadlanes save show|decode|encode [--data-dir DIR]\n"
+           "\n"
+           "  --headless          run without window or sound\n"
+           "  --script FILE       run the commands of FILE (headless)\n"
+           "  --autoplay          play as a careful player would\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed the shared random generator\n"
+           "  --data-dir DIR      keep preferences in DIR\n"
+           "  --memory-prefs      keep preferences in memory only\n"
+           "  --size WxH          window size (default 540x960)\n"
+           "  --fullscreen        start in full screen (F11 toggles)\n"
+           "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
+           "  --bench-frames N    time N rendered frames and print the figures\n"
+           "  --help              this text\n";
+}
+
+static long long ParseCount(const std::string& opt, const std::string& v) {
+    long long n = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc() || p != v.data() + v.size() || n < 0)
+        throw std::invalid_argument(opt + " needs a whole number of 0 or more, not '" + v + "'");
+    return n;
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    size_t i = 0;
+    auto value = [&](const std::string& opt) -> const std::string& {
+        if (i + 1 >= args.size()) throw std::invalid_argument(opt + " needs a value");
+        return args[++i];
+    };
+    if (!args.empty() && args[0] == "save") {
+        o.saveCommand.push_back("save");
+        if (args.size() < 2) throw std::invalid_argument("save needs one of: show, decode, encode");
+        o.saveCommand.push_back(args[1]);
+        i = 2;
+        for (; i < args.size(); ++i) {
+            if (args[i] == "--data-dir")
+                o.dataDir = value(args[i]);
+            else
+                throw std::invalid_argument("unknown option for save: '" + args[i] + "'");
+        }
+        return o;
+    }
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--memory-prefs") o.memoryPrefs = true;
+        else if (a == "--seed") o.seed = static_cast<uint64_t>(ParseCount(a, value(a)));
+        else if (a == "--frames") o.frames = ParseCount(a, value(a));
+        else if (a == "--bench-frames") o.benchFrames = ParseCount(a, value(a));
+        else if (a == "--data-dir") o.dataDir = value(a);
+        else if (a == "--script") o.script = value(a);
+        else if (a == "--screenshot") o.screenshot = value(a);
+        else if (a == "--size") {
+            const std::string& v = value(a);
+            auto x = v.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--size needs WxH, such as 540x960");
+            long long w = ParseCount(a, v.substr(0, x)), h = ParseCount(a, v.substr(x + 1));
+            if (w < 64 || h < 64 || w > 16384 || h > 16384)
+                throw std::invalid_argument("--size needs a width and height from 64 to 16384");
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else
+            throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    }
+    if (!o.script.empty() && !o.headless && o.screenshot.empty())
+        throw std::invalid_argument("--script needs --headless (or --screenshot for a window run)");
+    return o;
+}
+
+}  // namespace dl

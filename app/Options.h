@@ -1,0 +1,30 @@
+#pragma once
+// The command line of dreadlanes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dl {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::optional<uint64_t> seed;
+    std::string dataDir;  // empty: the user's data folder
+    long long frames = -1;  // stop after this many frames; -1 runs until quit
+    std::string script;
+    bool autoplay = false;
+    int width = 540, height = 960;
+    bool fullscreen = false;
+    std::string screenshot;
+    long long benchFrames = 0;
+    bool memoryPrefs = false;  // leave nothing on disk
+    std::vector<std::string> saveCommand;  // "save show|decode|encode"
+};
+
+// Throws std::invalid_argument with a message fit for the user.
+Options ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace dl

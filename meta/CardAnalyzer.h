@@ -1,0 +1,20 @@
+#pragma once
+// The fixed catalogue of the 18 monsters: rarity, rarity colour and contact damage per id.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace dl {
+
+class CardAnalyzer {
+public:
+    CardAnalyzer() = delete;
+    // "bronze", "silver" or "gold"; nothing for an id outside the catalogue.
+    static std::optional<std::string> GetColorName(std::optional<std::string_view> id);
+    static Color GetColor(std::optional<std::string_view> id);
+    static int32_t FindDamage(std::optional<std::string_view> name);
+};
+
+}  // namespace dl

@@ -1,0 +1,37 @@
+#pragma once
+// The controller behind the menu controls: start, restart, back to the menu, quit, the balance.
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/UI.h"
+
+namespace dl {
+
+class World;
+
+class MenuScript : public Component {
+public:
+    GameObject* loading = nullptr;
+    GameObject* shop = nullptr;
+    GameObject* enemies = nullptr;
+    GameObject* loot = nullptr;
+    GameObject* coins = nullptr;
+    GameObject* pack = nullptr;
+    GameObject* modal = nullptr;
+    UIText* coinCount = nullptr;
+    std::vector<const AudioClip*> clips;  // [0] run start, [1] navigation, [2] pack, [3] page switch
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void StartGame();
+    void MainMenu();
+    static void RestartGame(World& world);
+    void ExitGame();
+    void Refresh();
+    Routine LoadAsynchronously(int index);
+};
+
+}  // namespace dl

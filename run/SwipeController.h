@@ -1,0 +1,72 @@
+#pragma once
+// The runner: the camera rig carried down the corridor. Moves, reads swipes, keeps score and health,
+// reacts to what it touches, pauses, loses, continues and shows the result screen.
+#include <memory>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/TextMesh.h"
+#include "engine/UI.h"
+#include "tasks/IGenerator.h"
+
+namespace dl {
+
+class SwipeController : public Component {
+public:
+    static Ref<SwipeController> Instance;
+
+    // Scene-authored parts.
+    GameObject* menuPanel = nullptr;
+    GameObject* unlock = nullptr;
+    GameObject* healthPanel = nullptr;
+    GameObject* pause = nullptr;
+    GameObject* back = nullptr;
+    GameObject* shop = nullptr;
+    GameObject* ending = nullptr;
+    GameObject* tutorial = nullptr;
+    std::vector<GameObject*> contin;  // [0] frame, [1] continue offer, [2] bronze, [3] silver, [4] gold
+    UIText* score = nullptr;
+    UIText* coins = nullptr;
+    UIText* bestScore = nullptr;
+    UIImage* healthBar = nullptr;
+
+    // Runtime state.
+    float destination = 0;
+    float direction = 0;
+    bool shake = false;
+    Vector3 camPos;
+    float forwardSpeed = 5.2f;
+    float s = 0;
+    Animator* anim = nullptr;
+    std::vector<AudioSource*> asrc;
+    TextMesh* task = nullptr;
+    float vertPos = 1;
+    float health = 100;
+    bool locking = false;
+    std::vector<const AudioClip*> endSound;  // [0] fatal hit, [1] hit, [3] end-of-level track
+    std::unique_ptr<IGenerator> generator;
+    Vector2 start;
+    bool tap = false;
+    bool end = false;
+    int played = 0;
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void FindDestination();
+    void HealthCheck();
+    Routine Tutorial();
+
+    void Pause(bool die, bool recover);
+    void Stop(bool set);
+    Routine OpenPause();
+    void CloseContin();
+    Routine requireRate();
+};
+
+}  // namespace dl

@@ -1,0 +1,20 @@
+#pragma once
+// The lane labels of a track tile: options shown while the lanes are open, hidden while locked;
+// the tile switches itself off once 40 units behind the runner.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TextMesh.h"
+
+namespace dl {
+
+class Tile : public Component {
+public:
+    std::vector<GameObject*> texts;  // left, centre, right label objects
+    std::vector<TextMesh*> text;
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace dl
