@@ -1,0 +1,40 @@
+#pragma once
+// Just enough JSON for the state dump and the save tool: a writer's quoting and a strict parser.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace dl::json {
+
+// A JSON string literal, quotes included; control characters and non-UTF-8 bytes escaped.
+std::string Quote(std::string_view s);
+// Numbers as JSON writes them: whole floats without a fraction, others with up to 9 digits.
+std::string Number(double v);
+
+struct Value;
+using Array = std::vector<Value>;
+using Object = std::map<std::string, Value>;
+struct Value {
+    std::variant<std::nullptr_t, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>> v;
+    bool isNull() const { return std::holds_alternative<std::nullptr_t>(v); }
+    const double* number() const { return std::get_if<double>(&v); }
+    const std::string* string() const { return std::get_if<std::string>(&v); }
+    const Array* array() const {
+        auto p = std::get_if<std::shared_ptr<Array>>(&v);
+        return p ? p->get() : nullptr;
+    }
+    const Object* object() const {
+        auto p = std::get_if<std::shared_ptr<Object>>(&v);
+        return p ? p->get() : nullptr;
+    }
+};
+
+// Rejects anything that is not one complete JSON value (trailing text, bad escapes, depth > 64).
+std::optional<Value> Parse(std::string_view text, std::string* error);
+
+}  // namespace dl::json
