@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codec/Result.h"
+
+namespace codec {
+
+// Standard alphabet, "=" padding, one line.
+std::string Base64Encode(std::span<const uint8_t> bytes);
+
+// Accepts only the exact text Base64Encode would produce; anything else
+// (whitespace, missing or extra padding, stray bits) is refused with a reason.
+Result<std::vector<uint8_t>> Base64Decode(std::string_view text);
+
+}  // namespace codec

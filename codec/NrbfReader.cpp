@@ -1,0 +1,771 @@
+#include "codec/NrbfReader.h"
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "codec/NrbfRecords.h"
+
+namespace codec {
+namespace {
+
+using nrbf::BinaryArrayType;
+using nrbf::BinaryType;
+using nrbf::PrimitiveType;
+using nrbf::RecordType;
+
+// Inline objects recurse; a hostile stream must not be able to blow the stack.
+constexpr int kMaxDepth = 64;
+// Records plus member names: caps what a small hostile stream can make us hold.
+constexpr size_t kMaxItems = size_t{1} << 20;
+
+struct Failure {
+    std::string message;
+};
+
+[[noreturn]] void Fail(std::string message) {
+    throw Failure{"nrbf: " + std::move(message)};
+}
+
+std::string At(size_t offset) {
+    return "at offset " + std::to_string(offset);
+}
+
+std::string Quote(std::string_view s) {
+    constexpr size_t kShown = 80;
+    if (s.size() <= kShown) return "\"" + std::string(s) + "\"";
+    return "\"" + std::string(s.substr(0, kShown)) + "...\"";
+}
+
+bool IsValidUtf8(std::span<const uint8_t> s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        uint8_t c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t extra;
+        uint8_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0) lo = 0xA0;  // overlong
+            if (c == 0xED) hi = 0x9F;  // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0) lo = 0x90;  // overlong
+            if (c == 0xF4) hi = 0x8F;  // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (s.size() - i <= extra) return false;
+        if (s[i + 1] < lo || s[i + 1] > hi) return false;
+        for (size_t k = 2; k <= extra; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+struct MemberType {
+    BinaryType type = BinaryType::Object;
+    PrimitiveType prim = PrimitiveType::Null;
+};
+
+struct ClassMeta {
+    std::string name;
+    std::vector<std::string> members;
+    std::vector<MemberType> types;
+    bool ours = false;  // the record or its list: member values are kept
+};
+
+enum class ValueKind : uint8_t { Null, Primitive, Object, Reference };
+
+struct Value {
+    ValueKind kind = ValueKind::Null;
+    PrimitiveType prim = PrimitiveType::Null;
+    int64_t number = 0;   // integral primitives
+    uint32_t object = 0;  // Object: index into objects_
+    int32_t ref = 0;      // Reference: object id
+    size_t offset = 0;
+};
+
+enum class ObjectKind : uint8_t { Class, String, Array, PrimitiveArray };
+
+struct Object {
+    ObjectKind kind;
+    int32_t id;
+    size_t offset;
+    uint32_t index;  // into classes_, strings_ or arrays_
+};
+
+struct ClassData {
+    uint32_t meta = 0;
+    std::vector<Value> values;  // only for our own classes
+};
+
+struct ArrayData {
+    int64_t length = 0;
+    bool isStringArray = false;                    // one-dimensional, zero-based string[]
+    std::vector<std::pair<int64_t, Value>> slots;  // non-null slots of a string[], ascending
+};
+
+class Parser {
+public:
+    explicit Parser(std::span<const uint8_t> in) : in_(in) {}
+
+    SaveRecord Run() {
+        ReadHeader();
+        ReadTopLevel();
+        if (pos_ != in_.size()) {
+            Fail("data after the message end " + At(pos_) + " (" + std::to_string(in_.size() - pos_) +
+                 " bytes)");
+        }
+        CheckReferences();
+        return Extract();
+    }
+
+private:
+    // ---- bytes ----
+
+    size_t Remaining() const { return in_.size() - pos_; }
+
+    void Need(size_t n, const char* what) {
+        if (Remaining() < n) Fail(std::string(what) + " " + At(pos_) + " runs past the end of the stream");
+    }
+
+    uint8_t U8(const char* what) {
+        Need(1, what);
+        return in_[pos_++];
+    }
+
+    int32_t I32(const char* what) {
+        Need(4, what);
+        uint32_t v = uint32_t{in_[pos_]} | uint32_t{in_[pos_ + 1]} << 8 | uint32_t{in_[pos_ + 2]} << 16 |
+                     uint32_t{in_[pos_ + 3]} << 24;
+        pos_ += 4;
+        return static_cast<int32_t>(v);
+    }
+
+    int64_t Fixed(size_t size, const char* what) {
+        Need(size, what);
+        uint64_t v = 0;
+        for (size_t i = 0; i < size; ++i) v |= uint64_t{in_[pos_ + i]} << (8 * i);
+        pos_ += size;
+        return static_cast<int64_t>(v);
+    }
+
+    std::string Str(const char* what) {
+        const size_t at = pos_;
+        uint32_t len = 0;
+        for (int i = 0;; ++i) {
+            uint8_t b = U8(what);
+            if (i == 4 && b > 0x07)
+                Fail(std::string(what) + " " + At(at) + " has a length prefix above 2^31-1");
+            len |= uint32_t{b & 0x7Fu} << (7 * i);
+            if ((b & 0x80) == 0) break;
+        }
+        if (Remaining() < len) {
+            Fail(std::string(what) + " " + At(at) + " runs past the end of the stream (claims " +
+                 std::to_string(len) + " bytes, " + std::to_string(Remaining()) + " remain)");
+        }
+        auto bytes = in_.subspan(pos_, len);
+        if (!IsValidUtf8(bytes)) Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
+        pos_ += len;
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    void Spend(size_t at) {
+        if (++items_ > kMaxItems) {
+            Fail("more than " + std::to_string(kMaxItems) + " records and members by offset " +
+                 std::to_string(at) + "; not a save record");
+        }
+    }
+
+    // ---- enumerations ----
+
+    RecordType ReadRecordType(size_t& at) {
+        at = pos_;
+        uint8_t t = U8("record type");
+        Spend(at);
+        if (t <= 17 || t == 21 || t == 22) return static_cast<RecordType>(t);
+        Fail("unknown record type " + std::to_string(t) + " " + At(at));
+    }
+
+    BinaryType ReadBinaryType() {
+        size_t at = pos_;
+        uint8_t t = U8("member type");
+        if (t > 7) Fail("unknown binary type " + std::to_string(t) + " " + At(at));
+        return static_cast<BinaryType>(t);
+    }
+
+    PrimitiveType ReadPrimitiveType() {
+        size_t at = pos_;
+        uint8_t t = U8("primitive type");
+        if (t == 0 || t == 4 || t > 18) Fail("unknown primitive type " + std::to_string(t) + " " + At(at));
+        if (t == 17 || t == 18)
+            Fail("primitive type " + std::to_string(t) + " " + At(at) + " cannot hold a value");
+        return static_cast<PrimitiveType>(t);
+    }
+
+    // ---- values ----
+
+    Value ReadPrimitive(PrimitiveType p) {
+        Value v;
+        v.kind = ValueKind::Primitive;
+        v.prim = p;
+        v.offset = pos_;
+        switch (p) {
+            case PrimitiveType::Boolean:
+            case PrimitiveType::Byte:
+                v.number = U8("primitive value");
+                break;
+            case PrimitiveType::SByte:
+                v.number = static_cast<int8_t>(U8("primitive value"));
+                break;
+            case PrimitiveType::Int16:
+                v.number = static_cast<int16_t>(Fixed(2, "primitive value"));
+                break;
+            case PrimitiveType::UInt16:
+                v.number = Fixed(2, "primitive value");
+                break;
+            case PrimitiveType::Int32:
+                v.number = static_cast<int32_t>(Fixed(4, "primitive value"));
+                break;
+            case PrimitiveType::UInt32:
+            case PrimitiveType::Single:
+                v.number = Fixed(4, "primitive value");
+                break;
+            case PrimitiveType::Int64:
+            case PrimitiveType::UInt64:
+            case PrimitiveType::Double:
+            case PrimitiveType::TimeSpan:
+            case PrimitiveType::DateTime:
+                v.number = Fixed(8, "primitive value");
+                break;
+            case PrimitiveType::Char: {
+                uint8_t lead = U8("char value");
+                size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+                Need(extra, "char value");
+                if (!IsValidUtf8(in_.subspan(v.offset, extra + 1))) {
+                    Fail("char " + At(v.offset) + " is not valid UTF-8");
+                }
+                pos_ += extra;
+                break;
+            }
+            case PrimitiveType::Decimal:
+                Str("decimal value");
+                break;
+            case PrimitiveType::Null:
+            case PrimitiveType::String:
+                Fail("primitive type " + std::to_string(static_cast<int>(p)) + " " + At(v.offset) +
+                     " cannot hold a value");
+        }
+        return v;
+    }
+
+    void SkipPrimitives(PrimitiveType p, int64_t count) {
+        size_t size = 0;
+        switch (p) {
+            case PrimitiveType::Boolean:
+            case PrimitiveType::Byte:
+            case PrimitiveType::SByte:
+                size = 1;
+                break;
+            case PrimitiveType::Int16:
+            case PrimitiveType::UInt16:
+                size = 2;
+                break;
+            case PrimitiveType::Int32:
+            case PrimitiveType::UInt32:
+            case PrimitiveType::Single:
+                size = 4;
+                break;
+            case PrimitiveType::Int64:
+            case PrimitiveType::UInt64:
+            case PrimitiveType::Double:
+            case PrimitiveType::TimeSpan:
+            case PrimitiveType::DateTime:
+                size = 8;
+                break;
+            default:  // variable length: one at a time, each consumes input
+                for (int64_t i = 0; i < count; ++i) ReadPrimitive(p);
+                return;
+        }
+        Need(static_cast<size_t>(count) * size, "primitive array items");
+        pos_ += static_cast<size_t>(count) * size;
+    }
+
+    Value ObjectValue(uint32_t object, size_t at) {
+        Value v;
+        v.kind = ValueKind::Object;
+        v.object = object;
+        v.offset = at;
+        return v;
+    }
+
+    // One value record. A null record yields Null with `nullRun` set to the
+    // number of slots it covers (a class member takes any null as one).
+    Value ReadValueRecord(int depth, bool stringItem, int64_t& nullRun) {
+        nullRun = 0;
+        for (;;) {
+            size_t at;
+            RecordType t = ReadRecordType(at);
+            Value v;
+            v.offset = at;
+            switch (t) {
+                case RecordType::BinaryLibrary:
+                    ReadLibrary(at);
+                    continue;
+                case RecordType::ObjectNull:
+                    nullRun = 1;
+                    return v;
+                case RecordType::ObjectNullMultiple256:
+                    nullRun = U8("null count");
+                    return v;
+                case RecordType::ObjectNullMultiple: {
+                    int32_t n = I32("null count");
+                    if (n < 1) Fail("null run " + At(at) + " has count " + std::to_string(n));
+                    nullRun = n;
+                    return v;
+                }
+                case RecordType::MemberReference:
+                    v.kind = ValueKind::Reference;
+                    v.ref = I32("reference id");
+                    if (v.ref <= 0)
+                        Fail("reference " + At(at) + " to id " + std::to_string(v.ref) + " is not positive");
+                    refs_.push_back({v.ref, at});
+                    return v;
+                case RecordType::BinaryObjectString:
+                    return ObjectValue(ReadObjectBody(t, at, depth + 1), at);
+                case RecordType::MemberPrimitiveTyped:
+                    if (stringItem) break;
+                    return ReadPrimitive(ReadPrimitiveType());
+                case RecordType::ClassWithId:
+                case RecordType::SystemClassWithMembers:
+                case RecordType::ClassWithMembers:
+                case RecordType::SystemClassWithMembersAndTypes:
+                case RecordType::ClassWithMembersAndTypes:
+                case RecordType::BinaryArray:
+                case RecordType::ArraySinglePrimitive:
+                case RecordType::ArraySingleObject:
+                case RecordType::ArraySingleString:
+                    if (stringItem) break;
+                    return ObjectValue(ReadObjectBody(t, at, depth + 1), at);
+                default:
+                    break;
+            }
+            Fail("record type " + std::to_string(static_cast<int>(t)) + " " + At(at) + " cannot stand for " +
+                 (stringItem ? "an item of a string array" : "a value"));
+        }
+    }
+
+    // ---- records ----
+
+    void ReadHeader() {
+        uint8_t t = U8("header record");
+        if (t != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) {
+            Fail("stream starts with record type " + std::to_string(t) + ", not a header");
+        }
+        rootId_ = I32("root id");
+        I32("header id");
+        int32_t major = I32("major version");
+        int32_t minor = I32("minor version");
+        if (major != 1 || minor != 0) {
+            Fail("format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
+        }
+    }
+
+    void ReadTopLevel() {
+        for (;;) {
+            if (Remaining() == 0) Fail("stream ends " + At(pos_) + " without a message end record");
+            size_t at;
+            RecordType t = ReadRecordType(at);
+            switch (t) {
+                case RecordType::MessageEnd:
+                    return;
+                case RecordType::BinaryLibrary:
+                    ReadLibrary(at);
+                    continue;
+                case RecordType::ClassWithId:
+                case RecordType::SystemClassWithMembers:
+                case RecordType::ClassWithMembers:
+                case RecordType::SystemClassWithMembersAndTypes:
+                case RecordType::ClassWithMembersAndTypes:
+                case RecordType::BinaryObjectString:
+                case RecordType::BinaryArray:
+                case RecordType::ArraySinglePrimitive:
+                case RecordType::ArraySingleObject:
+                case RecordType::ArraySingleString:
+                    ReadObjectBody(t, at, 0);
+                    continue;
+                case RecordType::SerializedStreamHeader:
+                    Fail("second header record " + At(at));
+                case RecordType::MethodCall:
+                case RecordType::MethodReturn:
+                    Fail("remote method record " + At(at) + " has no place in a save record");
+                default:
+                    Fail("record type " + std::to_string(static_cast<int>(t)) + " " + At(at) +
+                         " cannot stand at the top level");
+            }
+        }
+    }
+
+    void ReadLibrary(size_t at) {
+        int32_t id = I32("library id");
+        Str("library name");
+        if (!libraries_.insert(id).second)
+            Fail("library id " + std::to_string(id) + " " + At(at) + " is declared twice");
+    }
+
+    uint32_t AddObject(ObjectKind kind, int32_t id, size_t at, uint32_t index) {
+        // Only positive ids can be referred to, so only they must be unique.
+        auto object = static_cast<uint32_t>(objects_.size());
+        if (id > 0 && !byId_.emplace(id, object).second) {
+            Fail("object id " + std::to_string(id) + " " + At(at) + " is already in use");
+        }
+        objects_.push_back({kind, id, at, index});
+        return object;
+    }
+
+    uint32_t ReadObjectBody(RecordType t, size_t at, int depth) {
+        if (depth > kMaxDepth)
+            Fail("objects nested more than " + std::to_string(kMaxDepth) + " deep " + At(at));
+        switch (t) {
+            case RecordType::BinaryObjectString: {
+                int32_t id = I32("object id");
+                strings_.push_back(Str("string"));
+                return AddObject(ObjectKind::String, id, at, static_cast<uint32_t>(strings_.size() - 1));
+            }
+            case RecordType::ArraySingleString:
+            case RecordType::ArraySingleObject: {
+                int32_t id = I32("object id");
+                int32_t length = I32("array length");
+                if (length < 0) Fail("array " + At(at) + " has negative length " + std::to_string(length));
+                bool strings = t == RecordType::ArraySingleString;
+                return ReadArrayItems(id, at, depth, length, strings, strings);
+            }
+            case RecordType::ArraySinglePrimitive: {
+                int32_t id = I32("object id");
+                int32_t length = I32("array length");
+                if (length < 0) Fail("array " + At(at) + " has negative length " + std::to_string(length));
+                uint32_t object = AddObject(ObjectKind::PrimitiveArray, id, at, 0);
+                SkipPrimitives(ReadPrimitiveType(), length);
+                return object;
+            }
+            case RecordType::BinaryArray:
+                return ReadBinaryArray(at, depth);
+            default:
+                return ReadClass(t, at, depth);
+        }
+    }
+
+    uint32_t ReadBinaryArray(size_t at, int depth) {
+        int32_t id = I32("object id");
+        size_t kindAt = pos_;
+        uint8_t kind = U8("array kind");
+        if (kind > 5) Fail("unknown binary array type " + std::to_string(kind) + " " + At(kindAt));
+        auto arrayType = static_cast<BinaryArrayType>(kind);
+        int32_t rank = I32("array rank");
+        if (rank < 1) Fail("array " + At(at) + " has rank " + std::to_string(rank));
+        Need(static_cast<size_t>(rank) * 4, "array lengths");
+        int64_t total = 1;
+        for (int32_t i = 0; i < rank; ++i) {
+            int32_t length = I32("array length");
+            if (length < 0) Fail("array " + At(at) + " has negative length " + std::to_string(length));
+            total *= length;
+            if (total > std::numeric_limits<int32_t>::max())
+                Fail("array " + At(at) + " has more than 2^31-1 slots");
+        }
+        bool zeroBased = true;
+        if (arrayType == BinaryArrayType::SingleOffset || arrayType == BinaryArrayType::JaggedOffset ||
+            arrayType == BinaryArrayType::RectangularOffset) {
+            Need(static_cast<size_t>(rank) * 4, "array lower bounds");
+            for (int32_t i = 0; i < rank; ++i) zeroBased = I32("array lower bound") == 0 && zeroBased;
+        }
+        MemberType item = ReadTypeInfo(ReadBinaryType());
+        bool oneDimensional =
+            rank == 1 && (arrayType == BinaryArrayType::Single || arrayType == BinaryArrayType::SingleOffset);
+        bool stringArray = oneDimensional && zeroBased && item.type == BinaryType::String;
+        if (item.type == BinaryType::Primitive) {
+            uint32_t object = AddObject(ObjectKind::PrimitiveArray, id, at, 0);
+            SkipPrimitives(item.prim, total);
+            return object;
+        }
+        return ReadArrayItems(id, at, depth, total, stringArray, false);
+    }
+
+    uint32_t ReadArrayItems(int32_t id, size_t at, int depth, int64_t length, bool stringArray,
+                            bool stringItemsOnly) {
+        arrays_.emplace_back();
+        auto index = static_cast<uint32_t>(arrays_.size() - 1);
+        arrays_[index].length = length;
+        arrays_[index].isStringArray = stringArray;
+        uint32_t object = AddObject(ObjectKind::Array, id, at, index);
+        for (int64_t slot = 0; slot < length;) {
+            int64_t nulls;
+            Value v = ReadValueRecord(depth, stringItemsOnly, nulls);
+            if (v.kind == ValueKind::Null) {
+                if (nulls > length - slot) {
+                    Fail("null run of " + std::to_string(nulls) + " " + At(v.offset) +
+                         " is longer than the " + std::to_string(length - slot) + " slots left in the array");
+                }
+                slot += nulls;
+                continue;
+            }
+            if (stringArray) arrays_[index].slots.emplace_back(slot, v);
+            ++slot;
+        }
+        return object;
+    }
+
+    MemberType ReadTypeInfo(BinaryType type) {
+        MemberType m;
+        m.type = type;
+        switch (type) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                m.prim = ReadPrimitiveType();
+                break;
+            case BinaryType::SystemClass:
+                Str("class name");
+                break;
+            case BinaryType::Class:
+                Str("class name");
+                I32("library id");
+                break;
+            default:
+                break;
+        }
+        return m;
+    }
+
+    // A record written without member types: only our own classes can be
+    // read, since we know their fields.
+    std::vector<MemberType> KnownMemberTypes(const ClassMeta& meta, size_t at) {
+        const bool record = meta.name == nrbf::kGameDataClass;
+        const bool list = meta.name.starts_with(nrbf::kStringListPrefix);
+        if (!record && !list) {
+            Fail("class " + Quote(meta.name) + " " + At(at) +
+                 " has no member types and is not part of a save record");
+        }
+        std::vector<MemberType> types;
+        for (const auto& name : meta.members) {
+            MemberType m;
+            if ((record && (name == "coins" || name == "random")) ||
+                (list && (name == "_size" || name == "_version"))) {
+                m = {BinaryType::Primitive, PrimitiveType::Int32};
+            } else if (record && name == "enemy") {
+                m = {BinaryType::SystemClass, PrimitiveType::Null};
+            } else if (list && name == "_items") {
+                m = {BinaryType::StringArray, PrimitiveType::Null};
+            } else {
+                Fail("class " + Quote(meta.name) + " " + At(at) +
+                     " has no member types and an unknown member " + Quote(name));
+            }
+            types.push_back(m);
+        }
+        return types;
+    }
+
+    uint32_t ReadClass(RecordType t, size_t at, int depth) {
+        int32_t id = I32("object id");
+        uint32_t metaIndex;
+        if (t == RecordType::ClassWithId) {
+            int32_t metadataId = I32("metadata id");
+            auto it = metaById_.find(metadataId);
+            if (it == metaById_.end()) {
+                Fail("class " + At(at) + " reuses the members of object " + std::to_string(metadataId) +
+                     ", which no earlier class record defines");
+            }
+            metaIndex = it->second;
+        } else {
+            ClassMeta meta;
+            meta.name = Str("class name");
+            int32_t count = I32("member count");
+            if (count < 0) Fail("class " + At(at) + " has negative member count " + std::to_string(count));
+            Need(static_cast<size_t>(count), "member names");  // each name takes at least a byte
+            for (int32_t i = 0; i < count; ++i) {
+                Spend(pos_);
+                meta.members.push_back(Str("member name"));
+            }
+            if (t == RecordType::ClassWithMembersAndTypes ||
+                t == RecordType::SystemClassWithMembersAndTypes) {
+                Need(static_cast<size_t>(count), "member types");
+                std::vector<BinaryType> kinds;
+                for (int32_t i = 0; i < count; ++i) kinds.push_back(ReadBinaryType());
+                for (BinaryType k : kinds) meta.types.push_back(ReadTypeInfo(k));
+            } else {
+                meta.types = KnownMemberTypes(meta, at);
+            }
+            if (t == RecordType::ClassWithMembersAndTypes || t == RecordType::ClassWithMembers) {
+                size_t libAt = pos_;
+                int32_t library = I32("library id");
+                if (!libraries_.contains(library)) {
+                    Fail("class " + Quote(meta.name) + " names library " + std::to_string(library) + " " +
+                         At(libAt) + ", which no earlier library record declares");
+                }
+            }
+            meta.ours = meta.name == nrbf::kGameDataClass || meta.name.starts_with(nrbf::kStringListPrefix);
+            metas_.push_back(std::move(meta));
+            metaIndex = static_cast<uint32_t>(metas_.size() - 1);
+            metaById_[id] = metaIndex;
+        }
+
+        classes_.push_back({metaIndex, {}});
+        auto index = static_cast<uint32_t>(classes_.size() - 1);
+        uint32_t object = AddObject(ObjectKind::Class, id, at, index);
+        const bool keep = metas_[metaIndex].ours;
+        std::vector<Value> values;
+        for (size_t i = 0; i < metas_[metaIndex].types.size(); ++i) {
+            MemberType type = metas_[metaIndex].types[i];  // copy: nested records may grow metas_
+            Value v;
+            if (type.type == BinaryType::Primitive) {
+                v = ReadPrimitive(type.prim);
+            } else {
+                int64_t nulls;
+                v = ReadValueRecord(depth, false, nulls);
+            }
+            if (keep) {
+                Spend(v.offset);
+                values.push_back(v);
+            }
+        }
+        classes_[index].values = std::move(values);
+        return object;
+    }
+
+    void CheckReferences() const {
+        for (const auto& [id, at] : refs_) {
+            if (!byId_.contains(id)) {
+                Fail("reference " + At(at) + " points to object " + std::to_string(id) +
+                     ", which the stream never defines");
+            }
+        }
+    }
+
+    // ---- the save record ----
+
+    const Object* Resolve(const Value& v) const {
+        if (v.kind == ValueKind::Object) return &objects_[v.object];
+        if (v.kind == ValueKind::Reference) return &objects_[byId_.at(v.ref)];
+        return nullptr;
+    }
+
+    const Value& Member(const Object& cls, std::string_view member, std::string_view owner) const {
+        const ClassData& data = classes_[cls.index];
+        const ClassMeta& meta = metas_[data.meta];
+        const Value* found = nullptr;
+        for (size_t i = 0; i < meta.members.size(); ++i) {
+            if (meta.members[i] != member) continue;
+            if (found)
+                Fail(std::string(owner) + " " + At(cls.offset) + " lists member " + std::string(member) +
+                     " twice");
+            found = &data.values[i];
+        }
+        if (!found) Fail(std::string(owner) + " " + At(cls.offset) + " has no member " + std::string(member));
+        return *found;
+    }
+
+    int32_t IntMember(const Object& cls, std::string_view member, std::string_view owner) const {
+        const Value& v = Member(cls, member, owner);
+        if (v.kind != ValueKind::Primitive || v.prim != PrimitiveType::Int32) {
+            Fail("member " + std::string(member) + " of " + std::string(owner) + " " + At(v.offset) +
+                 " is not an Int32");
+        }
+        return static_cast<int32_t>(v.number);
+    }
+
+    std::string_view ClassName(const Object& o) const { return metas_[classes_[o.index].meta].name; }
+
+    SaveRecord Extract() const {
+        auto root = byId_.find(rootId_);
+        if (root == byId_.end()) Fail("root object " + std::to_string(rootId_) + " is not in the stream");
+        const Object& record = objects_[root->second];
+        if (record.kind != ObjectKind::Class || ClassName(record) != nrbf::kGameDataClass) {
+            std::string what = record.kind == ObjectKind::Class    ? "class " + Quote(ClassName(record))
+                               : record.kind == ObjectKind::String ? std::string("a string")
+                                                                   : std::string("an array");
+            Fail("root object " + At(record.offset) + " is " + what + ", not " +
+                 std::string(nrbf::kGameDataClass));
+        }
+        constexpr std::string_view kRecord = nrbf::kGameDataClass;
+        SaveRecord out;
+        out.coins = IntMember(record, "coins", kRecord);
+        out.random = IntMember(record, "random", kRecord);
+        out.capacity = 0;
+
+        const Value& enemy = Member(record, "enemy", kRecord);
+        if (enemy.kind == ValueKind::Null) return out;
+        const Object* list = Resolve(enemy);
+        if (!list || list->kind != ObjectKind::Class ||
+            !ClassName(*list).starts_with(nrbf::kStringListPrefix)) {
+            Fail("member enemy " + At(enemy.offset) + " is not a List<string>");
+        }
+        constexpr std::string_view kList = "the enemy list";
+        const Value& itemsValue = Member(*list, "_items", kList);
+        const Object* items = Resolve(itemsValue);
+        if (!items || items->kind != ObjectKind::Array || !arrays_[items->index].isStringArray) {
+            Fail("_items of the enemy list " + At(itemsValue.offset) + " is not a string array");
+        }
+        const ArrayData& array = arrays_[items->index];
+        const int32_t size = IntMember(*list, "_size", kList);
+        out.version = IntMember(*list, "_version", kList);
+        if (size < 0)
+            Fail("the enemy list " + At(list->offset) + " has negative _size " + std::to_string(size));
+        if (size > array.length) {
+            Fail("the enemy list " + At(list->offset) + " has _size " + std::to_string(size) + " but only " +
+                 std::to_string(array.length) + " slots");
+        }
+        out.capacity = static_cast<int32_t>(array.length);
+        out.enemy.reserve(static_cast<size_t>(size));  // each of these slots was present in the input
+        for (int32_t i = 0; i < size; ++i) {
+            auto k = static_cast<size_t>(i);
+            if (k >= array.slots.size() || array.slots[k].first != i) {
+                Fail("slot " + std::to_string(i) + " of the enemy list is null, but _size is " +
+                     std::to_string(size));
+            }
+            const Value& slot = array.slots[k].second;
+            const Object* s = Resolve(slot);
+            if (!s || s->kind != ObjectKind::String) {
+                Fail("slot " + std::to_string(i) + " of the enemy list " + At(slot.offset) +
+                     " is not a string");
+            }
+            out.enemy.push_back(strings_[s->index]);
+        }
+        return out;
+    }
+
+    std::span<const uint8_t> in_;
+    size_t pos_ = 0;
+    size_t items_ = 0;
+    int32_t rootId_ = 0;
+    std::unordered_set<int32_t> libraries_;
+    std::vector<ClassMeta> metas_;
+    std::unordered_map<int32_t, uint32_t> metaById_;
+    std::vector<Object> objects_;
+    std::unordered_map<int32_t, uint32_t> byId_;
+    std::vector<ClassData> classes_;
+    std::vector<std::string> strings_;
+    std::vector<ArrayData> arrays_;
+    std::vector<std::pair<int32_t, size_t>> refs_;
+};
+
+}  // namespace
+
+Result<SaveRecord> ReadSaveRecord(std::span<const uint8_t> bytes) {
+    try {
+        return Result<SaveRecord>::Ok(Parser(bytes).Run());
+    } catch (const Failure& f) {
+        return Result<SaveRecord>::Fail(f.message);
+    }
+}
+
+}  // namespace codec

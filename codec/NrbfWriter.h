@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "codec/SaveRecord.h"
+
+namespace codec {
+
+// The bytes a .NET BinaryFormatter writes for this record, record for record.
+// Ids are written as given and are expected to be UTF-8.
+std::vector<uint8_t> WriteSaveRecord(const SaveRecord& record);
+
+// Backing-array size of a List<string> that reached `count` items by Add.
+int32_t GrownListCapacity(int32_t count);
+
+}  // namespace codec

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codec/Base64.h"
+
+namespace {
+
+std::vector<uint8_t> BytesOf(std::string_view s) {
+    return {s.begin(), s.end()};
+}
+
+TEST(Base64, RfcVectorsEncodeAndDecode) {
+    const std::pair<std::string_view, std::string_view> kVectors[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+    };
+    for (const auto& [plain, encoded] : kVectors) {
+        SCOPED_TRACE(std::string(plain));
+        EXPECT_EQ(codec::Base64Encode(BytesOf(plain)), encoded);
+        auto decoded = codec::Base64Decode(encoded);
+        ASSERT_TRUE(decoded) << decoded.error;
+        EXPECT_EQ(*decoded.value, BytesOf(plain));
+    }
+}
+
+TEST(Base64, EveryByteValueAndLengthRoundTrips) {
+    std::vector<uint8_t> all;
+    for (int i = 0; i < 256; ++i) all.push_back(static_cast<uint8_t>(255 - i));
+    for (size_t len = 0; len <= all.size(); len += 1 + len / 8) {
+        std::span<const uint8_t> part(all.data(), len);
+        std::string text = codec::Base64Encode(part);
+        ASSERT_EQ(text.size(), (len + 2) / 3 * 4);
+        auto back = codec::Base64Decode(text);
+        ASSERT_TRUE(back) << back.error;
+        EXPECT_EQ(*back.value, std::vector<uint8_t>(part.begin(), part.end()));
+    }
+    // The two characters outside letters and digits.
+    EXPECT_EQ(codec::Base64Encode(std::vector<uint8_t>{0xFB, 0xFF}), "+/8=");
+}
+
+TEST(Base64, RejectsNonCanonicalText) {
+    const struct {
+        std::string_view text;
+        std::string_view cause;
+    } kCases[] = {
+        {"Zg=", "length 3"},
+        {"Zm9vY", "length 5"},
+        {"Z", "length 1"},
+        {"Zm9v\n", "whitespace"},
+        {"Zm 9v", "whitespace"},
+        {"\tZm9v", "whitespace"},
+        {"Zm9vYmFy\r\n", "whitespace"},
+        {"Zm9-", "'-' at offset 3"},
+        {"Zm9_", "'_' at offset 3"},
+        {"Zm.v", "'.' at offset 2"},
+        {std::string_view("Zm\0v", 4), "byte 0x00"},
+        {"Zm9\xC3", "byte 0xC3"},
+        {"Zg==Zg==", "padding at offset 2"},
+        {"Z=9v", "padding at offset 1"},
+        {"Zm=v", "padding at offset 2"},
+        {"Zg=A", "padding at offset 2"},
+        {"Z===", "3 padding"},
+        {"====", "4 padding"},
+        {"Zh==", "unused bits"},  // "Zg==" with a stray low bit
+        {"Zm9=", "unused bits"},  // "Zm8="
+        {"Zm8", "length 3"},      // padding left out
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.text));
+        auto r = codec::Base64Decode(c.text);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.error.find(c.cause), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.rfind("base64: ", 0), 0u) << r.error;
+    }
+}
+
+}  // namespace
