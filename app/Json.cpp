@@ -225,7 +225,7 @@ struct Parser {
 }  // namespace
 
 std::optional<Value> Parse(std::string_view text, std::string* error) {
-    Parser p{text};
+    Parser p{text, 0, {}};
     Value v;
     bool ok = p.Val(v, 0);
     if (ok) {
