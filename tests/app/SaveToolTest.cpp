@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/SaveTool.h"
+#include "codec/Base64.h"
+#include "codec/NrbfWriter.h"
+#include "content/SaveStore.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "meta/SaveLoad.h"
+
+namespace dl {
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome Tool(const std::string& command, IPreferences& prefs, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    int code = RunSaveTool(command, prefs, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(SaveTool, ShowDecodeAndEncodeAgree) {
+    MemoryPreferences prefs;
+    {
+        World world(prefs);
+        world.random().Script({7});
+        content::AddSaveStore(world);
+        SaveLoad& store = *SaveLoad::Instance;
+        ASSERT_TRUE(store.AddCoins(int64_t{7} * 20));
+        store.Save();
+    }
+    const std::string json = R"({"coins":140,"random":7,"balance":20,"enemy":["banshee","wendigo"],"capacity":4})";
+
+    Outcome show = Tool("show", prefs);
+    EXPECT_EQ(show.code, 0) << show.err;
+    EXPECT_EQ(show.out, json + "\n");
+
+    Outcome decode = Tool("decode", prefs, prefs.GetString("data") + "\n");
+    EXPECT_EQ(decode.code, 0) << decode.err;
+    EXPECT_EQ(decode.out, show.out);
+
+    Outcome encode = Tool("encode", prefs, json);
+    EXPECT_EQ(encode.code, 0) << encode.err;
+    EXPECT_EQ(encode.out, prefs.GetString("data") + "\n") << "the game's own text, byte for byte";
+
+    // An edited record goes back in and the game reads it.
+    Outcome edited = Tool("encode", prefs, R"({"coins":700,"random":7,"enemy":["trex","вендиго"],"capacity":9})");
+    ASSERT_EQ(edited.code, 0) << edited.err;
+    EXPECT_EQ(Tool("decode", prefs, edited.out).out,
+              "{\"coins\":700,\"random\":7,\"balance\":100,\"enemy\":[\"trex\",\"вендиго\"],\"capacity\":9}\n");
+    prefs.SetString("data", edited.out.substr(0, edited.out.size() - 1));
+    World world(prefs);
+    content::AddSaveStore(world);
+    EXPECT_EQ(SaveLoad::Instance->gamedata->Balance(), 100);
+    EXPECT_EQ(SaveLoad::Instance->gamedata->enemy, (std::vector<std::string>{"trex", "вендиго"}));
+}
+
+TEST(SaveTool, ShowsARecordWithoutAMultiplierAsBalanceZero) {
+    MemoryPreferences prefs;
+    codec::SaveRecord r;
+    r.coins = 140;
+    r.random = 0;
+    prefs.SetString("data", codec::Base64Encode(codec::WriteSaveRecord(r)));
+    Outcome show = Tool("show", prefs);
+    EXPECT_EQ(show.code, 0) << show.err;
+    EXPECT_EQ(show.out, "{\"coins\":140,\"random\":0,\"balance\":0,\"enemy\":[],\"capacity\":0}\n");
+}
+
+TEST(SaveTool, RefusesBadInputWithAMessage) {
+    struct Case {
+        const char* command;
+        std::string input;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {"decode", "not base64!\n", "base64"},
+        {"decode", "", "standard input"},
+        {"decode", codec::Base64Encode(std::vector<uint8_t>{1, 2, 3}), "not a saved record"},
+        {"encode", "{\"coins\":0,", "bad JSON"},
+        {"encode", "[1,2]", "object"},
+        {"encode", R"({"coins":0,"random":0,"enemy":[]})", "random"},
+        {"encode", R"({"coins":0,"random":100,"enemy":[]})", "random"},
+        {"encode", R"({"coins":0,"enemy":[]})", "random is missing"},
+        {"encode", R"({"coins":141,"random":7,"enemy":[]})", "multiple of 7"},
+        {"encode", R"({"coins":-7,"random":7,"enemy":[]})", "non-negative"},
+        {"encode", R"({"coins":7.5,"random":7,"enemy":[]})", "whole number"},
+        {"encode", R"({"coins":1e12,"random":1,"enemy":[]})", "32 bits"},
+        {"encode", R"({"coins":140,"random":7,"balance":21,"enemy":[]})", "balance 21"},
+        {"encode", R"({"coins":0,"random":7,"enemy":["nun","mum","nun"]})", "\"nun\" twice"},
+        {"encode", R"({"coins":0,"random":7,"enemy":["nun",""]})", "enemy[1]"},
+        {"encode", R"({"coins":0,"random":7,"enemy":["nun",3]})", "enemy[1]"},
+        {"encode", R"({"coins":0,"random":7,"enemy":"nun"})", "array"},
+        {"encode", R"({"coins":0,"random":7})", "enemy is missing"},
+        {"encode", R"({"coins":0,"random":7,"enemy":["a","b"],"capacity":1})", "capacity"},
+        {"encode", R"({"coins":0,"random":7,"enemy":[],"capacty":4})", "unknown field \"capacty\""},
+        {"show", "", "no saved record"},
+        {"wipe", "", "unknown command"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.input);
+        MemoryPreferences prefs;
+        Outcome r = Tool(c.command, prefs, c.input);
+        EXPECT_NE(r.code, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+}
+
+TEST(SaveTool, ShowSaysWhenTheStoredTextIsDamaged) {
+    MemoryPreferences prefs;
+    prefs.SetString("data", "%%%");
+    {
+        World world(prefs);
+        content::AddSaveStore(world);
+    }
+    Outcome show = Tool("show", prefs);
+    EXPECT_NE(show.code, 0);
+    EXPECT_NE(show.err.find("not a saved record"), std::string::npos) << show.err;
+    EXPECT_NE(show.err.find("data.damaged"), std::string::npos) << show.err;
+}
+
+}  // namespace
+}  // namespace dl
