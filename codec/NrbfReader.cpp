@@ -1,5 +1,6 @@
 #include "codec/NrbfReader.h"
 
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -35,10 +36,21 @@ std::string At(size_t offset) {
     return "at offset " + std::to_string(offset);
 }
 
+// A name from the stream, cut short and kept on one line for an error message.
 std::string Quote(std::string_view s) {
     constexpr size_t kShown = 80;
-    if (s.size() <= kShown) return "\"" + std::string(s) + "\"";
-    return "\"" + std::string(s.substr(0, kShown)) + "...\"";
+    std::string out = "\"";
+    for (char c : s.substr(0, kShown)) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + (s.size() > kShown ? "...\"" : "\"");
 }
 
 bool IsValidUtf8(std::span<const uint8_t> s) {
@@ -725,17 +737,22 @@ private:
                  std::to_string(array.length) + " slots");
         }
         out.capacity = static_cast<int32_t>(array.length);
-        out.enemy.reserve(static_cast<size_t>(size));  // each of these slots was present in the input
-        for (int32_t i = 0; i < size; ++i) {
-            auto k = static_cast<size_t>(i);
-            if (k >= array.slots.size() || array.slots[k].first != i) {
-                Fail("slot " + std::to_string(i) + " of the enemy list is null, but _size is " +
+        // Nulls are not kept and slots are in order, so the first _size must be
+        // slots 0, 1, 2, ... Checked before reserving: a huge array of nulls
+        // costs a stream only a few bytes.
+        const auto count = static_cast<size_t>(size);
+        for (size_t k = 0; k < count; ++k) {
+            if (k >= array.slots.size() || array.slots[k].first != static_cast<int64_t>(k)) {
+                Fail("slot " + std::to_string(k) + " of the enemy list is null, but _size is " +
                      std::to_string(size));
             }
+        }
+        out.enemy.reserve(count);
+        for (size_t k = 0; k < count; ++k) {
             const Value& slot = array.slots[k].second;
             const Object* s = Resolve(slot);
             if (!s || s->kind != ObjectKind::String) {
-                Fail("slot " + std::to_string(i) + " of the enemy list " + At(slot.offset) +
+                Fail("slot " + std::to_string(k) + " of the enemy list " + At(slot.offset) +
                      " is not a string");
             }
             out.enemy.push_back(strings_[s->index]);

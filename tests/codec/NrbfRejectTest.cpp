@@ -240,6 +240,9 @@ std::vector<RejectCase> Cases() {
     c.push_back({"UntypedForeignClass",
                  Stream().Header().Library(2).ClassWithMembers(1, "Foo", {"a"}, 2).I32(0).End(),
                  "\"Foo\" at offset"});
+    c.push_back({"ControlCharactersInName",
+                 Stream().Header().Library(2).ClassWithMembers(1, "Foo\nBar", {"a"}, 2).I32(0).End(),
+                 "\"Foo\\x0ABar\" at offset"});
     c.push_back(
         {"UntypedUnknownMember",
          Stream().Header().Library(2).ClassWithMembers(1, kGameDataClass, {"coins", "lives"}, 2).End(),
@@ -275,6 +278,13 @@ std::vector<RejectCase> Cases() {
         {"NegativeSize", RecordPrefix(0, 0, -1, 0).ArraySingleString(4, 0).End(), "negative _size -1"});
     c.push_back({"NullWithinSize",
                  RecordPrefix(0, 0, 2, 0).ArraySingleString(4, 3).String(5, "a").Nulls256(2).End(),
+                 "slot 1 of the enemy list is null"});
+    c.push_back({"HugeSizeOverNullSlots",  // must not reserve room for two billion ids
+                 RecordPrefix(0, 0, 0x7FFFFFFF, 0)
+                     .ArraySingleString(4, 0x7FFFFFFF)
+                     .String(5, "a")
+                     .Nulls(0x7FFFFFFE)
+                     .End(),
                  "slot 1 of the enemy list is null"});
     c.push_back({"SlotIsNotAString", RecordPrefix(0, 0, 1, 0).ArraySingleString(4, 1).Ref(3).End(),
                  "slot 0 of the enemy list at offset"});
