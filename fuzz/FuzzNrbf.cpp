@@ -1,0 +1,33 @@
+// Any input: the reader must refuse it with a reason or read a record that
+// survives being written and read again unchanged.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "codec/NrbfReader.h"
+#include "codec/NrbfWriter.h"
+
+namespace {
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_nrbf: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto first = codec::ReadSaveRecord({data, size});
+    if (!first) {
+        Check(!first.error.empty(), "refused without a reason");
+        return 0;
+    }
+    const auto written = codec::WriteSaveRecord(*first.value);
+    auto second = codec::ReadSaveRecord(written);
+    Check(second.ok(), second.error.c_str());
+    Check(*second.value == *first.value, "record changed when written and read again");
+    Check(codec::WriteSaveRecord(*second.value) == written, "writing the record twice gave different bytes");
+    return 0;
+}
