@@ -21,7 +21,8 @@ public:
     float LensDistortion = 0;
     float PixelGlitch = 0;
     int32_t lutIndex = 0;
-    std::vector<std::string> SourceLuts;  // colour grades, two per task kind
+    // Colour grades, two per task kind in the order colour, number, phrase, letter.
+    std::vector<std::string> SourceLuts;
     bool colorGrading = true;
 
     void Awake() override;

@@ -27,7 +27,9 @@ public:
     virtual void SetCorrectText(std::optional<std::string> t) = 0;
     // The generator's one options array, overwritten by each Generate; null for word phrases.
     virtual const LaneTexts* text() const = 0;
+    // Copies into the generator's own array, so a reader's pointer stays valid.
     virtual void SetText(const LaneTexts& t) = 0;
+    // complexity 0..9; anything outside is taken as the nearer end.
     virtual void Generate(int complexity) = 0;
 };
 
