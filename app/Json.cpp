@@ -6,6 +6,19 @@
 
 namespace dl::json {
 
+// Length of the well-formed UTF-8 sequence at the start of s, or 0.
+static size_t Utf8Length(std::string_view s) {
+    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = b(0);
+    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (n == 0 || c > 0xF4 || s.size() < n) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((b(k) & 0xC0) != 0x80) return 0;
+    if (n == 3 && ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) >= 0xA0))) return 0;
+    if (n == 4 && ((c == 0xF0 && b(1) < 0x90) || (c == 0xF4 && b(1) >= 0x90))) return 0;
+    return n;
+}
+
 std::string Quote(std::string_view s) {
     std::string out = "\"";
     for (size_t i = 0; i < s.size(); ++i) {
@@ -21,8 +34,13 @@ std::string Quote(std::string_view s) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;
-                } else {
+                } else if (c < 0x80) {
                     out += static_cast<char>(c);
+                } else if (size_t n = Utf8Length(s.substr(i)); n > 0) {
+                    out.append(s.substr(i, n));
+                    i += n - 1;
+                } else {
+                    out += "\\ufffd";  // a byte that is not UTF-8 cannot stand in JSON text
                 }
         }
     }
