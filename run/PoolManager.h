@@ -19,13 +19,20 @@ public:
 
     void Awake() override;
 
+    // Makes `size` inactive copies, unless the template already has a pool.
     void CreatePool(const Prefab& prefab, int size);
-    void Reuse(int32_t key, Vector3 position, Quaternion rotation);
-    void Reuse(int32_t key, Vector3 position);
+    // Each form hands out the copy handed out longest ago, in use or not. Throw std::out_of_range,
+    // changing nothing, for a key without a pool or (Reuse) a pool without copies.
+    void Reuse(int32_t key, Vector3 position, Quaternion rotation);  // activates, then places
+    void Reuse(int32_t key, Vector3 position);                       // places, then activates
     void Reuse(int32_t key);
     void DestroyObj(int32_t key);
 
     std::unordered_map<int32_t, std::deque<GameObject*>> pool;
+
+private:
+    std::deque<GameObject*>& QueueOf(int32_t key);
+    GameObject& Next(int32_t key);
 };
 
 }  // namespace dl

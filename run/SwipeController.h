@@ -1,6 +1,7 @@
 #pragma once
 // The runner: the camera rig carried down the corridor. Moves, reads swipes, keeps score and health,
 // reacts to what it touches, pauses, loses, continues and shows the result screen.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,10 @@ public:
     bool end = false;
     int played = 0;
 
+    static constexpr float kRunSpeed = 5.2f;
+
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -67,6 +71,16 @@ public:
     Routine OpenPause();
     void CloseContin();
     Routine requireRate();
+
+private:
+    void IssueTask();
+    void ShowScore();
+    void ShowCoins();
+
+    // Routines cannot start before the component is enabled, so set-up leaves the tutorial here.
+    bool tutorialDue_ = false;
+    // The score last written to the score text; NaN until the first write.
+    float shownScore_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace dl

@@ -15,6 +15,9 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    void Lay(const Prefab& tile);
 };
 
 }  // namespace dl

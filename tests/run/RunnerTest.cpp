@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/run/RunnerFixture.h"
+
+namespace dl {
+namespace {
+
+using testing::RunnerOptions;
+using testing::RunnerScene;
+
+constexpr float kCx = RunnerScene::kScreenW / 2.0f, kCy = RunnerScene::kScreenH / 2.0f;
+
+TEST(RunnerSetUp, RegistersFindsItsPartsAndShowsBestScoreAndBalance) {
+    RunnerScene scene(RunnerOptions().Played(3).Best(17));
+    SwipeController& r = *scene.runner;
+    EXPECT_EQ(SwipeController::Instance.get(), &r);
+    EXPECT_EQ(r.anim, scene.anim);
+    ASSERT_EQ(r.asrc.size(), 2u);
+    EXPECT_EQ(r.task, scene.taskText);
+    EXPECT_EQ(r.played, 3);
+    EXPECT_EQ(scene.bestScore->text, "17");
+    EXPECT_EQ(scene.coins->text, "0");
+
+    // A second runner with all its parts does not take over.
+    GameObject& other = scene.world.CreateObject("Other");
+    other.SetActive(false);
+    auto* second = other.AddComponent<SwipeController>();
+    second->unlock = scene.unlock;
+    second->score = scene.score;
+    second->coins = scene.coins;
+    second->bestScore = scene.bestScore;
+    second->healthBar = scene.healthBar;
+    other.SetActive(true);
+    EXPECT_EQ(second->task, scene.taskText);  // its set-up ran
+    EXPECT_EQ(SwipeController::Instance.get(), &r);
+}
+
+TEST(RunnerSetUp, DamagedSaveEndsSetUpBeforeTheCoinsAndTheTutorial) {
+    RunnerScene scene(RunnerOptions().Played(1).Data("not a record"));
+    EXPECT_EQ(scene.runner->played, 0);
+    EXPECT_EQ(scene.coins->text, "");
+    EXPECT_EQ(scene.bestScore->text, "0");  // shown before the save is read
+    scene.Step(3 * 60);
+    EXPECT_FALSE(scene.tutorial->activeSelf());
+    EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+}
+
+TEST(RunnerMotion, AdvancesAtItsSpeedAndSlidesTowardsTheChosenLane) {
+    RunnerScene scene;
+    scene.Step();
+    float z0 = scene.rig->transform().position().z;
+    scene.Press(kCx, kCy);
+    scene.MoveTo(kCx + 50, kCy);  // right
+    EXPECT_EQ(scene.runner->destination, 2.5f);
+    Vector3 p = scene.rig->transform().position();
+    EXPECT_NEAR(p.x, 2.5f * 0.288f, 1e-5);
+    EXPECT_NEAR(p.z - z0, 2 * 5.2f / 60, 1e-4);
+    EXPECT_NEAR(p.y, 1, 0.1);  // bobbing round its height
+    Vector3 e = scene.rig->transform().eulerAngles();
+    EXPECT_NEAR(e.x, 0, 1e-3);
+    EXPECT_NEAR(e.y, 0, 1e-3);
+    scene.Step(60);
+    EXPECT_NEAR(scene.rig->transform().position().x, 2.5f, 1e-3);
+}
+
+TEST(RunnerMotion, StoppedRigHoldsStillButScoreAndHealthBarStillFollow) {
+    RunnerScene scene;
+    scene.runner->forwardSpeed = 0;
+    scene.runner->destination = 2.5f;
+    scene.PlaceAt(80);
+    Vector3 before = scene.rig->transform().position();
+    scene.runner->health = 50;
+    scene.Step();
+    EXPECT_EQ(scene.rig->transform().position(), before);
+    EXPECT_EQ(scene.score->text, "2");
+    EXPECT_NEAR(scene.healthBar->fillAmount, 1 + (0.5f - 1) * 0.05f, 1e-6);
+}
+
+// --- swipes
+
+TEST(Swipe, NeedsFourHundredthsOfTheWidthFromWhereThePressBegan) {
+    RunnerScene scene;
+    scene.Step();
+    scene.Press(kCx, kCy);
+    scene.MoveTo(kCx + 39, kCy);  // 0.039 screen widths
+    EXPECT_EQ(scene.runner->destination, 0);
+    EXPECT_TRUE(scene.runner->tap);
+    scene.MoveTo(kCx + 39, kCy);  // held still
+    EXPECT_EQ(scene.runner->destination, 0);
+    scene.MoveTo(kCx + 41, kCy);  // 0.041 in total: the press becomes a swipe
+    EXPECT_EQ(scene.runner->destination, 2.5f);
+    EXPECT_FALSE(scene.runner->tap);
+    scene.MoveTo(kCx + 141, kCy);  // the same press never swipes twice
+    EXPECT_EQ(scene.runner->destination, 2.5f);
+    scene.Release(kCx + 141, kCy);
+    EXPECT_EQ(scene.runner->start, (Vector2{0, 0}));
+}
+
+TEST(Swipe, VerticalByWidthNotHeight) {
+    RunnerScene scene;
+    scene.Step();
+    scene.Press(kCx, kCy);
+    // 60 px down the screen: 0.06 widths, although only 0.03 heights; mostly vertical, so used up.
+    scene.MoveTo(kCx + 10, kCy + 60);
+    EXPECT_FALSE(scene.runner->tap);
+    EXPECT_EQ(scene.runner->destination, 0);
+}
+
+TEST(Swipe, EqualSidewaysAndVerticalChangesNothingAndUsesUpThePress) {
+    RunnerScene scene;
+    scene.Step();
+    scene.Press(kCx, kCy);
+    scene.MoveTo(kCx + 30, kCy + 30);
+    EXPECT_EQ(scene.runner->destination, 0);
+    EXPECT_FALSE(scene.runner->tap);
+    scene.MoveTo(kCx + 130, kCy + 30);
+    EXPECT_EQ(scene.runner->destination, 0);
+}
+
+TEST(Swipe, PressAndReleaseInOneFrameDoNothing) {
+    RunnerScene scene;
+    scene.Step();
+    scene.world.input().PointerDown(kCx, kCy);
+    scene.world.input().PointerMove(kCx + 200, kCy);
+    scene.world.input().PointerUp(kCx + 200, kCy);
+    scene.Step();
+    EXPECT_EQ(scene.runner->destination, 0);
+    EXPECT_FALSE(scene.runner->tap);
+}
+
+TEST(Swipe, StopsAtTheOuterLanesAndABlockedSwipeUsesUpThePress) {
+    RunnerScene scene;
+    scene.Step();
+    scene.Swipe(50);
+    EXPECT_EQ(scene.runner->destination, 2.5f);
+    scene.Press(kCx, kCy);
+    scene.MoveTo(kCx + 50, kCy);  // already in the right lane
+    EXPECT_EQ(scene.runner->destination, 2.5f);
+    EXPECT_FALSE(scene.runner->tap);
+    scene.MoveTo(kCx - 50, kCy);  // turning back within the same press does nothing
+    EXPECT_EQ(scene.runner->destination, 2.5f);
+    scene.Release(kCx - 50, kCy);
+
+    scene.Swipe(-50);
+    scene.Swipe(-50);
+    EXPECT_EQ(scene.runner->destination, -2.5f);
+    scene.Swipe(-50);
+    EXPECT_EQ(scene.runner->destination, -2.5f);
+}
+
+TEST(Swipe, IgnoredWhileTheLanesAreLocked) {
+    RunnerScene scene;
+    scene.Step();
+    scene.runner->locking = true;
+    scene.Swipe(50);
+    EXPECT_EQ(scene.runner->destination, 0);
+}
+
+// --- score and health display
+
+TEST(Score, IsTheDistanceOverFortyRoundedHalfToEven) {
+    struct Case {
+        float z;
+        const char* shown;
+    } cases[] = {{20, "0"}, {21, "1"}, {60, "2"}, {100, "2"}, {139, "3"}, {4000, "100"}};
+    for (const Case& c : cases) {
+        RunnerScene scene;
+        scene.PlaceAt(c.z);
+        scene.Step();
+        EXPECT_EQ(scene.score->text, c.shown) << c.z;
+        EXPECT_EQ(scene.runner->s, std::stof(c.shown)) << c.z;
+    }
+}
+
+TEST(HealthDisplay, FrostFollowsTheHealthBand) {
+    struct Case {
+        float health, frostBefore, target, factor;
+    } cases[] = {{29, 0, 0.48f, 0.2f}, {30, 0, 0.35f, 0.2f}, {59, 0, 0.35f, 0.2f}, {60, 0.5f, 0, 0.1f}, {100, 0.5f, 0, 0.1f}};
+    for (const Case& c : cases) {
+        RunnerScene scene;
+        scene.runner->health = c.health;
+        scene.filter().FrostAmount = c.frostBefore;
+        scene.Step();
+        EXPECT_NEAR(scene.filter().FrostAmount, c.frostBefore + (c.target - c.frostBefore) * c.factor, 1e-6) << c.health;
+        scene.Step(200);
+        EXPECT_NEAR(scene.filter().FrostAmount, c.target, 1e-4) << c.health;
+        EXPECT_NEAR(scene.healthBar->fillAmount, c.health / 100, 1e-3) << c.health;
+    }
+}
+
+TEST(HealthDisplay, BarStaysEmptyAfterALethalOverkill) {
+    RunnerScene scene;
+    scene.runner->health = -70;
+    scene.Step(300);
+    EXPECT_EQ(scene.healthBar->fillAmount, 0);
+}
+
+// --- first-run tutorial
+
+class Tutorial : public ::testing::Test {
+protected:
+    RunnerScene scene{RunnerOptions().Played(1)};
+    void WaitForHint() {
+        ASSERT_TRUE(scene.StepUntil(3 * 60, [&] { return scene.tutorial->activeSelf(); }));
+        EXPECT_EQ(scene.runner->forwardSpeed, 0);
+        EXPECT_NEAR(scene.world.time().time, 2, 1.5 / 60);
+    }
+};
+
+TEST_F(Tutorial, StopsTheRunnerAfterTwoSecondsAndOnlyALeftSwipeReleasesIt) {
+    WaitForHint();
+    float x = scene.rig->transform().position().x;
+    scene.Swipe(50);
+    EXPECT_EQ(scene.runner->destination, 2.5f);
+    EXPECT_EQ(scene.runner->forwardSpeed, 0);
+    EXPECT_TRUE(scene.tutorial->activeSelf());
+    EXPECT_EQ(scene.rig->transform().position().x, x);  // it only slides once it moves again
+
+    scene.Swipe(-50);
+    EXPECT_EQ(scene.runner->destination, 0);
+    EXPECT_FALSE(scene.tutorial->activeSelf());
+    EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+}
+
+TEST_F(Tutorial, FromTheLeftLaneTheBlockedLeftSwipeDoesNotReleaseIt) {
+    scene.Step();
+    scene.Swipe(-50);
+    WaitForHint();
+    scene.Swipe(-50);
+    EXPECT_TRUE(scene.tutorial->activeSelf());
+    EXPECT_EQ(scene.runner->forwardSpeed, 0);
+    scene.Swipe(50);
+    scene.Swipe(-50);
+    EXPECT_FALSE(scene.tutorial->activeSelf());
+    EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+}
+
+TEST(TutorialLater, OnlyOnTheFirstRun) {
+    RunnerScene scene(RunnerOptions().Played(2));
+    scene.Step(3 * 60);
+    EXPECT_FALSE(scene.tutorial->activeSelf());
+    EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+}
+
+}  // namespace
+}  // namespace dl
