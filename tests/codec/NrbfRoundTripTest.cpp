@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"LengthPrefixOfTwoBytes", Make({std::string(128, 'a'), std::string(16383, 'b')}, 2)},
         RoundTripCase{"LengthPrefixOfThreeBytes",
                       Make({std::string(16384, 'c'), std::string(70000, 'd')}, 2)},
-        RoundTripCase{"NonAsciiIds", Make({"vampiro-ñ", "吸血鬼", "👻 spectre", "Ünter\u00A0tote"}, 4)},
+        RoundTripCase{"NonAsciiIds", Make({"vampiro-ñ", "吸血鬼", "👻 phantom", "Ünter\u00A0tote"}, 4)},
         RoundTripCase{"OneEmptySlot", Make({"a", "b", "c"}, 4)},
         RoundTripCase{"TwoEmptySlots", Make({"a", "b"}, 4)}, RoundTripCase{"255EmptySlots", Make({"a"}, 256)},
         RoundTripCase{"256EmptySlots", Make({"a"}, 257)}, RoundTripCase{"ManyEmptySlots", Make({}, 1 << 20)},

@@ -131,7 +131,7 @@ const std::vector<InteropCase>& Cases() {
         {"EmptyListWithSlots", Make(5, -5, {}, 4), 4},
         {"CapacityAboveCount", Make(1, 2, {"imp", "lich"}, 300), 300},
         {"GrownPastFour", Make(3, 4, {"a", "b", "c", "d", "e"}, -1), -1},
-        {"NonAsciiIds", Make(7, 8, {"vampiro-ñ", "吸血鬼", "👻 spectre", "quote\" back\\slash"}, -1), -1},
+        {"NonAsciiIds", Make(7, 8, {"vampiro-ñ", "吸血鬼", "👻 phantom", "quote\" back\\slash"}, -1), -1},
         {"LongId", Make(9, 10, {std::string(200, 'z'), std::string(20000, 'y')}, -1), -1},
         {"RepeatedId", Make(11, 12, {"ghoul", "wraith", "ghoul", "ghoul"}, -1), -1},
         {"ExtremeNumbers", Make(INT32_MIN, INT32_MAX, {"x"}, 1), 1},
