@@ -1,5 +1,6 @@
 #pragma once
 // The controller behind the menu controls: start, restart, back to the menu, quit, the balance.
+#include <cstddef>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -32,6 +33,11 @@ public:
     void ExitGame();
     void Refresh();
     Routine LoadAsynchronously(int index);
+
+private:
+    void PlayClip(size_t i);
+    // The record, then every preference, through to storage.
+    void SaveAll();
 };
 
 }  // namespace dl

@@ -1,8 +1,68 @@
 #include "tasks/Tile.h"
 
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "run/SwipeController.h"
+#include "tasks/Hue.h"
+
 namespace dl {
 
-void Tile::Start() {}
-void Tile::Update() {}
+namespace {
+
+constexpr size_t kLanes = 3;
+// How far behind the runner a tile may fall before it goes back to the pool.
+constexpr float kRecycleDistance = 40;
+
+// An option that is absent (no task yet) shows as an empty label.
+std::string_view OptionAt(const LaneTexts* options, size_t lane) {
+    if (!options) return {};
+    const auto& o = (*options)[lane];
+    return o ? std::string_view(*o) : std::string_view();
+}
+
+void SetTextIfDifferent(TextMesh& mesh, std::string_view want) {
+    if (mesh.text != want) mesh.text.assign(want);
+}
+
+}  // namespace
+
+void Tile::Start() {
+    text.assign(texts.size(), nullptr);
+    for (size_t i = 0; i < std::min(texts.size(), kLanes); ++i) {
+        text[i] = texts[i]->GetComponent<TextMesh>();
+        text[i]->text.clear();
+    }
+}
+
+void Tile::Update() {
+    SwipeController* runner = SwipeController::Instance.get();
+    if (!runner) return;
+    const size_t lanes = std::min({texts.size(), text.size(), kLanes});
+
+    const bool locked = runner->locking;
+    // The first label tells which state the set is in; only a change of the lock touches the labels.
+    if (lanes > 0 && texts[0]->activeSelf() == locked) {
+        for (size_t i = 0; i < lanes; ++i) {
+            texts[i]->SetActive(!locked);
+            if (locked || !runner->generator) continue;
+            const IGenerator& g = *runner->generator;
+            TextMesh& mesh = *text[i];
+            switch (g.gameType()) {
+                case GameType::Symbol: SetTextIfDifferent(mesh, OptionAt(g.text(), i)); break;
+                case GameType::Color: {
+                    std::string_view option = OptionAt(g.text(), i);
+                    SetTextIfDifferent(mesh, OptionGlyph(option));
+                    Color32 c = OptionColor(option, kOptionSaturation, kOptionValue);
+                    if (!(mesh.faceColor == c)) mesh.faceColor = c;
+                    break;
+                }
+                case GameType::Text: break;  // the phrase is on the runner's task text only
+            }
+        }
+    }
+
+    if (transform().position().z < runner->camPos.z - kRecycleDistance) gameObject().SetActive(false);
+}
 
 }  // namespace dl
