@@ -10,7 +10,9 @@ namespace dl {
 
 Ref<PoolManager> PoolManager::Instance;
 
-void PoolManager::Awake() { Instance = this; }
+void PoolManager::Awake() {
+    Instance = this;
+}
 
 void PoolManager::CreatePool(const Prefab& prefab, int size) {
     auto [it, fresh] = pool.try_emplace(prefab.GetInstanceID());
@@ -52,7 +54,9 @@ void PoolManager::Reuse(int32_t key, Vector3 position) {
     go.SetActive(true);
 }
 
-void PoolManager::Reuse(int32_t key) { Next(key).SetActive(true); }
+void PoolManager::Reuse(int32_t key) {
+    Next(key).SetActive(true);
+}
 
 void PoolManager::DestroyObj(int32_t key) {
     for (GameObject* go : QueueOf(key))

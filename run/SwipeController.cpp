@@ -177,7 +177,9 @@ void SwipeController::ShowScore() {
     WriteNumber(score->text, static_cast<int64_t>(s));
 }
 
-void SwipeController::ShowCoins() { WriteNumber(coins->text, SaveLoad::Instance->gamedata->Balance()); }
+void SwipeController::ShowCoins() {
+    WriteNumber(coins->text, SaveLoad::Instance->gamedata->Balance());
+}
 
 // ---------------------------------------------------------------- contacts
 
@@ -239,9 +241,15 @@ void SwipeController::IssueTask() {
         task->text = c;
     }
     switch (kind) {
-        case GameType::Text: task->fontSize = 0.8f; break;
-        case GameType::Color: task->fontSize = 1.5f; break;
-        case GameType::Symbol: task->fontSize = 1; break;
+        case GameType::Text:
+            task->fontSize = 0.8f;
+            break;
+        case GameType::Color:
+            task->fontSize = 1.5f;
+            break;
+        case GameType::Symbol:
+            task->fontSize = 1;
+            break;
     }
     unlock->SetActive(true);
 }

@@ -32,7 +32,7 @@ TEST(GhostContact, CostsTheCardDamageOfTheCopysIdAndLosesAtZero) {
         float before, after;
         bool lost;
     } cases[] = {
-        {"alien", 31, 1, false},  {"alien", 30, 0, true},     {"penywise", 100, 0, true},
+        {"alien", 31, 1, false},  {"alien", 30, 0, true}, {"penywise", 100, 0, true},
         {"titan", 50, -30, true}, {"mum", 10, 10, false},  // a card without damage
     };
     for (const Case& c : cases) {
@@ -116,7 +116,8 @@ TEST(UnlockContact, WhileLockedIssuesATaskAtTheDistanceComplexityAndShowsIt) {
         EXPECT_EQ(scene.generator->lastComplexity, c.complexity);
         EXPECT_EQ(scene.taskText->text, c.shown);
         EXPECT_EQ(scene.taskText->fontSize, c.fontSize);
-        Color32 face = c.kind == GameType::Color ? HSVToRGB(0.25f, 0.9f, 0.75f).to32() : Color32{1, 2, 3, 255};
+        Color32 face =
+            c.kind == GameType::Color ? HSVToRGB(0.25f, 0.9f, 0.75f).to32() : Color32{1, 2, 3, 255};
         EXPECT_EQ(scene.taskText->faceColor, face);
         // The banner was hidden and shown again.
         EXPECT_EQ(scene.journal.Count("unlock.OnDisable"), 1u);

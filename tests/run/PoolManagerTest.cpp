@@ -25,7 +25,8 @@ protected:
     int32_t key = monster.GetInstanceID();
 
     void SetUp() override {
-        world.RegisterScene(1, "Game", [this](World& w) { pool = w.CreateObject("Pool").AddComponent<PoolManager>(); });
+        world.RegisterScene(1, "Game",
+                            [this](World& w) { pool = w.CreateObject("Pool").AddComponent<PoolManager>(); });
         world.LoadScene(1);
     }
     std::deque<GameObject*>& copies() { return pool->pool.at(key); }

@@ -67,10 +67,22 @@ struct RunnerOptions {
     bool videoReady = false;
     std::optional<std::string> data;  // the stored record
 
-    RunnerOptions& Played(int n) { played = n; return *this; }
-    RunnerOptions& Best(int n) { best = n; return *this; }
-    RunnerOptions& Video(bool ready = true) { videoReady = ready; return *this; }
-    RunnerOptions& Data(std::string text) { data = std::move(text); return *this; }
+    RunnerOptions& Played(int n) {
+        played = n;
+        return *this;
+    }
+    RunnerOptions& Best(int n) {
+        best = n;
+        return *this;
+    }
+    RunnerOptions& Video(bool ready = true) {
+        videoReady = ready;
+        return *this;
+    }
+    RunnerOptions& Data(std::string text) {
+        data = std::move(text);
+        return *this;
+    }
 };
 
 class RunnerScene {
@@ -82,7 +94,8 @@ public:
     MainThreadDispatcher dispatcher;
     LocalReviewService review{dispatcher};
     LocalAdService ads;
-    AudioClip fatalHit{"fatal", 1}, hit{"hit", 1}, unused{"unused", 1}, endTrack{"end", 60}, track{"track", 60};
+    AudioClip fatalHit{"fatal", 1}, hit{"hit", 1}, unused{"unused", 1}, endTrack{"end", 60},
+        track{"track", 60};
     Prefab trackTile{"Tile", [](GameObject&) {}};
     Prefab endTile{"EndTile", [](GameObject&) {}};
     Prefab medkit{"Medkit", [](GameObject& g) { Pickup(g, "Med"); }, {0, 0, -100}};
@@ -95,8 +108,8 @@ public:
     ScriptedGenerator* generator = nullptr;
     Animator* anim = nullptr;
     Camera* camera = nullptr;
-    GameObject *menuPanel = nullptr, *unlock = nullptr, *healthPanel = nullptr, *pause = nullptr, *back = nullptr,
-               *shop = nullptr, *ending = nullptr, *tutorial = nullptr;
+    GameObject *menuPanel = nullptr, *unlock = nullptr, *healthPanel = nullptr, *pause = nullptr,
+               *back = nullptr, *shop = nullptr, *ending = nullptr, *tutorial = nullptr;
     std::vector<GameObject*> contin;
     UIText *score = nullptr, *coins = nullptr, *bestScore = nullptr;
     UIImage* healthBar = nullptr;

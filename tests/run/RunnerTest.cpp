@@ -177,13 +177,18 @@ TEST(Score, IsTheDistanceOverFortyRoundedHalfToEven) {
 TEST(HealthDisplay, FrostFollowsTheHealthBand) {
     struct Case {
         float health, frostBefore, target, factor;
-    } cases[] = {{29, 0, 0.48f, 0.2f}, {30, 0, 0.35f, 0.2f}, {59, 0, 0.35f, 0.2f}, {60, 0.5f, 0, 0.1f}, {100, 0.5f, 0, 0.1f}};
+    } cases[] = {{29, 0, 0.48f, 0.2f},
+                 {30, 0, 0.35f, 0.2f},
+                 {59, 0, 0.35f, 0.2f},
+                 {60, 0.5f, 0, 0.1f},
+                 {100, 0.5f, 0, 0.1f}};
     for (const Case& c : cases) {
         RunnerScene scene;
         scene.runner->health = c.health;
         scene.filter().FrostAmount = c.frostBefore;
         scene.Step();
-        EXPECT_NEAR(scene.filter().FrostAmount, c.frostBefore + (c.target - c.frostBefore) * c.factor, 1e-6) << c.health;
+        EXPECT_NEAR(scene.filter().FrostAmount, c.frostBefore + (c.target - c.frostBefore) * c.factor, 1e-6)
+            << c.health;
         scene.Step(200);
         EXPECT_NEAR(scene.filter().FrostAmount, c.target, 1e-4) << c.health;
         EXPECT_NEAR(scene.healthBar->fillAmount, c.health / 100, 1e-3) << c.health;

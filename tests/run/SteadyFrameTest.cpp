@@ -17,8 +17,12 @@ void* operator new(std::size_t n) {
     throw std::bad_alloc();
 }
 // Kept out of line so the compiler never sees free() meet a pointer that came from new.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace dl {
 namespace {

@@ -56,9 +56,7 @@ protected:
             if (l.z == z) return l.copy;
         return nullptr;
     }
-    int ActiveTracks() const {
-        return copies[0]->activeSelf() + copies[1]->activeSelf();
-    }
+    int ActiveTracks() const { return copies[0]->activeSelf() + copies[1]->activeSelf(); }
 };
 
 TEST_F(Track, StartsWithOneTrackTileAtZeroAndTheEndTileInReserve) {
