@@ -197,7 +197,8 @@ void World::UnregisterAnimator(Animator* a) {
 void World::StartRoutine(Component& owner, Routine r) {
     Routine::Handle h = r.release();
     if (!h) return;
-    if (!owner.enabledCalled_) {
+    // Awake may start routines: the object is active even though OnEnable has not run yet.
+    if (!owner.enabled_ || !owner.go_->activeInHierarchy_ || owner.destroyed_) {
         h.destroy();
         log_.Info("routine not started: its component is not active");
         return;

@@ -50,6 +50,30 @@ TEST_F(RoutineTest, RoutineRunsAtOnceUpToItsFirstWait) {
     EXPECT_EQ(q->stage, 2);
 }
 
+TEST_F(RoutineTest, AwakeMayStartARoutineButAnInactiveObjectMayNot) {
+    struct EarlyStarter : Component {
+        bool resumed = false;
+        void Awake() override { StartCoroutine(Run()); }
+        Routine Run() {
+            co_await NextFrame{};
+            resumed = true;
+        }
+    };
+    auto& go = world.CreateObject("early");
+    auto* e = go.AddComponent<EarlyStarter>();
+    world.Step();
+    EXPECT_TRUE(e->resumed);
+
+    world.log().Capture(true);
+    auto* late = world.CreateObject("late").AddComponent<EarlyStarter>();
+    late->gameObject().SetActive(false);
+    late->resumed = false;
+    late->StartCoroutine(late->Run());
+    world.Step();
+    EXPECT_FALSE(late->resumed);
+    EXPECT_TRUE(world.log().Contains("not active"));
+}
+
 TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerStopsItsRoutines) {
     auto* w = world.CreateObject("w").AddComponent<Waiter>();
     world.Step();
