@@ -1,11 +1,28 @@
+// This binary also counts every allocation made through new: steady play must not touch the heap.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
 #include "tasks/Hue.h"
 #include "tests/tasks/TrackFixture.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// Out of line so the compiler never sees free() meet a pointer that came from new.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace dl {
 namespace {
@@ -138,6 +155,46 @@ TEST(TileRecycling, ATileUpTo40BehindStaysOnAndOneUnitFartherSwitchesOff) {
     scene.RunnerAt(141);
     scene.Step();
     EXPECT_FALSE(t.root->activeSelf());
+    EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
+}
+
+// Doors, labels, spawns and recycling in steady play: lock cycles with the same options, a colour
+// task whose labels change, a spawn with a pickup, and a tile falling behind.
+TEST(SteadyLanes, LabelsDoorsAndSpawnsAllocateNothing) {
+    TrackScene scene;
+    std::vector<TileParts*> tiles;
+    for (float z : {0.0f, 30.0f, 60.0f}) tiles.push_back(&scene.LayTile(z));
+    scene.task->Set(GameType::Color, {1, 0, 0},
+                    {ColorOption('#', 0.62f), ColorOption('@', 0.37f), ColorOption('&', 0.12f)});
+    scene.runner->s = 10;
+    auto cycle = [&](float runnerZ) {
+        scene.RunnerAt(runnerZ);
+        scene.runner->locking = false;
+        scene.Step();
+        scene.Pass(*tiles[1]);
+        scene.Step(60);  // the door opens and asks for a spawn
+    };
+    cycle(5);  // every pool, queue and label reaches its working size
+    tiles[1]->root->SetActive(false);
+    tiles[1]->root->SetActive(true);
+
+    // The same options again, then new ones of the same lengths: written in place.
+    LaneTexts& options = scene.task->Options();
+    const long before = g_allocations.load();
+    cycle(6);
+    tiles[1]->root->SetActive(false);
+    tiles[1]->root->SetActive(true);
+    WriteOption(*options[0], '$', 0.25f);
+    WriteOption(*options[1], '@', 0.75f);
+    cycle(7);
+    scene.RunnerAt(45);  // past the first tile's recycling point
+    scene.Step();
+    const long during = g_allocations.load() - before;
+
+    EXPECT_EQ(during, 0);
+    EXPECT_FALSE(tiles[0]->root->activeSelf());
+    EXPECT_EQ(tiles[1]->meshes[0]->text, "$");
+    EXPECT_FALSE(scene.ActiveMonsters().empty());
     EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
 }
 

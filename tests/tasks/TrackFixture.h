@@ -54,6 +54,8 @@ public:
     // Word phrases have no per-lane options.
     const LaneTexts* text() const override { return kind == GameType::Text ? nullptr : &options_; }
     void SetText(const LaneTexts& t) override { options_ = t; }
+    // Rewritten in place, as a generator does from one task to the next.
+    LaneTexts& Options() { return options_; }
     void Generate(int) override {}
 
 private:
