@@ -1,19 +1,191 @@
 #include "app/HeadlessDriver.h"
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/StateDump.h"
+#include "engine/GameObject.h"
+#include "engine/UI.h"
+#include "engine/World.h"
 
 namespace dl {
 
-int RunHeadless(Game& game, const Options& opt, std::ostream&, std::ostream& err) {
+namespace {
+
+constexpr std::streamoff kMaxScriptBytes = 16 << 20;
+
+// The first active object of that name whose button a player could press.
+const UIRect* FindButton(World& world, std::string_view name) {
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy() || o->pendingDestroy() || o->name != name) continue;
+        const UIButton* b = o->GetComponent<UIButton>();
+        const UIRect* r = o->GetComponent<UIRect>();
+        if (b && r && b->isActiveAndEnabled()) return r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(Game& game) : game_(game) {}
+
+World& HeadlessDriver::world() { return game_.world(); }
+
+bool HeadlessDriver::stopped() const {
+    return (cap_ >= 0 && frames_ >= cap_) || game_.world().application().quitRequested;
+}
+
+void HeadlessDriver::Boot() {
+    if (booted_) return;
+    booted_ = true;
+    if (startScene_ == 0)
+        game_.Boot();
+    else
+        world().LoadScene(startScene_);
+}
+
+bool HeadlessDriver::StepOne() {
+    if (stopped()) return false;
+    Boot();
+    World& w = world();
+    if (autoplay_) autopilot_.Think(w, finger_);
+    finger_.Feed(w.input());
+    w.Step();
+    ++frames_;
+    return true;
+}
+
+bool HeadlessDriver::Step(long long n) {
+    for (long long i = 0; i < n; ++i)
+        if (!StepOne()) return false;
+    return !stopped() || n == 0;
+}
+
+bool HeadlessDriver::StepUntil(long long maxFrames, const std::function<bool()>& done) {
+    Boot();
+    for (long long i = 0; maxFrames < 0 || i < maxFrames; ++i) {
+        if (done()) return true;
+        if (!StepOne()) return false;
+    }
+    return done();
+}
+
+Autopilot::Outcome HeadlessDriver::PlayOut(long long maxFrames) {
+    StepUntil(maxFrames, [] { return Autopilot::Look() != Autopilot::Outcome::Playing; });
+    return Autopilot::Look();
+}
+
+bool HeadlessDriver::WaitForFinger() {
+    while (finger_.busy())
+        if (!StepOne()) return false;
+    return true;
+}
+
+bool HeadlessDriver::Gesture(const std::function<void()>& start) {
+    if (!WaitForFinger()) return false;
+    start();
+    return WaitForFinger();
+}
+
+std::string HeadlessDriver::Dump() {
+    Boot();
+    return DumpState(world(), frames_);
+}
+
+void HeadlessDriver::RunScriptText(std::string_view text, std::ostream& out) { Run(ParseScript(text), out); }
+
+void HeadlessDriver::Run(const std::vector<ScriptCommand>& commands, std::ostream& out) {
+    for (const ScriptCommand& c : commands) {
+        if (stopped()) return;
+        Execute(c, out);
+    }
+}
+
+void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
+    World& w = world();
+    Input& in = w.input();
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+        case K::Seed: w.random().Seed(c.seed); break;
+        case K::Frames: Step(c.count); break;
+        case K::Press:
+            in.PointerDown(c.x, c.y);
+            finger_.Moved({c.x, c.y});
+            break;
+        case K::Move:
+            in.PointerMove(c.x, c.y);
+            finger_.Moved({c.x, c.y});
+            break;
+        case K::Release: in.PointerUp(finger_.position().x, finger_.position().y); break;
+        case K::Swipe:
+            Gesture([&] { finger_.Swipe(c.direction, in.screenWidth(), in.screenHeight()); });
+            break;
+        case K::Key: Gesture([&] { finger_.Press(c.key); }); break;
+        case K::Click: {
+            Boot();
+            if (!WaitForFinger()) return;
+            const UIRect* rect = FindButton(w, c.name);
+            if (!rect) throw ScriptError(c.line, "no active button named '" + c.name + "'");
+            UIRectF r = w.ui().RectOf(*rect);
+            Vector2 px = w.ui().ToPixels({r.x + r.w / 2, r.y + r.h / 2}, in.screenWidth(), in.screenHeight());
+            Gesture([&] { finger_.Tap(px); });
+            break;
+        }
+        case K::Pref:
+            if (c.prefIsInt)
+                w.prefs().SetInt(c.name, c.prefInt);
+            else
+                w.prefs().SetString(c.name, c.prefText);
+            w.prefs().Save();
+            break;
+        case K::Dump: out << Dump() << '\n' << std::flush; break;
+        case K::Screen: in.SetScreen(c.width, c.height); break;
+    }
+}
+
+int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream& err) {
     World& world = game.world();
     world.log().SetSink([&err](std::string_view line) { err << line << "\n"; });
     if (opt.seed) world.random().Seed(*opt.seed);
-    game.Boot();
-    for (long long f = 0; !world.application().quitRequested && (opt.frames < 0 || f < opt.frames); ++f)
-        world.Step();
+    HeadlessDriver driver(game);
+    driver.SetStartScene(opt.scene);
+    driver.SetAutoplay(opt.autoplay);
+    driver.SetFrameCap(opt.frames);
+    try {
+        if (!opt.script.empty()) {
+            std::ifstream file(opt.script, std::ios::binary);
+            if (!file) {
+                err << "dreadlanes: cannot read the script '" << opt.script << "'\n";
+                return 2;
+            }
+            std::ostringstream text;
+            file.seekg(0, std::ios::end);
+            if (file.tellg() > kMaxScriptBytes) {
+                err << "dreadlanes: the script '" << opt.script << "' is larger than 16 MiB\n";
+                return 2;
+            }
+            file.seekg(0);
+            text << file.rdbuf();
+            try {
+                driver.RunScriptText(text.str(), out);
+            } catch (const ScriptError& e) {
+                err << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
+                return 2;
+            }
+        } else if (opt.autoplay) {
+            driver.PlayOut(-1);
+        } else {
+            while (driver.Step()) {
+            }
+        }
+    } catch (const std::invalid_argument& e) {
+        err << "dreadlanes: " << e.what() << "\n";
+        return 2;
+    }
+    if (opt.dump) out << driver.Dump() << "\n";
     return 0;
 }
 

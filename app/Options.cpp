@@ -13,6 +13,8 @@ const char* UsageText() {
            "  --script FILE       run the commands of FILE (headless)\n"
            "  --autoplay          play as a careful player would\n"
            "  --frames N          stop after N frames\n"
+           "  --scene N           start in the scene of build index N (headless; default 0, the menu)\n"
+           "  --dump              print the game state as JSON when the headless run ends\n"
            "  --seed N            seed the shared random generator\n"
            "  --data-dir DIR      keep preferences in DIR\n"
            "  --memory-prefs      keep preferences in memory only\n"
@@ -60,6 +62,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--memory-prefs") o.memoryPrefs = true;
         else if (a == "--seed") o.seed = static_cast<uint64_t>(ParseCount(a, value(a)));
         else if (a == "--frames") o.frames = ParseCount(a, value(a));
+        else if (a == "--dump") o.dump = true;
+        else if (a == "--scene") {
+            long long n = ParseCount(a, value(a));
+            if (n > 1000) throw std::invalid_argument("--scene needs a build index from 0 to 1000");
+            o.scene = static_cast<int>(n);
+        }
         else if (a == "--bench-frames") o.benchFrames = ParseCount(a, value(a));
         else if (a == "--data-dir") o.dataDir = value(a);
         else if (a == "--script") o.script = value(a);

@@ -15,6 +15,8 @@ struct Options {
     long long frames = -1;  // stop after this many frames; -1 runs until quit
     std::string script;
     bool autoplay = false;
+    int scene = 0;      // build index the headless run starts in
+    bool dump = false;  // print a state dump when the headless run ends
     int width = 540, height = 960;
     bool fullscreen = false;
     std::string screenshot;

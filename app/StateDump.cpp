@@ -1,0 +1,199 @@
+#include "app/StateDump.h"
+
+#include "app/Json.h"
+#include "engine/GameObject.h"
+#include "engine/UI.h"
+#include "engine/World.h"
+#include "run/SwipeController.h"
+#include "tasks/IGenerator.h"
+
+namespace dl {
+
+namespace {
+
+// Without the sign of a negative zero, which only says which way a value rounded.
+std::string Num(double v) { return json::Number(v == 0 ? 0.0 : v); }
+
+void Vec(std::string& out, Vector3 v) {
+    out += '[';
+    out += Num(v.x);
+    out += ',';
+    out += Num(v.y);
+    out += ',';
+    out += Num(v.z);
+    out += ']';
+}
+
+void Field(std::string& out, const char* key) {
+    out += json::Quote(key);
+    out += ':';
+}
+
+const char* KindName(GameType t) {
+    switch (t) {
+        case GameType::Text: return "Text";
+        case GameType::Color: return "Color";
+        case GameType::Symbol: return "Symbol";
+    }
+    return "Unknown";
+}
+
+void Runner(std::string& out, const SwipeController* r) {
+    if (!r) {
+        out += "null";
+        return;
+    }
+    out += '{';
+    Field(out, "camPos");
+    Vec(out, r->camPos);
+    out += ',';
+    Field(out, "position");
+    Vec(out, r->transform().position());
+    out += ',';
+    Field(out, "destination");
+    out += Num(r->destination);
+    out += ',';
+    Field(out, "forwardSpeed");
+    out += Num(r->forwardSpeed);
+    out += ',';
+    Field(out, "s");
+    out += Num(r->s);
+    out += ',';
+    Field(out, "health");
+    out += Num(r->health);
+    out += ',';
+    Field(out, "locking");
+    out += r->locking ? "true" : "false";
+    out += ',';
+    Field(out, "end");
+    out += r->end ? "true" : "false";
+    out += '}';
+}
+
+void Task(std::string& out, const SwipeController* r) {
+    const IGenerator* g = r ? r->generator.get() : nullptr;
+    if (!g || !g->correctText()) {
+        out += "null";
+        return;
+    }
+    out += '{';
+    Field(out, "kind");
+    out += json::Quote(KindName(g->gameType()));
+    out += ',';
+    Field(out, "correctText");
+    out += json::Quote(*g->correctText());
+    out += ',';
+    Field(out, "direction");
+    if (const LanePattern* d = g->direction()) {
+        out += '[';
+        for (size_t i = 0; i < d->size(); ++i) {
+            if (i) out += ',';
+            out += Num((*d)[i]);
+        }
+        out += ']';
+    } else {
+        out += "null";
+    }
+    out += ',';
+    Field(out, "text");
+    if (const LaneTexts* t = g->text()) {
+        out += '[';
+        for (size_t i = 0; i < t->size(); ++i) {
+            if (i) out += ',';
+            out += (*t)[i] ? json::Quote(*(*t)[i]) : "null";
+        }
+        out += ']';
+    } else {
+        out += "null";
+    }
+    out += '}';
+}
+
+}  // namespace
+
+std::string DumpState(World& world, long long frame) {
+    std::string out;
+    out.reserve(16384);
+    const SwipeController* runner = SwipeController::Instance.get();
+    if (runner && !runner->gameObject().activeInHierarchy()) runner = nullptr;
+
+    out += '{';
+    Field(out, "frame");
+    out += Num(static_cast<double>(frame));
+    out += ',';
+    Field(out, "scene");
+    out += Num(world.activeSceneIndex());
+    out += ',';
+    Field(out, "runner");
+    Runner(out, runner);
+    out += ',';
+    Field(out, "task");
+    Task(out, runner);
+
+    // World objects first, then the UI: its texts by name and the elements that are showing.
+    out += ',';
+    Field(out, "objects");
+    out += '[';
+    bool first = true;
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy() || o->pendingDestroy() || o->GetComponent<UIRect>()) continue;
+        if (!first) out += ',';
+        first = false;
+        out += '{';
+        Field(out, "name");
+        out += json::Quote(o->name);
+        out += ',';
+        Field(out, "tag");
+        out += json::Quote(o->tag);
+        out += ',';
+        Field(out, "position");
+        Vec(out, o->transform().position());
+        out += '}';
+    }
+    out += ']';
+
+    out += ',';
+    Field(out, "texts");
+    out += '{';
+    first = true;
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy() || o->pendingDestroy()) continue;
+        const UIText* t = o->GetComponent<UIText>();
+        if (!t || !t->enabled()) continue;
+        if (!first) out += ',';
+        first = false;
+        out += json::Quote(o->name);
+        out += ':';
+        out += json::Quote(t->text);
+    }
+    out += '}';
+
+    out += ',';
+    Field(out, "panels");
+    out += '[';
+    first = true;
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy() || o->pendingDestroy() || !o->GetComponent<UIRect>()) continue;
+        if (!first) out += ',';
+        first = false;
+        out += json::Quote(o->name);
+    }
+    out += ']';
+
+    out += ',';
+    Field(out, "prefs");
+    out += '{';
+    first = true;
+    for (const auto& [key, e] : world.prefs().All()) {
+        if (!first) out += ',';
+        first = false;
+        out += json::Quote(key);
+        out += ':';
+        out += e.isInt ? json::Number(e.i) : json::Quote(e.s);
+    }
+    out += '}';
+    out += '}';
+    return out;
+}
+
+}  // namespace dl

@@ -1,0 +1,20 @@
+#include "content/Clips.h"
+
+namespace dl::clips {
+
+const AudioClip kRunTrack{"run_track", 96.0f};
+const AudioClip kHeartbeat{"heartbeat", 8.0f};
+const AudioClip kFatalHit{"fatal_hit", 1.6f};
+const AudioClip kHit{"hit", 0.7f};
+const AudioClip kEndTrack{"end_track", 42.0f};
+const AudioClip kUnusedSting{"sting", 1.2f};
+const AudioClip kDoorCreak{"door_creak", 1.1f};
+const AudioClip kCobraRattle{"cobra_rattle", 2.4f};
+const AudioClip kCobraStrike{"cobra_strike", 0.8f};
+const AudioClip kRunStart{"run_start", 1.3f};
+const AudioClip kClick{"click", 0.15f};
+const AudioClip kPackOpen{"pack_open", 1.8f};
+const AudioClip kPageTurn{"page_turn", 0.4f};
+const AudioClip kMenuTheme{"menu_theme", 64.0f};
+
+}  // namespace dl::clips

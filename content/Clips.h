@@ -1,0 +1,29 @@
+#pragma once
+// Every sound the scenes use. Headless, a clip is only its name and its length in seconds.
+#include "engine/Audio.h"
+
+namespace dl::clips {
+
+// Runner.
+extern const AudioClip kRunTrack;     // the first track, looping while running
+extern const AudioClip kHeartbeat;    // the second track, muted whenever the runner stops
+extern const AudioClip kFatalHit;
+extern const AudioClip kHit;
+extern const AudioClip kEndTrack;     // replaces the first track at the end of the level
+extern const AudioClip kUnusedSting;  // the slot the runner does not play
+
+// Track.
+extern const AudioClip kDoorCreak;
+
+// Monsters.
+extern const AudioClip kCobraRattle;
+extern const AudioClip kCobraStrike;
+
+// Menu.
+extern const AudioClip kRunStart;
+extern const AudioClip kClick;
+extern const AudioClip kPackOpen;
+extern const AudioClip kPageTurn;
+extern const AudioClip kMenuTheme;
+
+}  // namespace dl::clips

@@ -1,0 +1,85 @@
+#include "content/MenuScene.h"
+
+#include "content/Clips.h"
+#include "content/Hud.h"
+#include "content/Palette.h"
+#include "content/SaveStore.h"
+#include "content/Shapes.h"
+#include "effects/ScreenFilter.h"
+#include "engine/Audio.h"
+#include "engine/Render.h"
+#include "engine/World.h"
+#include "meta/MenuScript.h"
+
+namespace dl::content {
+
+namespace {
+
+// A short stretch of corridor behind the title, lit from one lamp, fading into the dark.
+void AddBackdrop(World& world) {
+    GameObject& set = world.CreateObject("Backdrop");
+    AddPart(set, "Floor", Shape::Box, palette::kFloor, {8.3f, 0.2f, 30}, {0, -0.1f, 15});
+    AddPart(set, "WallL", Shape::Box, palette::kWall, {0.4f, 4.6f, 30}, {-3.95f, 2.3f, 15});
+    AddPart(set, "WallR", Shape::Box, palette::kWall, {0.4f, 4.6f, 30}, {3.95f, 2.3f, 15});
+    AddPart(set, "Ceiling", Shape::Box, palette::kCeiling, {8.7f, 0.2f, 30}, {0, 4.7f, 15});
+    GameObject& lamp = AddPart(set, "Lamp", Shape::Box, palette::kLamp, {1.2f, 0.05f, 0.3f}, {0, 4.57f, 6});
+    lamp.GetComponent<MeshRenderer>()->emission = palette::kLamp;
+    auto* light = lamp.AddComponent<Light>();
+    light->color = palette::kLamp;
+    light->intensity = 0.8f;
+    light->range = 12;
+}
+
+}  // namespace
+
+void BuildMenuScene(World& world) {
+    RenderSettings& rs = world.renderSettings();
+    rs.ambientLight = palette::kAmbient;
+    rs.fog = true;
+    rs.fogColor = palette::kFog;
+    rs.fogStart = 4;
+    rs.fogEnd = 22;
+
+    AddSaveStore(world);
+
+    GameObject& cam = world.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0, 1.6f, 0});
+    auto* camera = cam.AddComponent<Camera>();
+    camera->backgroundColor = palette::kFog;
+    camera->fieldOfView = 70;
+    camera->farClip = 40;
+
+    // The menu's picture gets a colour grade too; with no runner it installs no task.
+    GameObject& filter = world.CreateObject("ScreenFilter");
+    filter.AddComponent<ScreenFilter>()->SourceLuts = {"lut_colour_cold", "lut_colour_bruise", "lut_number_bile",
+                                                       "lut_number_rust", "lut_text_sepia",    "lut_text_ash",
+                                                       "lut_letter_teal", "lut_letter_blood"};
+    AddBackdrop(world);
+
+    GameObject& music = world.CreateObject("Music");
+    auto* theme = music.AddComponent<AudioSource>();
+    theme->clip = &clips::kMenuTheme;
+    theme->loop = true;
+    theme->playOnAwake = true;
+
+    auto* menu = world.CreateObject("MenuScript").AddComponent<MenuScript>();
+    menu->clips = {&clips::kRunStart, &clips::kClick, &clips::kPackOpen, &clips::kPageTurn};
+
+    using namespace ui;
+    namespace pal = palette;
+    GameObject& canvas = Canvas(world, "Canvas");
+    Text(canvas, "Title", "DREAD LANES", {0.5f, 1}, {0, -420}, {1000, 220}, 140, pal::kUiText);
+    Text(canvas, "Subtitle", "read the task, pick a lane, do not look back", {0.5f, 1}, {0, -560}, {1000, 80}, 40,
+         pal::kUiText);
+    Image(canvas, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite = "coin";
+    menu->coinCount = &Text(canvas, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
+    Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton, [menu] { menu->StartGame(); });
+
+    GameObject& loading = Cover(canvas, "Loading", pal::kMenuBackground);
+    Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);
+    loading.SetActive(false);
+    menu->loading = &loading;
+}
+
+}  // namespace dl::content

@@ -1,0 +1,142 @@
+#include "content/RunScene.h"
+
+#include "content/Clips.h"
+#include "content/Hud.h"
+#include "content/Monsters.h"
+#include "content/Palette.h"
+#include "content/Pickups.h"
+#include "content/SaveStore.h"
+#include "content/Track.h"
+#include "effects/ScreenFilter.h"
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Collider.h"
+#include "engine/Render.h"
+#include "engine/TextMesh.h"
+#include "engine/World.h"
+#include "meta/MenuScript.h"
+#include "run/PoolManager.h"
+#include "run/SwipeController.h"
+#include "run/TileGenerator.h"
+#include "tasks/EnemyGenerator.h"
+
+namespace dl::content {
+
+namespace {
+
+struct Rig {
+    GameObject* root = nullptr;
+    SwipeController* runner = nullptr;
+    GameObject* banner = nullptr;
+};
+
+Rig BuildRig(World& world) {
+    Rig rig;
+    GameObject& player = world.CreateObject("Player");
+    player.transform().SetPosition({0, 1, kRigStartZ});
+    rig.root = &player;
+    rig.runner = player.AddComponent<SwipeController>();
+
+    // Chest high and narrow: it touches what stands in its own lane only.
+    auto* body = player.AddComponent<Collider>();
+    body->body = true;
+    body->center = {0, -0.2f, 0};
+    body->size = {0.5f, 1.2f, 0.6f};
+
+    // "Enemy" 1 plays the caught shot; a continue sets it back.
+    auto* anim = player.AddComponent<Animator>();
+    anim->AddParameter("Enemy");
+    int run = anim->AddState("Run", 0.7f, true);
+    int caught = anim->AddState("Caught", 1.5f);
+    anim->AddTransition(run, caught, "Enemy", 1);
+    anim->AddTransition(caught, run, "Enemy", 0);
+
+    auto* track = player.AddComponent<AudioSource>();
+    track->clip = &clips::kRunTrack;
+    track->loop = true;
+    track->playOnAwake = true;
+    auto* heart = player.AddComponent<AudioSource>();
+    heart->clip = &clips::kHeartbeat;
+    heart->loop = true;
+    heart->playOnAwake = true;
+    heart->volume = 0.6f;
+
+    GameObject& cam = player.AddChild("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetLocalPosition({0, 0.6f, 0});
+    auto* camera = cam.AddComponent<Camera>();
+    camera->backgroundColor = palette::kFog;
+    camera->fieldOfView = 70;
+    camera->farClip = 40;
+    auto* torch = cam.AddComponent<Light>();
+    torch->color = {0.9f, 0.9f, 1.0f, 1};
+    torch->intensity = 0.6f;
+    torch->range = 14;
+
+    // The task, on a dark plate in front of the eyes.
+    GameObject& banner = cam.AddChild("TaskBanner");
+    banner.transform().SetLocalPosition({0, 0.5f, 2.4f});
+    banner.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{2.2f, 0.55f, 1}, Vector3{0, 0, 0.02f});
+    auto* text = banner.AddComponent<TextMesh>();
+    text->fontSize = 0.8f;
+    rig.banner = &banner;
+    return rig;
+}
+
+void AddScreenFilter(World& world) {
+    GameObject& go = world.CreateObject("ScreenFilter");
+    auto* filter = go.AddComponent<ScreenFilter>();
+    // Two grades per task kind, in the order colour, number, phrase, letter.
+    filter->SourceLuts = {"lut_colour_cold", "lut_colour_bruise", "lut_number_bile", "lut_number_rust",
+                          "lut_text_sepia",  "lut_text_ash",      "lut_letter_teal", "lut_letter_blood"};
+    filter->Blur = true;
+}
+
+}  // namespace
+
+void BuildRunScene(World& world) {
+    RenderSettings& rs = world.renderSettings();
+    rs.ambientLight = palette::kAmbient;
+    rs.fog = true;
+    rs.fogColor = palette::kFog;
+    // The corridor always reaches at least 25 ahead of the rig; the fog swallows it before that.
+    rs.fogStart = 6;
+    rs.fogEnd = 24;
+
+    AddSaveStore(world);
+    Rig rig = BuildRig(world);
+    AddScreenFilter(world);  // after the runner: its creation step installs the runner's generator
+
+    world.CreateObject("PoolManager").AddComponent<PoolManager>();
+
+    auto* spawner = world.CreateObject("EnemyGenerator").AddComponent<EnemyGenerator>();
+    spawner->enemies = MonsterTemplates();
+    spawner->items = {&Medkit(), &Coin()};
+
+    world.CreateObject("TileGenerator").AddComponent<TileGenerator>()->tiles = {&TrackTile(), &EndTile()};
+
+    auto* menu = world.CreateObject("MenuScript").AddComponent<MenuScript>();
+    menu->clips = {&clips::kRunStart, &clips::kClick, &clips::kPackOpen, &clips::kPageTurn};
+
+    RunHud hud = BuildRunHud(world, *rig.runner, *menu);
+    menu->loading = hud.loading;
+    menu->coinCount = hud.coins;
+
+    SwipeController& r = *rig.runner;
+    r.menuPanel = hud.menuPanel;
+    r.unlock = rig.banner;
+    r.healthPanel = hud.healthPanel;
+    r.pause = hud.pause;
+    r.back = hud.back;
+    r.shop = hud.shop;
+    r.ending = hud.ending;
+    r.tutorial = hud.tutorial;
+    r.contin = hud.contin;
+    r.score = hud.score;
+    r.coins = hud.coins;
+    r.bestScore = hud.bestScore;
+    r.healthBar = hud.healthBar;
+    r.endSound = {&clips::kFatalHit, &clips::kHit, &clips::kUnusedSting, &clips::kEndTrack};
+}
+
+}  // namespace dl::content

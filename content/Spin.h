@@ -1,0 +1,23 @@
+#pragma once
+// Turns an object about the vertical axis, so pickups catch the eye. Presentation only.
+#include "engine/Component.h"
+
+namespace dl {
+
+class Spin : public Component {
+public:
+    float degreesPerSecond = 120;
+    // Also bobs up and down by this much, so a pickup reads as something to take.
+    float bob = 0.12f;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    float angle_ = 0;
+    float phase_ = 0;
+    float baseY_ = 0;
+    bool hasBase_ = false;
+};
+
+}  // namespace dl

@@ -1,0 +1,158 @@
+#include "content/Track.h"
+
+#include "content/Clips.h"
+#include "content/DoorLeaves.h"
+#include "content/Palette.h"
+#include "content/Shapes.h"
+#include "engine/Animator.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Render.h"
+#include "engine/TextMesh.h"
+#include "tasks/Door.h"
+#include "tasks/Tile.h"
+
+// One segment of the corridor, tile laid at P, runner at 5.2 units/s (0.087 a frame), the runner's
+// trigger 0.6 deep:
+//
+//   P - 2.4   gate contact (trigger at P - 2): the task is issued; the labels show the next frame.
+//   P + 8.1   door contact (trigger at P + 8.5): lanes lock. Open for 10.5 units, 2.0 s, 121 frames.
+//             The leaves at P + 11 swing open in the 0.56 s the runner needs to reach them.
+//   P + 9.5   the opening clip reaches 0.25 s (16 frames after the contact): Create asks for a spawn.
+//   P + 29.5  the monsters are placed 20 ahead (the spawner serves the request the next frame);
+//             one that stands is met at P + 28.7, one that walks at 7 to 10 units/s near P + 18.
+//   P + 44.5  the pickup, 35 ahead; met at P + 43.8, in the next segment's open lanes, before its
+//             door. Meeting it before the next gate as well would leave under 5 units (1 s) to read
+//             a task and swipe, so the reading time won.
+//   P + 37.6  the next gate: 8.9 units (1.7 s) after the last standing monster, so no monster of this
+//             door is still ahead when the lanes open again.
+//
+// The first tile lies at 0 and the rig starts at z = -4, so the very first task comes from its gate
+// 0.3 s in. The first frame of each door sets the lock; the second copy is laid when the runner passes
+// z = 10, after the first door has locked already, so its first frame changes nothing. On the first
+// run the tutorial stops the runner 2 s in, at z = 6.4, with the lanes still open and 1.7 units before
+// the door.
+
+namespace dl::content {
+
+namespace {
+
+using namespace track;
+
+void AddCorridor(GameObject& root, float from, float to) {
+    float len = to - from, mid = (from + to) / 2;
+    float wallX = kHalfWidth + 0.2f;
+    AddPart(root, "Floor", Shape::Box, palette::kFloor, {2 * wallX, 0.2f, len}, {0, -0.1f, mid});
+    AddPart(root, "LineL", Shape::Box, palette::kLaneLine, {0.06f, 0.01f, len}, {-1.25f, 0.005f, mid});
+    AddPart(root, "LineR", Shape::Box, palette::kLaneLine, {0.06f, 0.01f, len}, {1.25f, 0.005f, mid});
+    AddPart(root, "WallL", Shape::Box, palette::kWall, {0.4f, kHeight, len}, {-wallX, kHeight / 2, mid});
+    AddPart(root, "WallR", Shape::Box, palette::kWall, {0.4f, kHeight, len}, {wallX, kHeight / 2, mid});
+    AddPart(root, "Ceiling", Shape::Box, palette::kCeiling, {2 * wallX + 0.4f, 0.2f, len}, {0, kHeight + 0.1f, mid});
+}
+
+void AddLamp(GameObject& root, const char* name, float z) {
+    GameObject& lamp = AddPart(root, name, Shape::Box, palette::kLamp, {1.2f, 0.05f, 0.3f}, {0, kHeight - 0.03f, z});
+    lamp.GetComponent<MeshRenderer>()->emission = palette::kLamp;
+    auto* light = lamp.AddComponent<Light>();
+    light->color = palette::kLamp;
+    light->intensity = 0.9f;
+    light->range = 12;
+}
+
+Collider* AddTrigger(GameObject& go, float zOffset, float depth) {
+    auto* c = go.AddComponent<Collider>();
+    c->center = {0, kHeight / 2, zOffset};
+    c->size = {2 * kHalfWidth, kHeight, depth};
+    return c;
+}
+
+void AddGate(GameObject& root) {
+    GameObject& gate = root.AddChild("Unlock");
+    gate.tag = "Unlock";
+    gate.transform().SetLocalPosition({0, 0, kGateZ});
+    AddTrigger(gate, 0, kTriggerDepth);
+    // The banner across the top tells the player a task is coming.
+    auto* banner = gate.AddComponent<MeshRenderer>(Shape::Box, palette::kGateBanner, Vector3{2 * kHalfWidth - 0.1f, 0.5f, 0.08f},
+                                                   Vector3{0, kHeight - 0.5f, 0});
+    banner->emission = {0.35f, 0.03f, 0.02f, 1};
+    AddPart(gate, "PostL", Shape::Box, palette::kGate, {0.25f, kHeight, 0.25f}, {-kHalfWidth + 0.12f, kHeight / 2, 0});
+    AddPart(gate, "PostR", Shape::Box, palette::kGate, {0.25f, kHeight, 0.25f}, {kHalfWidth - 0.12f, kHeight / 2, 0});
+}
+
+void AddDoor(GameObject& root) {
+    GameObject& go = root.AddChild("Door");
+    go.transform().SetLocalPosition({0, 0, kDoorZ});
+    auto* door = go.AddComponent<Door>();
+    door->clip = &clips::kDoorCreak;
+    door->playSound = true;
+    AddTrigger(go, kDoorTriggerZ - kDoorZ, kTriggerDepth);
+
+    auto* anim = go.AddComponent<Animator>();
+    anim->AddParameter("start");
+    int closed = anim->AddState("Closed", 1, true);
+    int opening = anim->AddState("Opening", kOpenSeconds);
+    anim->AddTransition(closed, opening, "start", 1);
+    anim->AddEvent(opening, kCreateAt, [door] { door->Create(0); });
+
+    AddPart(go, "Lintel", Shape::Box, palette::kDoorFrame, {2 * kHalfWidth, 0.5f, 0.4f}, {0, kHeight - 0.25f, 0});
+    float leafW = kHalfWidth - 0.05f, leafH = kHeight - 0.55f;
+    GameObject& left = go.AddChild("LeafL");
+    left.transform().SetLocalPosition({-kHalfWidth, 0, 0});
+    left.AddComponent<MeshRenderer>(Shape::Box, palette::kDoor, Vector3{leafW, leafH, 0.15f}, Vector3{leafW / 2, leafH / 2, 0});
+    GameObject& right = go.AddChild("LeafR");
+    right.transform().SetLocalPosition({kHalfWidth, 0, 0});
+    right.AddComponent<MeshRenderer>(Shape::Box, palette::kDoor, Vector3{leafW, leafH, 0.15f}, Vector3{-leafW / 2, leafH / 2, 0});
+
+    auto* leaves = go.AddComponent<DoorLeaves>();
+    leaves->door = anim;
+    leaves->left = &left;
+    leaves->right = &right;
+    leaves->openState = opening;
+}
+
+void BuildTrackTile(GameObject& root) {
+    AddCorridor(root, kTileStart, kTileEnd);
+    AddLamp(root, "LampNear", 4);
+    AddLamp(root, "LampFar", 24);
+    AddGate(root);
+    AddDoor(root);
+
+    auto* tile = root.AddComponent<Tile>();
+    static constexpr const char* kLabelNames[] = {"LaneLeft", "LaneCenter", "LaneRight"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& label = root.AddChild(kLabelNames[i]);
+        label.transform().SetLocalPosition({(static_cast<float>(i) - 1) * 2.5f, 3.2f, kLabelZ});
+        auto* mesh = label.AddComponent<TextMesh>();
+        mesh->fontSize = 1.4f;
+        tile->texts.push_back(&label);
+    }
+}
+
+void BuildEndTile(GameObject& root) {
+    AddCorridor(root, kTileStart, kEndTileEnd);
+    AddLamp(root, "Lamp1", 10);
+    AddLamp(root, "Lamp2", 30);
+    AddLamp(root, "Lamp3", 50);
+    GameObject& end = root.AddChild("End");
+    end.tag = "End";
+    end.transform().SetLocalPosition({0, 0, kEndTriggerZ});
+    AddTrigger(end, 0, 0.4f);
+    // Daylight at the far end of the last stretch.
+    GameObject& exit = AddPart(root, "Exit", Shape::Quad, palette::kExit, {2 * kHalfWidth, kHeight, 1},
+                               {0, kHeight / 2, kEndTileEnd - 0.5f});
+    exit.GetComponent<MeshRenderer>()->emission = palette::kExit;
+}
+
+}  // namespace
+
+const Prefab& TrackTile() {
+    static const Prefab tile("Tile", BuildTrackTile);
+    return tile;
+}
+
+const Prefab& EndTile() {
+    static const Prefab tile("EndTile", BuildEndTile);
+    return tile;
+}
+
+}  // namespace dl::content
