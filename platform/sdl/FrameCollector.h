@@ -1,0 +1,51 @@
+#pragma once
+// One walk over the scene per frame: what is to be drawn, with world matrices, in hierarchy order.
+// The lists keep their capacity, so steady frames allocate nothing.
+#include <vector>
+
+#include "engine/Render.h"
+#include "engine/TextMesh.h"
+#include "engine/UI.h"
+#include "engine/World.h"
+#include "platform/sdl/Mat4.h"
+
+namespace dl::sdl {
+
+class FrameCollector {
+public:
+    struct MeshItem {
+        const MeshRenderer* renderer;
+        Mat4 world;
+    };
+    struct TextItem {
+        const TextMesh* text;
+        Mat4 world;
+    };
+    struct LightItem {
+        const Light* light;
+        Vector3 position;
+    };
+    // A UI element: its image and text, either may be null.
+    struct UIItem {
+        const UIRect* rect;
+        const UIImage* image;
+        const UIText* text;
+    };
+
+    void Collect(const World& world);
+
+    const std::vector<MeshItem>& meshes() const { return meshes_; }
+    const std::vector<TextItem>& texts() const { return texts_; }
+    const std::vector<LightItem>& lights() const { return lights_; }
+    const std::vector<UIItem>& ui() const { return ui_; }
+
+private:
+    void Visit(const GameObject& go, const Mat4& parent);
+
+    std::vector<MeshItem> meshes_;
+    std::vector<TextItem> texts_;
+    std::vector<LightItem> lights_;
+    std::vector<UIItem> ui_;
+};
+
+}  // namespace dl::sdl

@@ -1,0 +1,177 @@
+#include "platform/sdl/InputBridge.h"
+
+#include "run/SwipeController.h"
+
+namespace dl::sdl {
+
+namespace {
+
+Key KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_a: return Key::A;
+        case SDLK_d: return Key::D;
+        case SDLK_w: return Key::W;
+        case SDLK_s: return Key::S;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_p: return Key::P;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_F11: return Key::F11;
+        default: return Key::None;
+    }
+}
+
+// The runner of a run on screen, or null in the menu.
+SwipeController* Runner() { return SwipeController::Instance.get(); }
+
+bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+
+}  // namespace
+
+void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches arrive as finger events; their mouse copies would press twice.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+            held_ = true;
+            Press(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !held_) break;
+            Move(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_) break;
+            held_ = false;
+            Release(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_ || held_) break;
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            Press(e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH));
+            break;
+        case SDL_FINGERMOTION:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            Move(e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH));
+            break;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+            fingerDown_ = false;
+            Release(e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH));
+            break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            Key k = KeyOf(e.key.keysym.sym);
+            if (k != Key::None) world_.input().KeyDown(k);
+            if (k == Key::Left || k == Key::A) KeySwipe(-1);
+            if (k == Key::Right || k == Key::D) KeySwipe(+1);
+            if (k == Key::Escape || k == Key::P) TogglePause();
+            if (k == Key::F11) toggleFullscreen_ = true;
+            break;
+        }
+        case SDL_KEYUP: {
+            Key k = KeyOf(e.key.keysym.sym);
+            if (k != Key::None) world_.input().KeyUp(k);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChanged(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChanged(true);
+            break;
+        default: break;
+    }
+}
+
+void InputBridge::Press(float x, float y) {
+    if (swipeDir_ != 0) {
+        dropUntilUp_ = true;
+        return;
+    }
+    lastX_ = x, lastY_ = y;
+    world_.input().PointerDown(x, y);
+}
+
+void InputBridge::Move(float x, float y) {
+    if (dropUntilUp_) return;
+    lastX_ = x, lastY_ = y;
+    world_.input().PointerMove(x, y);
+}
+
+void InputBridge::Release(float x, float y) {
+    if (dropUntilUp_) {
+        dropUntilUp_ = false;
+        return;
+    }
+    world_.input().PointerUp(x, y);
+}
+
+void InputBridge::KeySwipe(int dir) {
+    // Only over a running corridor: on a panel the press could land on a button.
+    SwipeController* r = Runner();
+    if (!r || Shown(r->menuPanel)) return;
+    if (queuedCount_ < queued_.size()) queued_[queuedCount_++] = dir;
+}
+
+void InputBridge::BeforeStep(int windowW, int windowH) {
+    world_.input().SetScreen(windowW, windowH);
+    if (swipeDir_ == 0) {
+        if (queuedCount_ == 0 || held_ || fingerDown_) return;
+        swipeDir_ = queued_[0];
+        for (size_t i = 1; i < queuedCount_; ++i) queued_[i - 1] = queued_[i];
+        --queuedCount_;
+        swipeFrame_ = 0;
+    }
+    // A finger's swipe from the centre: down, a tenth of the width over two frames, up.
+    const float cx = static_cast<float>(windowW) * 0.5f, cy = static_cast<float>(windowH) * 0.5f;
+    const float step = static_cast<float>(windowW) * 0.05f * static_cast<float>(swipeDir_);
+    Input& in = world_.input();
+    switch (swipeFrame_++) {
+        case 0: in.PointerDown(cx, cy); break;
+        case 1: in.PointerMove(cx + step, cy); break;
+        case 2: in.PointerMove(cx + 2 * step, cy); break;
+        default:
+            in.PointerUp(cx + 2 * step, cy);
+            swipeDir_ = 0;
+            break;
+    }
+}
+
+void InputBridge::TogglePause() {
+    SwipeController* r = Runner();
+    if (!r) return;
+    if (Shown(r->menuPanel)) {
+        // Resume only from the pause menu, never from the result screen.
+        if (Shown(r->back)) world_.Guard(*r, "Stop", [r] { r->Stop(false); });
+        return;
+    }
+    PauseRun();
+}
+
+void InputBridge::PauseRun() {
+    // As the pause button would: only while it is on screen.
+    SwipeController* r = Runner();
+    if (r && Shown(r->pause) && !Shown(r->menuPanel)) world_.Guard(*r, "Stop", [r] { r->Stop(true); });
+}
+
+void InputBridge::FocusChanged(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (!focused) {
+        // The release happens in another window; without it the press would hang on.
+        if (held_ || fingerDown_) {
+            held_ = fingerDown_ = false;
+            Release(lastX_, lastY_);
+        }
+        PauseRun();
+    }
+    world_.SetApplicationPause(!focused);
+}
+
+}  // namespace dl::sdl

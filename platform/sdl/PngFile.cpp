@@ -1,0 +1,48 @@
+#include "platform/sdl/PngFile.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace dl::sdl {
+
+bool PngImage::Write(const std::string& path, std::string* error) const {
+    if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3) {
+        if (error) *error = "screenshot: no picture to write";
+        return false;
+    }
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(width);
+    img.height = static_cast<png_uint_32>(height);
+    img.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), 0, nullptr)) {
+        if (error) *error = "screenshot: cannot write " + path + ": " + img.message;
+        png_image_free(&img);
+        return false;
+    }
+    return true;
+}
+
+bool PngImage::Read(const std::string& path, std::string* error) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) {
+        if (error) *error = "cannot read " + path + ": " + img.message;
+        return false;
+    }
+    img.format = PNG_FORMAT_RGB;
+    width = static_cast<int>(img.width);
+    height = static_cast<int>(img.height);
+    rgb.assign(PNG_IMAGE_SIZE(img), 0);
+    if (!png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr)) {
+        if (error) *error = "cannot read " + path + ": " + img.message;
+        png_image_free(&img);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dl::sdl

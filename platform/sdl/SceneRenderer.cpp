@@ -1,0 +1,300 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/sdl/ShapeMesh.h"
+
+namespace dl::sdl {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iRow0;
+layout(location = 3) in vec4 iRow1;
+layout(location = 4) in vec4 iRow2;
+layout(location = 5) in vec4 iColor;
+layout(location = 6) in vec4 iEmission;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vWorld = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    // Rotation times scale: dividing by the squared scale gives the inverse transpose.
+    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x), c1 = vec3(iRow0.y, iRow1.y, iRow2.y), c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
+    vec3 s2 = max(vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2)), vec3(1e-8));
+    vec3 n = aNormal / s2;
+    vNormal = c0 * n.x + c1 * n.y + c2 * n.z;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    gl_Position = uViewProj * vec4(vWorld, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vEmission;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];    // position, range
+uniform vec4 uLightColor[8];  // colour times intensity
+uniform vec4 uFog;            // start, end, fog on, far clip
+uniform vec3 uFogColor;
+uniform vec3 uBack;
+uniform vec3 uCam;
+uniform int uTwoSided;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (uTwoSided != 0 && !gl_FrontFacing) n = -n;
+    // Ambient light comes a little more from above, so shapes keep their form without lamps.
+    vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 l = uLightPos[i].xyz - vWorld;
+        float d = length(l);
+        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
+        light += uLightColor[i].rgb * (a * a) * max(dot(n, l / max(d, 0.0001)), 0.0);
+    }
+    vec3 c = vColor.rgb * light + vEmission;
+    float d = distance(vWorld, uCam);
+    if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
+    c = mix(uBack, c, clamp((uFog.w - d) / (0.2 * uFog.w), 0.0, 1.0));
+    fragColor = vec4(c, vColor.a);
+}
+)";
+
+struct Plane {
+    float a, b, c, d;
+};
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (!gl_) return;
+    for (auto& s : shapes_) {
+        if (s.vao) gl_->DeleteVertexArrays(1, &s.vao);
+        GLuint bufs[3] = {s.vbo, s.ibo, s.instances};
+        gl_->DeleteBuffers(3, bufs);
+    }
+}
+
+bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error) {
+    gl_ = &gl;
+    atlas_ = &atlas;
+    batch_ = &batch;
+    if (!program_.Build(gl, kVertex, kFragment, error)) return false;
+    uViewProj_ = program_.Uniform("uViewProj");
+    uAmbient_ = program_.Uniform("uAmbient");
+    uLightCount_ = program_.Uniform("uLightCount");
+    uLightPos_ = program_.Uniform("uLightPos");
+    uLightColor_ = program_.Uniform("uLightColor");
+    uFog_ = program_.Uniform("uFog");
+    uFogColor_ = program_.Uniform("uFogColor");
+    uBack_ = program_.Uniform("uBack");
+    uCam_ = program_.Uniform("uCam");
+    uTwoSided_ = program_.Uniform("uTwoSided");
+
+    for (int k = 0; k < kShapes; ++k) {
+        ShapeMesh mesh = ShapeMesh::Build(static_cast<Shape>(k));
+        ShapeBuffers& s = shapes_[static_cast<size_t>(k)];
+        s.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        s.opaque.reserve(256);
+        s.transparent.reserve(32);
+        gl.GenVertexArrays(1, &s.vao);
+        gl.BindVertexArray(s.vao);
+        gl.GenBuffers(1, &s.vbo);
+        gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ShapeMesh::Vertex)),
+                      mesh.vertices.data(), GL_STATIC_DRAW);
+        const auto vstride = static_cast<GLsizei>(sizeof(ShapeMesh::Vertex));
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vstride, nullptr);
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vstride, reinterpret_cast<void*>(3 * sizeof(float)));
+        gl.GenBuffers(1, &s.ibo);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
+                      mesh.indices.data(), GL_STATIC_DRAW);
+        gl.GenBuffers(1, &s.instances);
+        gl.BindBuffer(GL_ARRAY_BUFFER, s.instances);
+        gl.BufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+        const auto istride = static_cast<GLsizei>(sizeof(Instance));
+        for (GLuint a = 0; a < 5; ++a) {
+            gl.EnableVertexAttribArray(2 + a);
+            gl.VertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, istride,
+                                   reinterpret_cast<void*>(static_cast<size_t>(a) * 4 * sizeof(float)));
+            gl.VertexAttribDivisor(2 + a, 1);
+        }
+        gl.BindVertexArray(0);
+    }
+    lights_.reserve(64);
+    return true;
+}
+
+void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, int height) {
+    drawn_ = 0;
+    const Camera* cam = world.mainCamera();
+    Color back = cam ? cam->backgroundColor : Color::black();
+    glClearColor(back.r, back.g, back.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!cam || width <= 0 || height <= 0) return;
+
+    const Transform& ct = cam->transform();
+    const Vector3 camPos = ct.position();
+    const float nearClip = std::max(cam->nearClip, 0.01f), farClip = std::max(cam->farClip, nearClip + 0.1f);
+    viewProj_ = Mat4::Perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height), nearClip,
+                                  farClip) *
+                Mat4::View(camPos, ct.rotation());
+    const RenderSettings& rs = world.renderSettings();
+    fog_ = {rs.fog, rs.fogStart, rs.fogEnd, rs.fogColor, back, farClip, camPos};
+
+    // Frustum planes (inside where a*x + b*y + c*z + d >= 0), to skip what the camera cannot see.
+    Plane planes[6];
+    for (int i = 0; i < 3; ++i)
+        for (int sgn = 0; sgn < 2; ++sgn) {
+            float k = sgn ? -1.0f : 1.0f;
+            Plane& p = planes[i * 2 + sgn];
+            p.a = viewProj_.at(3, 0) + k * viewProj_.at(i, 0);
+            p.b = viewProj_.at(3, 1) + k * viewProj_.at(i, 1);
+            p.c = viewProj_.at(3, 2) + k * viewProj_.at(i, 2);
+            p.d = viewProj_.at(3, 3) + k * viewProj_.at(i, 3);
+            float len = std::sqrt(p.a * p.a + p.b * p.b + p.c * p.c);
+            if (len > 0) p.a /= len, p.b /= len, p.c /= len, p.d /= len;
+        }
+
+    for (auto& s : shapes_) {
+        s.opaque.clear();
+        s.transparent.clear();
+    }
+    for (const auto& item : items.meshes()) {
+        const MeshRenderer& r = *item.renderer;
+        const Mat4& w = item.world;
+        Vector3 c0 = w.column(0) * r.size.x, c1 = w.column(1) * r.size.y, c2 = w.column(2) * r.size.z;
+        Vector3 centre = w.TransformPoint(r.offset);
+        float radius = 0.5f * std::sqrt(Vector3::Dot(c0, c0) + Vector3::Dot(c1, c1) + Vector3::Dot(c2, c2));
+        bool visible = true;
+        for (const Plane& p : planes)
+            if (p.a * centre.x + p.b * centre.y + p.c * centre.z + p.d < -radius) {
+                visible = false;
+                break;
+            }
+        if (!visible || r.color.a <= 0.004f) continue;
+        Instance in{{c0.x, c1.x, c2.x, centre.x},
+                    {c0.y, c1.y, c2.y, centre.y},
+                    {c0.z, c1.z, c2.z, centre.z},
+                    {r.color.r, r.color.g, r.color.b, r.color.a},
+                    {r.emission.r, r.emission.g, r.emission.b, 0}};
+        auto shape = static_cast<size_t>(r.shape);
+        if (shape >= shapes_.size()) continue;
+        (r.color.a < 0.999f ? shapes_[shape].transparent : shapes_[shape].opaque).push_back(in);
+        ++drawn_;
+    }
+
+    // The lamps nearest the camera light the scene.
+    lights_.clear();
+    for (const auto& l : items.lights())
+        if (l.light->intensity > 0) lights_.push_back(l);
+    auto nearer = [&](const FrameCollector::LightItem& a, const FrameCollector::LightItem& b) {
+        return Vector3::Distance(a.position, camPos) < Vector3::Distance(b.position, camPos);
+    };
+    const size_t lightCount = std::min<size_t>(lights_.size(), kMaxLights);
+    std::partial_sort(lights_.begin(), lights_.begin() + static_cast<ptrdiff_t>(lightCount), lights_.end(), nearer);
+    float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {};
+    for (size_t i = 0; i < lightCount; ++i) {
+        const Light& l = *lights_[i].light;
+        lpos[i * 4] = lights_[i].position.x, lpos[i * 4 + 1] = lights_[i].position.y;
+        lpos[i * 4 + 2] = lights_[i].position.z, lpos[i * 4 + 3] = l.range;
+        lcol[i * 4] = l.color.r * l.intensity, lcol[i * 4 + 1] = l.color.g * l.intensity;
+        lcol[i * 4 + 2] = l.color.b * l.intensity;
+    }
+
+    gl_->UseProgram(program_.id());
+    gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj_.m);
+    gl_->Uniform3f(uAmbient_, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+    gl_->Uniform1i(uLightCount_, static_cast<GLint>(lightCount));
+    gl_->Uniform4fv(uLightPos_, kMaxLights, lpos);
+    gl_->Uniform4fv(uLightColor_, kMaxLights, lcol);
+    gl_->Uniform4f(uFog_, fog_.start, fog_.end, fog_.fog ? 1.0f : 0.0f, farClip);
+    gl_->Uniform3f(uFogColor_, fog_.color.r, fog_.color.g, fog_.color.b);
+    gl_->Uniform3f(uBack_, back.r, back.g, back.b);
+    gl_->Uniform3f(uCam_, camPos.x, camPos.y, camPos.z);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view mirrors the forward axis (see Mat4::View), which turns the winding round.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    DrawBatches(false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatches(true);
+    DrawTexts(items);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawBatches(bool transparent) {
+    for (size_t k = 0; k < shapes_.size(); ++k) {
+        ShapeBuffers& s = shapes_[k];
+        const std::vector<Instance>& list = transparent ? s.transparent : s.opaque;
+        if (list.empty()) continue;
+        // Quads are seen from both sides.
+        bool twoSided = static_cast<Shape>(k) == Shape::Quad;
+        if (twoSided) glDisable(GL_CULL_FACE);
+        gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
+        gl_->BindVertexArray(s.vao);
+        gl_->BindBuffer(GL_ARRAY_BUFFER, s.instances);
+        const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(Instance));
+        gl_->BufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+        gl_->BufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.data());
+        gl_->DrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                   static_cast<GLsizei>(list.size()));
+        if (twoSided) glEnable(GL_CULL_FACE);
+    }
+    gl_->BindVertexArray(0);
+}
+
+void SceneRenderer::DrawTexts(const FrameCollector& items) {
+    batch_->Clear();
+    const float em = atlas_->ascent();
+    for (const auto& item : items.texts()) {
+        const TextMesh& t = *item.text;
+        if (t.text.empty() || t.faceColor.a == 0) continue;
+        const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text);
+        // Font size 1 makes glyphs about one unit tall; the text is centred on its object.
+        const float s = t.fontSize / em;
+        const Color c = t.faceColor.toFloat();
+        const float lines = static_cast<float>(lay.lines.size());
+        float baseline = ((lines - 1) * atlas_->lineSkip() - (atlas_->ascent() + atlas_->descent())) * 0.5f;
+        for (const auto& line : lay.lines) {
+            const float dx = -line.width * 0.5f;
+            for (uint32_t q = line.first; q < line.first + line.count; ++q) {
+                const GlyphAtlas::Quad& g = lay.quads[q];
+                auto corner = [&](float x, float y, float u, float v) {
+                    Vector3 p = item.world.TransformPoint({(x + dx) * s, (y + baseline) * s, 0});
+                    return QuadBatch::Vertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+                };
+                batch_->Add(corner(g.x0, g.y0, g.u0, g.v0), corner(g.x1, g.y0, g.u1, g.v0),
+                            corner(g.x1, g.y1, g.u1, g.v1), corner(g.x0, g.y1, g.u0, g.v1));
+            }
+            baseline -= atlas_->lineSkip();
+        }
+    }
+    atlas_->Upload();
+    glDisable(GL_CULL_FACE);
+    batch_->Draw(viewProj_, atlas_->texture(), &fog_);
+}
+
+}  // namespace dl::sdl

@@ -1,0 +1,61 @@
+#pragma once
+// The 3D pass: the shapes of the mesh renderers, lit by the scene's lights and ambient colour,
+// faded by fog, and the world's text meshes. One vertex array per shape, every instance of a shape
+// in one instanced draw.
+#include <array>
+#include <vector>
+
+#include "engine/World.h"
+#include "platform/sdl/FrameCollector.h"
+#include "platform/sdl/GLApi.h"
+#include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/QuadBatch.h"
+#include "platform/sdl/ShaderProgram.h"
+
+namespace dl::sdl {
+
+class SceneRenderer {
+public:
+    static constexpr int kMaxLights = 8;
+    static constexpr int kShapes = static_cast<int>(Shape::Torus) + 1;
+
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error);
+    // Clears to the camera's background (black without a camera) and draws the scene.
+    void Draw(World& world, const FrameCollector& items, int width, int height);
+    // Instances drawn in the last frame, after culling.
+    size_t drawnInstances() const { return drawn_; }
+
+private:
+    struct Instance {
+        float row0[4], row1[4], row2[4];
+        float color[4];
+        float emission[4];
+    };
+    struct ShapeBuffers {
+        GLuint vao = 0, vbo = 0, ibo = 0, instances = 0;
+        GLsizei indexCount = 0;
+        std::vector<Instance> opaque, transparent;
+    };
+
+    void DrawBatches(bool transparent);
+    void DrawTexts(const FrameCollector& items);
+
+    GLApi* gl_ = nullptr;
+    GlyphAtlas* atlas_ = nullptr;
+    QuadBatch* batch_ = nullptr;
+    ShaderProgram program_;
+    GLint uViewProj_ = -1, uAmbient_ = -1, uLightCount_ = -1, uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1,
+          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1;
+    std::array<ShapeBuffers, kShapes> shapes_;
+    std::vector<FrameCollector::LightItem> lights_;
+    Mat4 viewProj_;
+    FogParams fog_;
+    size_t drawn_ = 0;
+};
+
+}  // namespace dl::sdl

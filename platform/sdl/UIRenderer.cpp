@@ -1,0 +1,63 @@
+#include "platform/sdl/UIRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dl::sdl {
+
+void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int height) {
+    batch_->Clear();
+    const UISystem& ui = world.ui();
+    const float scale = ui.Scale(width, height);
+    const float wu = atlas_->whiteU(), wv = atlas_->whiteV();
+    for (const auto& item : items.ui()) {
+        const UIRectF r = ui.RectOf(*item.rect);
+        // Pixels run down from the top: the reference rectangle's top edge is its y + h.
+        const Vector2 tl = ui.ToPixels({r.x, r.y + r.h}, width, height);
+        const Vector2 br = ui.ToPixels({r.x + r.w, r.y}, width, height);
+        if (item.image && item.image->color.a > 0) {
+            const Color c = item.image->color;
+            const float fill = Mathf::Clamp01(item.image->fillAmount);
+            const float right = tl.x + (br.x - tl.x) * fill;
+            if (fill > 0)
+                batch_->Add({tl.x, br.y, 0, wu, wv, c.r, c.g, c.b, c.a}, {right, br.y, 0, wu, wv, c.r, c.g, c.b, c.a},
+                            {right, tl.y, 0, wu, wv, c.r, c.g, c.b, c.a}, {tl.x, tl.y, 0, wu, wv, c.r, c.g, c.b, c.a});
+        }
+        if (item.text && !item.text->text.empty() && item.text->color.a > 0)
+            AddText(*item.text, tl.x, tl.y, br.x, br.y, scale);
+    }
+    atlas_->Upload();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batch_->Draw(Mat4::OrthoPixels(static_cast<float>(width), static_cast<float>(height)), atlas_->texture(),
+                 nullptr);
+}
+
+void UIRenderer::AddText(const UIText& t, float left, float top, float right, float bottom, float scale) {
+    // The font size is the em in reference units; glyphs are stored at the atlas's em.
+    const float s = t.fontSize * scale / atlas_->pixelSize();
+    if (s <= 0) return;
+    const int wrap = std::max(1, static_cast<int>(std::floor((right - left) / s)));
+    const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text, wrap);
+    const Color c = t.color;
+    const float lines = static_cast<float>(lay.lines.size());
+    // Lines centred as a block in the rectangle; y grows downwards here.
+    const float block = (lines - 1) * atlas_->lineSkip() + atlas_->ascent() - atlas_->descent();
+    float baseline = (top + bottom) * 0.5f - block * s * 0.5f + atlas_->ascent() * s;
+    for (const auto& line : lay.lines) {
+        const float w = line.width * s;
+        float x = t.align == TextAlign::Left ? left : t.align == TextAlign::Right ? right - w : (left + right - w) * 0.5f;
+        for (uint32_t q = line.first; q < line.first + line.count; ++q) {
+            const GlyphAtlas::Quad& g = lay.quads[q];
+            const float x0 = x + g.x0 * s, x1 = x + g.x1 * s;
+            const float y0 = baseline - g.y0 * s, y1 = baseline - g.y1 * s;  // bottom, top
+            batch_->Add({x0, y0, 0, g.u0, g.v0, c.r, c.g, c.b, c.a}, {x1, y0, 0, g.u1, g.v0, c.r, c.g, c.b, c.a},
+                        {x1, y1, 0, g.u1, g.v1, c.r, c.g, c.b, c.a}, {x0, y1, 0, g.u0, g.v1, c.r, c.g, c.b, c.a});
+        }
+        baseline += atlas_->lineSkip() * s;
+    }
+}
+
+}  // namespace dl::sdl

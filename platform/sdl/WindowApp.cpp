@@ -1,0 +1,308 @@
+#include "platform/sdl/WindowApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "app/Game.h"
+#include "engine/World.h"
+#include "platform/sdl/FrameCollector.h"
+#include "platform/sdl/GLApi.h"
+#include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/InputBridge.h"
+#include "platform/sdl/QuadBatch.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/UIRenderer.h"
+
+namespace dl {
+namespace sdl {
+
+namespace {
+
+// Glyphs are stored this many pixels to the em: large enough for full-screen titles.
+constexpr int kGlyphPixels = 80;
+// Steps run at most this many times to catch up after a stall; beyond it the game slows down.
+constexpr int kMaxCatchUp = 4;
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// An off-screen target of the window's size, so captures never depend on what the window shows.
+struct CaptureTarget {
+    GLApi& gl;
+    GLuint fbo = 0, color = 0, depth = 0;
+    CaptureTarget(GLApi& g, int w, int h) : gl(g) {
+        gl.GenFramebuffers(1, &fbo);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+        gl.GenRenderbuffers(1, &color);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, color);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        gl.GenRenderbuffers(1, &depth);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, depth);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    bool complete() const { return gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+    ~CaptureTarget() {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.DeleteRenderbuffers(1, &color);
+        gl.DeleteRenderbuffers(1, &depth);
+        gl.DeleteFramebuffers(1, &fbo);
+    }
+};
+
+}  // namespace
+
+WindowApp::WindowApp(World& world, const Options& opt) : world_(world), opt_(opt) {}
+
+WindowApp::~WindowApp() {
+    // GL objects go while their context is still current.
+    ui_.reset();
+    scene_.reset();
+    batch_.reset();
+    atlas_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowApp::Open(std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    // A touch must reach the game once, as a finger; a mouse stays a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // No audio subsystem: the game is silent for now, and a machine without a sound device must
+    // still play.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(std::string("cannot open a window: ") + SDL_GetError() + " (no display? try xvfb-run -a)");
+    sdlStarted_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const bool offscreen = !opt_.screenshot.empty() && opt_.frames >= 0;
+    const bool hidden = offscreen || opt_.benchFrames > 0;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (opt_.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width, opt_.height,
+                               flags);
+    if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+    gl_ = std::make_unique<GLApi>();
+    std::string missing;
+    if (!gl_->Load(&missing)) return fail("the OpenGL driver lacks " + missing);
+    // Vsync where the driver offers it; the loop paces itself either way.
+    if (!hidden && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    if (hidden) SDL_GL_SetSwapInterval(0);
+
+    atlas_ = std::make_unique<GlyphAtlas>();
+    batch_ = std::make_unique<QuadBatch>();
+    collector_ = std::make_unique<FrameCollector>();
+    scene_ = std::make_unique<SceneRenderer>();
+    ui_ = std::make_unique<UIRenderer>();
+    input_ = std::make_unique<InputBridge>(world_);
+    std::string why;
+    if (!atlas_->Open(*gl_, kGlyphPixels, &why) || !batch_->Init(*gl_, &why) ||
+        !scene_->Init(*gl_, *atlas_, *batch_, &why))
+        return fail(why);
+    ui_->Init(*atlas_, *batch_);
+    return true;
+}
+
+int WindowApp::drawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int WindowApp::drawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+bool WindowApp::PollEvents() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input_->Handle(e, ww, wh);
+    if (input_->TakeFullscreenToggle()) {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    if (input_->quitRequested()) {
+        world_.Quit();
+        return false;
+    }
+    return true;
+}
+
+void WindowApp::StepOnce() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    input_->BeforeStep(ww, wh);
+    if (beforeStep) beforeStep(frame_);
+    world_.Step();
+    ++frame_;
+}
+
+bool WindowApp::Advance() {
+    if (!PollEvents() || world_.application().quitRequested) return false;
+    StepOnce();
+    return true;
+}
+
+void WindowApp::RenderTo(int width, int height) {
+    glViewport(0, 0, width, height);
+    collector_->Collect(world_);
+    scene_->Draw(world_, *collector_, width, height);
+    ui_->Draw(world_, *collector_, width, height);
+}
+
+void WindowApp::Render() { RenderTo(drawableWidth(), drawableHeight()); }
+
+bool WindowApp::Capture(PngImage& image, std::string* error) {
+    const int w = drawableWidth(), h = drawableHeight();
+    CaptureTarget target(*gl_, w, h);
+    if (!target.complete()) {
+        if (error) *error = "screenshot: no off-screen target";
+        return false;
+    }
+    RenderTo(w, h);
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    image.width = w;
+    image.height = h;
+    image.rgb.resize(static_cast<size_t>(w) * h * 3);
+    // GL's rows run up from the bottom.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* s = &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+            uint8_t* d = &image.rgb[(static_cast<size_t>(y) * w + x) * 3];
+            d[0] = s[0], d[1] = s[1], d[2] = s[2];
+        }
+    return true;
+}
+
+int WindowApp::Run(std::ostream& out, std::ostream& err) {
+    auto more = [&] {
+        return !world_.application().quitRequested && (!keepGoing || keepGoing());
+    };
+
+    if (opt_.benchFrames > 0) {
+        // Step and draw as fast as the machine goes, timing each frame to its last pixel.
+        const int w = drawableWidth(), h = drawableHeight();
+        CaptureTarget target(*gl_, w, h);
+        std::vector<double> ms;
+        ms.reserve(static_cast<size_t>(opt_.benchFrames));
+        while (frame_ < opt_.benchFrames && more()) {
+            if (!PollEvents()) break;
+            const double t0 = Seconds();
+            StepOnce();
+            RenderTo(w, h);
+            glFinish();
+            ms.push_back((Seconds() - t0) * 1000.0);
+        }
+        if (ms.empty()) {
+            err << "dreadlanes: no frames to time\n";
+            return 1;
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        auto pct = [&](double p) {
+            size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(sorted.size()))) - 1;
+            return sorted[std::min(i, sorted.size() - 1)];
+        };
+        char line[128];
+        std::snprintf(line, sizeof line, "frames %zu median %.1f ms p99 %.1f ms", sorted.size(), pct(0.5), pct(0.99));
+        out << line << "\n";
+        return 0;
+    }
+
+    if (!opt_.screenshot.empty() && opt_.frames >= 0) {
+        // A capture run: exactly the frames asked for, on the simulated clock, so the picture
+        // is the same on every machine.
+        while (frame_ < opt_.frames && more())
+            if (!Advance()) break;
+        PngImage image;
+        std::string why;
+        if (!Capture(image, &why) || !image.Write(opt_.screenshot, &why)) {
+            err << "dreadlanes: " << why << "\n";
+            return 1;
+        }
+        return 0;
+    }
+
+    // Play: real time decides how many fixed steps to run; the picture follows each step.
+    const double start = Seconds();
+    world_.SetRealClock([start] { return Seconds() - start; });
+    double last = Seconds(), acc = 0;
+    bool redraw = true;
+    while (more() && (opt_.frames < 0 || frame_ < opt_.frames)) {
+        if (!PollEvents()) break;
+        const int rate = world_.application().targetFrameRate > 0 ? world_.application().targetFrameRate : 60;
+        const double step = 1.0 / rate;
+        const double now = Seconds();
+        double dt = std::min(now - last, 0.25);
+        last = now;
+        // A vsync interval that is within a hair of the step counts as exactly one step.
+        if (std::fabs(dt - step) < 0.0005) dt = step;
+        acc += dt;
+        int steps = 0;
+        while (acc >= step && steps < kMaxCatchUp && (opt_.frames < 0 || frame_ < opt_.frames) && more()) {
+            StepOnce();
+            acc -= step;
+            ++steps;
+        }
+        if (steps == kMaxCatchUp) acc = std::min(acc, step);
+        if (steps > 0 || redraw) {
+            Render();
+            SDL_GL_SwapWindow(window_);
+            redraw = false;
+        } else {
+            const double wait = step - acc;
+            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+        }
+    }
+    if (!opt_.screenshot.empty()) {
+        PngImage image;
+        std::string why;
+        if (!Capture(image, &why) || !image.Write(opt_.screenshot, &why)) {
+            err << "dreadlanes: " << why << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace sdl
+
+int RunWindow(Game& game, const Options& opt) {
+    World& world = game.world();
+    world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
+    if (opt.seed) world.random().Seed(*opt.seed);
+    sdl::WindowApp app(world, opt);
+    std::string error;
+    if (!app.Open(&error)) {
+        std::cerr << "dreadlanes: " << error << "\n";
+        return 1;
+    }
+    game.Boot();
+    return app.Run(std::cout, std::cerr);
+}
+
+}  // namespace dl

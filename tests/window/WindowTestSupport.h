@@ -1,0 +1,81 @@
+#pragma once
+// What the window tests share: a window over a world, and ways to judge a picture by its pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/Math.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/WindowApp.h"
+
+namespace dl::test {
+
+// Skips the test where no virtual display was set up for it.
+#define DL_NEED_DISPLAY()                                                   \
+    do {                                                                    \
+        if (std::getenv("DL_NO_XVFB")) GTEST_SKIP() << "xvfb-run is not installed"; \
+    } while (0)
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+inline Rgb PixelAt(const sdl::PngImage& img, int x, int y) {
+    x = std::clamp(x, 0, img.width - 1);
+    y = std::clamp(y, 0, img.height - 1);
+    const uint8_t* p = &img.rgb[(static_cast<size_t>(y) * img.width + x) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+inline bool Near(Rgb a, Rgb b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+// Share of the pixels of a box (pixels, top-left origin) that pass a test.
+template <class F>
+double Share(const sdl::PngImage& img, int x0, int y0, int x1, int y1, F pass) {
+    long n = 0, hit = 0;
+    for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x, ++n)
+            if (pass(PixelAt(img, x, y))) ++hit;
+    return n ? static_cast<double>(hit) / static_cast<double>(n) : 0.0;
+}
+
+// Where a camera at the origin looking down +z puts a point, by the pinhole formula.
+inline Vector2 Project(Vector3 p, float fovY, int w, int h) {
+    const float f = 1.0f / std::tan(fovY * Mathf::Deg2Rad * 0.5f);
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    const float nx = p.x / p.z * f / aspect, ny = p.y / p.z * f;
+    return {(nx + 1) * 0.5f * static_cast<float>(w), (1 - ny) * 0.5f * static_cast<float>(h)};
+}
+
+inline Options WindowOptions(int w = 540, int h = 960) {
+    Options o;
+    o.width = w;
+    o.height = h;
+    o.frames = 0;
+    o.screenshot = "unused.png";  // an unpaced window on the simulated clock
+    o.memoryPrefs = true;
+    return o;
+}
+
+inline std::string TempPath(const std::string& name) {
+    const char* dir = std::getenv("TMPDIR");
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(dir ? dir : "/tmp") + "/dl-window-" + t->test_suite_name() + "-" + t->name() + "-" + name;
+}
+
+// With DL_WINDOW_PICTURES set, pictures are kept in the temporary folder to look at.
+inline void KeepForLooking(const sdl::PngImage& img, const std::string& name) {
+    if (!std::getenv("DL_WINDOW_PICTURES")) return;
+    std::string error;
+    img.Write(TempPath(name + ".png"), &error);
+}
+
+}  // namespace dl::test
