@@ -53,7 +53,10 @@ bool HeadlessDriver::StepOne() {
     World& w = world();
     if (autoplay_) autopilot_.Think(w, finger_);
     finger_.Feed(w.input());
-    w.Step();
+    if (stepper_)
+        stepper_(w);
+    else
+        w.Step();
     ++frames_;
     return true;
 }

@@ -24,6 +24,8 @@ public:
     void SetAutoplay(bool on) { autoplay_ = on; }
     // At most this many frames in all; negative for no cap.
     void SetFrameCap(long long cap) { cap_ = cap; }
+    // Steps one frame once its input is queued; the window front end paces and draws here.
+    void SetStepper(std::function<void(World&)> step) { stepper_ = std::move(step); }
 
     // Builds the start scene, once. Frame-stepping commands do it themselves, so the commands before
     // them (seed, screen, pref) shape the start scene.
@@ -60,6 +62,7 @@ private:
     bool booted_ = false;
     long long cap_ = -1;
     long long frames_ = 0;
+    std::function<void(World&)> stepper_;
 };
 
 // What app/main.cpp calls for --headless.
