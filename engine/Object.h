@@ -2,6 +2,7 @@
 // Base of everything the engine can hand out a weak handle to: game objects, components, templates.
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 namespace dl {
 
@@ -36,14 +37,20 @@ public:
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
     T* get() const { return life_ && life_->alive ? p_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a null handle throws, so the step doing it ends instead of the game.
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     void reset() { p_ = nullptr; life_.reset(); }
 
 private:
+    T* checked() const {
+        T* p = get();
+        if (!p) throw std::logic_error("null or destroyed object reference");
+        return p;
+    }
     T* p_ = nullptr;
     std::shared_ptr<Object::Life> life_;
 };

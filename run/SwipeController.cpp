@@ -66,13 +66,7 @@ void SwipeController::Awake() {
     SaveLoad::Instance->Load();
     ShowCoins();
     played = prefs.GetInt("played");
-    tutorialDue_ = played == 1;
-}
-
-void SwipeController::OnEnable() {
-    if (!tutorialDue_) return;
-    tutorialDue_ = false;
-    StartCoroutine(Tutorial());
+    if (played == 1) StartCoroutine(Tutorial());
 }
 
 Routine SwipeController::Tutorial() {

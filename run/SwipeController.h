@@ -58,7 +58,6 @@ public:
     static constexpr float kRunSpeed = 5.2f;
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -77,8 +76,6 @@ private:
     void ShowScore();
     void ShowCoins();
 
-    // Routines cannot start before the component is enabled, so set-up leaves the tutorial here.
-    bool tutorialDue_ = false;
     // The score last written to the score text; NaN until the first write.
     float shownScore_ = std::numeric_limits<float>::quiet_NaN();
 };

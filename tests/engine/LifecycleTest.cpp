@@ -105,6 +105,7 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHandlesReadNullAfter
     EXPECT_FALSE(hv);
     EXPECT_FALSE(hr);
     EXPECT_EQ(hr.get(), nullptr);
+    EXPECT_THROW(hr->updates++, std::logic_error);
     EXPECT_EQ(j.Count("kid.OnDisable"), 1u);
     EXPECT_EQ(j.Count("kid.OnDestroy"), 1u);
     EXPECT_EQ(world.Find("kid"), nullptr);
