@@ -1,0 +1,106 @@
+// Whole runs, headless, from the menu: the autopilot plays a level to its end screen, a player who
+// always takes a wrong lane loses, a restart counts the run, and a seed replays a run exactly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "app/Game.h"
+#include "app/HeadlessDriver.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "run/SwipeController.h"
+#include "tasks/IGenerator.h"
+
+namespace dl {
+namespace {
+
+constexpr long long kLevelFrames = 60 * 60 * 15;  // a level takes about 13 minutes
+
+struct Session {
+    MemoryPreferences prefs;
+    Game game{prefs};
+    HeadlessDriver driver{game};
+    std::ostringstream out;
+
+    explicit Session(uint64_t seed) { game.world().random().Seed(seed); }
+    void Run(const std::string& script) { driver.RunScriptText(script, out); }
+    World& world() { return game.world(); }
+};
+
+int LaneOf(const SwipeController& r) { return static_cast<int>(std::lround(r.destination / 2.5f)) + 1; }
+
+TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
+    Session s(11);  // a fresh install: the first run, with its tutorial stop
+    s.driver.SetAutoplay(true);
+    EXPECT_EQ(s.driver.PlayOut(kLevelFrames), Autopilot::Outcome::Ended);
+
+    const SwipeController& runner = *SwipeController::Instance;
+    EXPECT_TRUE(runner.end);
+    EXPECT_GT(runner.camPos.z, 4040);
+    EXPECT_TRUE(runner.ending->activeSelf());
+    EXPECT_GT(runner.health, 0);
+    EXPECT_EQ(s.prefs.GetInt("played"), 1);
+    std::string dump = s.driver.Dump();
+    EXPECT_NE(dump.find("\"Ending\""), std::string::npos);
+    EXPECT_NE(dump.find("\"end\":true"), std::string::npos);
+}
+
+TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {
+    Session s(23);
+    s.Run("pref played 1\nclick Start");  // not the first run: no tutorial, no grace
+    ASSERT_TRUE(s.driver.StepUntil(300, [&] { return SwipeController::Instance.get() != nullptr; }));
+
+    // Whenever the lanes are open, swipe towards the nearest wrong lane of the task.
+    long long frames = 0;
+    while (Autopilot::Look() == Autopilot::Outcome::Playing && frames++ < kLevelFrames) {
+        const SwipeController& r = *SwipeController::Instance;
+        const LanePattern* task = r.generator ? r.generator->direction() : nullptr;
+        int lane = LaneOf(r);
+        if (!r.locking && task && (*task)[static_cast<size_t>(lane)] == 1) {
+            int wrong = -1;
+            for (int d = 1; d < 3 && wrong < 0; ++d) {
+                if (lane - d >= 0 && (*task)[static_cast<size_t>(lane - d)] == 0) wrong = lane - d;
+                else if (lane + d <= 2 && (*task)[static_cast<size_t>(lane + d)] == 0) wrong = lane + d;
+            }
+            ASSERT_GE(wrong, 0) << "a task with no wrong lane";
+            s.Run(wrong < lane ? "swipe left" : "swipe right");
+        } else {
+            s.driver.Step(1);
+        }
+    }
+    ASSERT_EQ(Autopilot::Look(), Autopilot::Outcome::Lost);
+    Ref<SwipeController> lostRef = SwipeController::Instance;
+    const SwipeController& lost = *lostRef;
+    EXPECT_LE(lost.health, 0);
+    EXPECT_LT(lost.camPos.z, 1000);  // two bites of 50 come early
+    EXPECT_EQ(lost.forwardSpeed, 0);
+    EXPECT_TRUE(lost.shop->activeSelf());
+    EXPECT_FALSE(lost.pause->activeSelf());
+    EXPECT_EQ(s.prefs.GetInt("played"), 2);
+
+    s.Run("click Restart\nframes 2");
+    EXPECT_EQ(s.prefs.GetInt("played"), 3);
+    EXPECT_FALSE(lostRef);  // gone with its scene
+    const SwipeController& again = *SwipeController::Instance;
+    EXPECT_EQ(s.world().activeSceneIndex(), 1);
+    EXPECT_EQ(again.health, 100);
+    EXPECT_LT(again.camPos.z, 0);  // back at the start of the corridor
+    EXPECT_GT(again.forwardSpeed, 0);
+}
+
+TEST(Level, ASeededAutoplayedRunEndsInTheSameStateEveryTime) {
+    auto play = [](uint64_t seed) {
+        Session s(seed);
+        s.driver.SetAutoplay(true);
+        s.driver.PlayOut(kLevelFrames);
+        return s.driver.Dump();
+    };
+    std::string first = play(77);
+    EXPECT_EQ(play(77), first);
+    EXPECT_NE(play(78), first);  // the seed is what decides
+}
+
+}  // namespace
+}  // namespace dl
