@@ -1,0 +1,135 @@
+// A whole level as the headless game plays it with the autopilot, from the menu to the end screen:
+// how fast the frames go and what steady play takes from the heap.
+//
+// Steady play is every frame of the run from five seconds in (by then the pools are filled and both
+// tile copies have had their first frame) up to the end screen. Allocations are counted on this thread only: the ad network and the review
+// flow have threads of their own.
+#include <benchmark/benchmark.h>
+
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/Autopilot.h"
+#include "app/Game.h"
+#include "app/HeadlessDriver.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "run/SwipeController.h"
+
+namespace {
+
+thread_local bool t_counting = false;
+std::atomic<long long> g_allocations{0};
+// LEVEL_BENCH_TRACE=1 prints the call stack of every steady-play allocation to stderr.
+const bool g_trace = std::getenv("LEVEL_BENCH_TRACE") != nullptr;
+
+void Trace() {
+    t_counting = false;  // backtrace() may allocate on its first call
+    void* frames[32];
+    int n = backtrace(frames, 32);
+    static const char kRule[] = "---- allocation in a steady frame\n";
+    (void)!write(2, kRule, sizeof kRule - 1);
+    backtrace_symbols_fd(frames, n, 2);
+    t_counting = true;
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (t_counting) {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+        if (g_trace) Trace();
+    }
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace dl {
+namespace {
+
+constexpr uint64_t kSeed = 2024;
+constexpr long long kMaxFrames = 60 * 60 * 15;
+// The run's first five seconds: the pools are filled and both tile copies have had their first frame.
+constexpr long long kWarmUpFrames = 300;
+
+struct Level {
+    long long frames = 0;          // menu to end screen
+    long long steadyFrames = 0;
+    long long steadyAllocations = 0;
+    long long allocatingFrames = 0;
+    bool ended = false;
+};
+
+// Plays one level; when `measure` is set, counts what each steady frame allocates.
+Level Play(bool measure) {
+    MemoryPreferences prefs;
+    prefs.SetInt("played", 3);  // a returning player: no tutorial stop
+    Game game(prefs);
+    game.world().random().Seed(kSeed);
+    HeadlessDriver driver(game);
+    driver.SetAutoplay(true);
+
+    Level l;
+    long long runFrames = 0;
+    while (driver.frames() < kMaxFrames) {
+        const bool inRun = SwipeController::Instance.get() != nullptr;
+        runFrames = inRun ? runFrames + 1 : 0;
+        const bool steady = measure && runFrames > kWarmUpFrames;
+        long long before = 0;
+        if (steady) {
+            before = g_allocations.load(std::memory_order_relaxed);
+            t_counting = true;
+        }
+        driver.Step(1);
+        if (steady) {
+            t_counting = false;
+            long long made = g_allocations.load(std::memory_order_relaxed) - before;
+            ++l.steadyFrames;
+            l.steadyAllocations += made;
+            l.allocatingFrames += made > 0;
+        }
+        if (Autopilot::Look() != Autopilot::Outcome::Playing) break;
+    }
+    l.frames = driver.frames();
+    l.ended = Autopilot::Look() == Autopilot::Outcome::Ended;
+    return l;
+}
+
+void BM_Level(benchmark::State& state) {
+    long long frames = 0;
+    for (auto _ : state) {
+        Level l = Play(false);
+        if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
+        frames += l.frames;
+        benchmark::DoNotOptimize(l);
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Level)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// One level with every steady frame's allocations counted; the timing of this one is not the point.
+void BM_LevelAllocations(benchmark::State& state) {
+    Level l;
+    for (auto _ : state) l = Play(true);
+    if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
+    state.counters["steady_frames"] = static_cast<double>(l.steadyFrames);
+    state.counters["allocs_per_frame"] =
+        l.steadyFrames ? static_cast<double>(l.steadyAllocations) / static_cast<double>(l.steadyFrames) : 0;
+    state.counters["allocating_frames"] = static_cast<double>(l.allocatingFrames);
+}
+BENCHMARK(BM_LevelAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace dl
+
+BENCHMARK_MAIN();
