@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/Game.h"
+#include "app/HeadlessDriver.h"
+#include "content/Scenes.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
@@ -31,11 +35,13 @@ double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+}  // namespace
+
 // An off-screen target of the window's size, so captures never depend on what the window shows.
-struct CaptureTarget {
+struct WindowApp::Target {
     GLApi& gl;
     GLuint fbo = 0, color = 0, depth = 0;
-    CaptureTarget(GLApi& g, int w, int h) : gl(g) {
+    Target(GLApi& g, int w, int h) : gl(g) {
         gl.GenFramebuffers(1, &fbo);
         gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
         gl.GenRenderbuffers(1, &color);
@@ -48,7 +54,7 @@ struct CaptureTarget {
         gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
     bool complete() const { return gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
-    ~CaptureTarget() {
+    ~Target() {
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl.DeleteRenderbuffers(1, &color);
         gl.DeleteRenderbuffers(1, &depth);
@@ -56,12 +62,14 @@ struct CaptureTarget {
     }
 };
 
-}  // namespace
-
-WindowApp::WindowApp(World& world, const Options& opt) : world_(world), opt_(opt) {}
+WindowApp::WindowApp(World& world, const Options& opt) : world_(world), opt_(opt) {
+    bench_ = opt.benchFrames > 0;
+    paced_ = !bench_ && !(!opt.screenshot.empty() && opt.frames >= 0);
+}
 
 WindowApp::~WindowApp() {
     // GL objects go while their context is still current.
+    benchTarget_.reset();
     ui_.reset();
     scene_.reset();
     batch_.reset();
@@ -91,8 +99,7 @@ bool WindowApp::Open(std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const bool offscreen = !opt_.screenshot.empty() && opt_.frames >= 0;
-    const bool hidden = offscreen || opt_.benchFrames > 0;
+    const bool hidden = !paced_;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     if (opt_.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -119,6 +126,15 @@ bool WindowApp::Open(std::string* error) {
         !scene_->Init(*gl_, *atlas_, *batch_, &why))
         return fail(why);
     ui_->Init(*atlas_, *batch_);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    world_.input().SetScreen(ww, wh);
+    if (bench_) benchTarget_ = std::make_unique<Target>(*gl_, drawableWidth(), drawableHeight());
+    if (paced_) {
+        clockStart_ = nextStep_ = Seconds();
+        const double start = clockStart_;
+        world_.SetRealClock([start] { return Seconds() - start; });
+    }
     return true;
 }
 
@@ -154,7 +170,6 @@ void WindowApp::StepOnce() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     input_->BeforeStep(ww, wh);
-    if (beforeStep) beforeStep(frame_);
     world_.Step();
     ++frame_;
 }
@@ -176,7 +191,7 @@ void WindowApp::Render() { RenderTo(drawableWidth(), drawableHeight()); }
 
 bool WindowApp::Capture(PngImage& image, std::string* error) {
     const int w = drawableWidth(), h = drawableHeight();
-    CaptureTarget target(*gl_, w, h);
+    Target target(*gl_, w, h);
     if (!target.complete()) {
         if (error) *error = "screenshot: no off-screen target";
         return false;
@@ -198,111 +213,143 @@ bool WindowApp::Capture(PngImage& image, std::string* error) {
     return true;
 }
 
-int WindowApp::Run(std::ostream& out, std::ostream& err) {
-    auto more = [&] {
-        return !world_.application().quitRequested && (!keepGoing || keepGoing());
-    };
+void WindowApp::WaitForStep() {
+    const int rate = world_.application().targetFrameRate > 0 ? world_.application().targetFrameRate : 60;
+    const double step = 1.0 / rate;
+    double now = Seconds();
+    // Within a hair of the due time counts as due, so a vsync that matches the rate never skips.
+    while (nextStep_ - now > 0.0005) {
+        const double wait = nextStep_ - now;
+        SDL_Delay(wait > 0.002 ? static_cast<Uint32>((wait - 0.001) * 1000) : 0);
+        if (!PollEvents()) return;
+        now = Seconds();
+    }
+    nextStep_ += step;
+    // Far behind (a stall, a dragged window): give up the lost time rather than race to catch up.
+    if (now - nextStep_ > kMaxCatchUp * step) nextStep_ = now;
+}
 
-    if (opt_.benchFrames > 0) {
-        // Step and draw as fast as the machine goes, timing each frame to its last pixel.
-        const int w = drawableWidth(), h = drawableHeight();
-        CaptureTarget target(*gl_, w, h);
-        std::vector<double> ms;
-        ms.reserve(static_cast<size_t>(opt_.benchFrames));
-        while (frame_ < opt_.benchFrames && more()) {
-            if (!PollEvents()) break;
-            const double t0 = Seconds();
-            StepOnce();
-            RenderTo(w, h);
-            glFinish();
-            ms.push_back((Seconds() - t0) * 1000.0);
-        }
-        if (ms.empty()) {
-            err << "dreadlanes: no frames to time\n";
-            return 1;
-        }
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        auto pct = [&](double p) {
-            size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(sorted.size()))) - 1;
-            return sorted[std::min(i, sorted.size() - 1)];
-        };
-        char line[128];
-        std::snprintf(line, sizeof line, "frames %zu median %.1f ms p99 %.1f ms", sorted.size(), pct(0.5), pct(0.99));
-        out << line << "\n";
-        return 0;
+void WindowApp::Frame() {
+    if (!PollEvents()) return;
+    if (paced_) WaitForStep();
+    if (world_.application().quitRequested) return;
+    const double t0 = Seconds();
+    StepOnce();
+    if (bench_) {
+        gl_->BindFramebuffer(GL_FRAMEBUFFER, benchTarget_->fbo);
+        RenderTo(drawableWidth(), drawableHeight());
+        glFinish();
+        if (timing_) frameTimes_.push_back((Seconds() - t0) * 1000.0);
+        return;
     }
-
-    if (!opt_.screenshot.empty() && opt_.frames >= 0) {
-        // A capture run: exactly the frames asked for, on the simulated clock, so the picture
-        // is the same on every machine.
-        while (frame_ < opt_.frames && more())
-            if (!Advance()) break;
-        PngImage image;
-        std::string why;
-        if (!Capture(image, &why) || !image.Write(opt_.screenshot, &why)) {
-            err << "dreadlanes: " << why << "\n";
-            return 1;
-        }
-        return 0;
+    if (!paced_) return;
+    // Behind the clock, the next step is due at once: draw later, up to a few steps late.
+    if (Seconds() > nextStep_ && skipped_ < kMaxCatchUp) {
+        ++skipped_;
+        return;
     }
-
-    // Play: real time decides how many fixed steps to run; the picture follows each step.
-    const double start = Seconds();
-    world_.SetRealClock([start] { return Seconds() - start; });
-    double last = Seconds(), acc = 0;
-    bool redraw = true;
-    while (more() && (opt_.frames < 0 || frame_ < opt_.frames)) {
-        if (!PollEvents()) break;
-        const int rate = world_.application().targetFrameRate > 0 ? world_.application().targetFrameRate : 60;
-        const double step = 1.0 / rate;
-        const double now = Seconds();
-        double dt = std::min(now - last, 0.25);
-        last = now;
-        // A vsync interval that is within a hair of the step counts as exactly one step.
-        if (std::fabs(dt - step) < 0.0005) dt = step;
-        acc += dt;
-        int steps = 0;
-        while (acc >= step && steps < kMaxCatchUp && (opt_.frames < 0 || frame_ < opt_.frames) && more()) {
-            StepOnce();
-            acc -= step;
-            ++steps;
-        }
-        if (steps == kMaxCatchUp) acc = std::min(acc, step);
-        if (steps > 0 || redraw) {
-            Render();
-            SDL_GL_SwapWindow(window_);
-            redraw = false;
-        } else {
-            const double wait = step - acc;
-            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-        }
-    }
-    if (!opt_.screenshot.empty()) {
-        PngImage image;
-        std::string why;
-        if (!Capture(image, &why) || !image.Write(opt_.screenshot, &why)) {
-            err << "dreadlanes: " << why << "\n";
-            return 1;
-        }
-    }
-    return 0;
+    skipped_ = 0;
+    Render();
+    SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace sdl
+
+namespace {
+
+bool ReadScript(const std::string& path, std::string& text, std::string& error) {
+    constexpr std::streamoff kMaxScriptBytes = 16 << 20;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the script '" + path + "'";
+        return false;
+    }
+    file.seekg(0, std::ios::end);
+    if (file.tellg() > kMaxScriptBytes) {
+        error = "the script '" + path + "' is larger than 16 MiB";
+        return false;
+    }
+    file.seekg(0);
+    std::ostringstream s;
+    s << file.rdbuf();
+    text = s.str();
+    return true;
+}
+
+std::string FrameFigures(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    auto pct = [&](double p) {
+        size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
+        return ms[std::min(i > 0 ? i - 1 : 0, ms.size() - 1)];
+    };
+    char line[128];
+    std::snprintf(line, sizeof line, "frames %zu median %.1f ms p99 %.1f ms", ms.size(), pct(0.5), pct(0.99));
+    return line;
+}
+
+}  // namespace
+
 
 int RunWindow(Game& game, const Options& opt) {
     World& world = game.world();
     world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
     if (opt.seed) world.random().Seed(*opt.seed);
+    std::string script, error;
+    if (!opt.script.empty() && !ReadScript(opt.script, script, error)) {
+        std::cerr << "dreadlanes: " << error << "\n";
+        return 2;
+    }
     sdl::WindowApp app(world, opt);
-    std::string error;
     if (!app.Open(&error)) {
         std::cerr << "dreadlanes: " << error << "\n";
         return 1;
     }
-    game.Boot();
-    return app.Run(std::cout, std::cerr);
+    // The same driver as a headless run, so scripts and the autopilot play the same game; the
+    // window only paces and draws each frame it asks for.
+    HeadlessDriver driver(game);
+    driver.SetStartScene(opt.scene);
+    driver.SetStepper([&app](World&) { app.Frame(); });
+    const bool bench = opt.benchFrames > 0;
+    driver.SetAutoplay(opt.autoplay || bench);
+    driver.SetFrameCap(bench ? -1 : opt.frames);
+    try {
+        if (bench) {
+            // The run's own frames count, from the first one in the corridor.
+            constexpr long long kMaxLeadIn = 60 * 60;
+            driver.StepUntil(kMaxLeadIn, [&] { return world.activeSceneIndex() == content::kRunScene; });
+            app.SetTiming(true);
+            driver.StepUntil(-1, [&] { return static_cast<long long>(app.frameTimes().size()) >= opt.benchFrames; });
+        } else if (!opt.script.empty()) {
+            driver.RunScriptText(script, std::cout);
+        } else {
+            if (opt.autoplay) driver.PlayOut(-1);
+            while (driver.Step()) {
+            }
+        }
+    } catch (const ScriptError& e) {
+        std::cerr << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
+        return 2;
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "dreadlanes: " << e.what() << "\n";
+        return 2;
+    }
+    if (bench) {
+        if (app.frameTimes().empty()) {
+            std::cerr << "dreadlanes: the run never started, no frames to time\n";
+            return 1;
+        }
+        std::cout << FrameFigures(app.frameTimes()) << "\n";
+        return 0;
+    }
+    if (opt.dump) std::cout << driver.Dump() << "\n";
+    if (!opt.screenshot.empty()) {
+        sdl::PngImage image;
+        if (!app.Capture(image, &error) || !image.Write(opt.screenshot, &error)) {
+            std::cerr << "dreadlanes: " << error << "\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace dl

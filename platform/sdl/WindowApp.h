@@ -17,7 +17,8 @@ namespace dl {
 class Game;
 class World;
 
-// The window front end of main(): boots the game and plays until the window closes.
+// The window front end of main(): boots the game and plays until the window closes, driven by
+// --script or --autoplay when given, like a headless run.
 int RunWindow(Game& game, const Options& opt);
 
 namespace sdl {
@@ -32,7 +33,8 @@ struct GLApi;
 
 class WindowApp {
 public:
-    // opt gives the size, full screen, --frames, --screenshot and --bench-frames.
+    // opt gives the size and full screen; --bench-frames and --screenshot with --frames make the
+    // window hidden and unpaced, on the simulated clock, so pictures and timings repeat.
     WindowApp(World& world, const Options& opt);
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
@@ -40,20 +42,16 @@ public:
 
     bool Open(std::string* error);
 
-    // Called before each step with the number of the frame about to run, from 0: scripted input
-    // and the autopilot go here.
-    std::function<void(long long frame)> beforeStep;
-    // False ends the run early (a script that has finished).
-    std::function<bool()> keepGoing;
-
-    // Plays until the window closes, the world quits or the frame count is reached; then writes
-    // the screenshot. The benchmark prints its one line to out. Returns the exit status.
-    int Run(std::ostream& out, std::ostream& err);
-
-    // One unpaced frame: the window's events, then a step. False once the window or the world
-    // has quit.
+    // One frame as a driver asks for it: the window's events, a wait until the step is due (when
+    // paced), the step, then the picture. Once the window closes the world is told to quit.
+    void Frame();
+    // Unpaced: the window's events and one step. False once the window or the world has quit.
     bool Advance();
     long long frame() const { return frame_; }
+
+    // Frame times in milliseconds (step and picture), recorded while timing is on.
+    void SetTiming(bool on) { timing_ = on; }
+    const std::vector<double>& frameTimes() const { return frameTimes_; }
 
     // Draws the world as it stands into the back buffer.
     void Render();
@@ -69,11 +67,17 @@ public:
 private:
     void StepOnce();
     bool PollEvents();
+    void WaitForStep();
     void RenderTo(int width, int height);
 
     World& world_;
     Options opt_;
+    bool paced_ = true, bench_ = false;
     long long frame_ = 0;
+    double clockStart_ = 0, nextStep_ = 0;
+    int skipped_ = 0;
+    bool timing_ = false;
+    std::vector<double> frameTimes_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UIRenderer> ui_;
     std::unique_ptr<InputBridge> input_;
+    struct Target;
+    std::unique_ptr<Target> benchTarget_;
 };
 
 }  // namespace sdl
