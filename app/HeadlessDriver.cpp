@@ -187,6 +187,9 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
     } catch (const std::invalid_argument& e) {
         err << "dreadlanes: " << e.what() << "\n";
         return 2;
+    } catch (const std::exception& e) {
+        err << "dreadlanes: " << e.what() << "\n";
+        return 1;
     }
     if (opt.dump) out << driver.Dump() << "\n";
     return 0;

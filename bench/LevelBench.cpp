@@ -56,7 +56,12 @@ void* operator new[](std::size_t n) { return operator new(n); }
 namespace dl {
 namespace {
 
-constexpr uint64_t kSeed = 2024;
+// Seeds whose runs play each task kind: digits, letters, colours, phrases.
+struct SeededKind {
+    uint64_t seed;
+    const char* kind;
+};
+constexpr SeededKind kRuns[] = {{2024, "digits"}, {1, "letters"}, {3, "colours"}, {5, "phrases"}};
 constexpr long long kMaxFrames = 60 * 60 * 15;
 // The run's first five seconds: the pools are filled and both tile copies have had their first frame.
 constexpr long long kWarmUpFrames = 300;
@@ -70,11 +75,11 @@ struct Level {
 };
 
 // Plays one level; when `measure` is set, counts what each steady frame allocates.
-Level Play(bool measure) {
+Level Play(uint64_t seed, bool measure) {
     MemoryPreferences prefs;
     prefs.SetInt("played", 3);  // a returning player: no tutorial stop
     Game game(prefs);
-    game.world().random().Seed(kSeed);
+    game.world().random().Seed(seed);
     HeadlessDriver driver(game);
     driver.SetAutoplay(true);
 
@@ -105,9 +110,11 @@ Level Play(bool measure) {
 }
 
 void BM_Level(benchmark::State& state) {
+    const SeededKind& run = kRuns[state.range(0)];
+    state.SetLabel(run.kind);
     long long frames = 0;
     for (auto _ : state) {
-        Level l = Play(false);
+        Level l = Play(run.seed, false);
         if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
         frames += l.frames;
         benchmark::DoNotOptimize(l);
@@ -115,19 +122,21 @@ void BM_Level(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Level)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Level)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One level with every steady frame's allocations counted; the timing of this one is not the point.
 void BM_LevelAllocations(benchmark::State& state) {
+    const SeededKind& run = kRuns[state.range(0)];
+    state.SetLabel(run.kind);
     Level l;
-    for (auto _ : state) l = Play(true);
+    for (auto _ : state) l = Play(run.seed, true);
     if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
     state.counters["steady_frames"] = static_cast<double>(l.steadyFrames);
     state.counters["allocs_per_frame"] =
         l.steadyFrames ? static_cast<double>(l.steadyAllocations) / static_cast<double>(l.steadyFrames) : 0;
     state.counters["allocating_frames"] = static_cast<double>(l.allocatingFrames);
 }
-BENCHMARK(BM_LevelAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LevelAllocations)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dl

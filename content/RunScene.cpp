@@ -79,6 +79,7 @@ Rig BuildRig(World& world) {
     banner.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{2.2f, 0.55f, 1}, Vector3{0, 0, 0.02f});
     auto* text = banner.AddComponent<TextMesh>();
     text->fontSize = 0.8f;
+    text->text.reserve(48);  // room for the longest phrase, so issuing a task never allocates
     rig.banner = &banner;
     return rig;
 }
