@@ -21,7 +21,8 @@ void Finger::Swipe(int direction, int w, int h) {
     Vector2 c{static_cast<float>(w) / 2, static_cast<float>(h) / 2};
     Add({Step::Down, c, Key::None});
     const float step = static_cast<float>(direction) * kSwipeLength * static_cast<float>(w) / kSwipeMoves;
-    for (int i = 1; i <= kSwipeMoves; ++i) Add({Step::Move, {c.x + step * static_cast<float>(i), c.y}, Key::None});
+    for (int i = 1; i <= kSwipeMoves; ++i)
+        Add({Step::Move, {c.x + step * static_cast<float>(i), c.y}, Key::None});
     Add({Step::Up, {c.x + step * kSwipeMoves, c.y}, Key::None});
 }
 
@@ -41,11 +42,24 @@ void Finger::Feed(Input& in) {
     if (!busy()) return;
     const Step& s = steps_[static_cast<size_t>(next_++)];
     switch (s.kind) {
-        case Step::Down: in.PointerDown(s.at.x, s.at.y); position_ = s.at; break;
-        case Step::Move: in.PointerMove(s.at.x, s.at.y); position_ = s.at; break;
-        case Step::Up: in.PointerUp(s.at.x, s.at.y); position_ = s.at; break;
-        case Step::KeyDown: in.KeyDown(s.key); break;
-        case Step::KeyUp: in.KeyUp(s.key); break;
+        case Step::Down:
+            in.PointerDown(s.at.x, s.at.y);
+            position_ = s.at;
+            break;
+        case Step::Move:
+            in.PointerMove(s.at.x, s.at.y);
+            position_ = s.at;
+            break;
+        case Step::Up:
+            in.PointerUp(s.at.x, s.at.y);
+            position_ = s.at;
+            break;
+        case Step::KeyDown:
+            in.KeyDown(s.key);
+            break;
+        case Step::KeyUp:
+            in.KeyUp(s.key);
+            break;
     }
 }
 

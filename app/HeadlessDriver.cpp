@@ -32,7 +32,9 @@ const UIRect* FindButton(World& world, std::string_view name) {
 
 HeadlessDriver::HeadlessDriver(Game& game) : game_(game) {}
 
-World& HeadlessDriver::world() { return game_.world(); }
+World& HeadlessDriver::world() {
+    return game_.world();
+}
 
 bool HeadlessDriver::stopped() const {
     return (cap_ >= 0 && frames_ >= cap_) || game_.world().application().quitRequested;
@@ -98,7 +100,9 @@ std::string HeadlessDriver::Dump() {
     return DumpState(world(), frames_);
 }
 
-void HeadlessDriver::RunScriptText(std::string_view text, std::ostream& out) { Run(ParseScript(text), out); }
+void HeadlessDriver::RunScriptText(std::string_view text, std::ostream& out) {
+    Run(ParseScript(text), out);
+}
 
 void HeadlessDriver::Run(const std::vector<ScriptCommand>& commands, std::ostream& out) {
     for (const ScriptCommand& c : commands) {
@@ -112,8 +116,12 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
     Input& in = w.input();
     using K = ScriptCommand::Kind;
     switch (c.kind) {
-        case K::Seed: w.random().Seed(c.seed); break;
-        case K::Frames: Step(c.count); break;
+        case K::Seed:
+            w.random().Seed(c.seed);
+            break;
+        case K::Frames:
+            Step(c.count);
+            break;
         case K::Press:
             in.PointerDown(c.x, c.y);
             finger_.Moved({c.x, c.y});
@@ -122,11 +130,15 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
             in.PointerMove(c.x, c.y);
             finger_.Moved({c.x, c.y});
             break;
-        case K::Release: in.PointerUp(finger_.position().x, finger_.position().y); break;
+        case K::Release:
+            in.PointerUp(finger_.position().x, finger_.position().y);
+            break;
         case K::Swipe:
             Gesture([&] { finger_.Swipe(c.direction, in.screenWidth(), in.screenHeight()); });
             break;
-        case K::Key: Gesture([&] { finger_.Press(c.key); }); break;
+        case K::Key:
+            Gesture([&] { finger_.Press(c.key); });
+            break;
         case K::Click: {
             Boot();
             if (!WaitForFinger()) return;
@@ -144,8 +156,12 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
                 w.prefs().SetString(c.name, c.prefText);
             w.prefs().Save();
             break;
-        case K::Dump: out << Dump() << '\n' << std::flush; break;
-        case K::Screen: in.SetScreen(c.width, c.height); break;
+        case K::Dump:
+            out << Dump() << '\n' << std::flush;
+            break;
+        case K::Screen:
+            in.SetScreen(c.width, c.height);
+            break;
     }
 }
 

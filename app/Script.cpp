@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kMinScreen = 64, kMaxScreen = 16384;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -46,11 +48,14 @@ bool LooksLikeInteger(std::string_view s) {
     return true;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
 
 class LineParser {
 public:
-    LineParser(int line, std::string_view command, std::string_view rest) : line_(line), cmd_(command), rest_(rest) {}
+    LineParser(int line, std::string_view command, std::string_view rest)
+        : line_(line), cmd_(command), rest_(rest) {}
 
     [[noreturn]] void Fail(const std::string& message) const { throw ScriptError(line_, message); }
 
@@ -72,13 +77,15 @@ public:
     long long Count(const char* what) {
         std::string_view w = Word(what);
         long long n = 0;
-        if (!ParseWhole(w, n) || n < 0) Fail(std::string(cmd_) + " needs a whole number of 0 or more, not " + Quoted(w));
+        if (!ParseWhole(w, n) || n < 0)
+            Fail(std::string(cmd_) + " needs a whole number of 0 or more, not " + Quoted(w));
         return n;
     }
     float Coordinate(const char* what) {
         std::string_view w = Word(what);
         float v = 0;
-        if (!ParseWhole(w, v) || !std::isfinite(v)) Fail(std::string(cmd_) + " needs a number of pixels, not " + Quoted(w));
+        if (!ParseWhole(w, v) || !std::isfinite(v))
+            Fail(std::string(cmd_) + " needs a number of pixels, not " + Quoted(w));
         return v;
     }
     int ScreenSize(const char* what) {
@@ -129,7 +136,8 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         std::string_view w = p.Word("a key name");
         c.key = KeyFromName(w);
         if (c.key == Key::None)
-            p.Fail("unknown key " + Quoted(w) + " (keys: left right up down a d w s escape p space enter f11)");
+            p.Fail("unknown key " + Quoted(w) +
+                   " (keys: left right up down a d w s escape p space enter f11)");
     } else if (word == "click") {
         c.kind = K::Click;
         c.name = p.Rest("the name of a button");
@@ -138,7 +146,8 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         c.name = p.Word("a key and a value");
         std::string_view v = p.Rest("a value after the key");
         if (LooksLikeInteger(v)) {
-            if (!ParseWhole(v, c.prefInt)) p.Fail("the value " + Quoted(v) + " does not fit a 32-bit integer");
+            if (!ParseWhole(v, c.prefInt))
+                p.Fail("the value " + Quoted(v) + " does not fit a 32-bit integer");
             c.prefIsInt = true;
         } else {
             c.prefText = v;

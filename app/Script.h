@@ -13,13 +13,13 @@ namespace dl {
 struct ScriptCommand {
     enum class Kind { Seed, Frames, Press, Move, Release, Swipe, Key, Click, Pref, Dump, Screen };
     Kind kind = Kind::Dump;
-    int line = 0;        // 1-based, in the script text
-    uint64_t seed = 0;   // seed
-    long long count = 0; // frames
-    float x = 0, y = 0;  // press, move: pixels from the top-left corner
-    int direction = 0;   // swipe: -1 left, +1 right
-    Key key = Key::None; // key
-    std::string name;    // click: the object; pref: the key
+    int line = 0;         // 1-based, in the script text
+    uint64_t seed = 0;    // seed
+    long long count = 0;  // frames
+    float x = 0, y = 0;   // press, move: pixels from the top-left corner
+    int direction = 0;    // swipe: -1 left, +1 right
+    Key key = Key::None;  // key
+    std::string name;     // click: the object; pref: the key
     bool prefIsInt = false;
     int prefInt = 0;
     std::string prefText;

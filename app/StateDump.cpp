@@ -12,7 +12,9 @@ namespace dl {
 namespace {
 
 // Without the sign of a negative zero, which only says which way a value rounded.
-std::string Num(double v) { return json::Number(v == 0 ? 0.0 : v); }
+std::string Num(double v) {
+    return json::Number(v == 0 ? 0.0 : v);
+}
 
 void Vec(std::string& out, Vector3 v) {
     out += '[';
@@ -31,9 +33,12 @@ void Field(std::string& out, const char* key) {
 
 const char* KindName(GameType t) {
     switch (t) {
-        case GameType::Text: return "Text";
-        case GameType::Color: return "Color";
-        case GameType::Symbol: return "Symbol";
+        case GameType::Text:
+            return "Text";
+        case GameType::Color:
+            return "Color";
+        case GameType::Symbol:
+            return "Symbol";
     }
     return "Unknown";
 }

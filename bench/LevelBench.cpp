@@ -2,10 +2,9 @@
 // how fast the frames go and what steady play takes from the heap.
 //
 // Steady play is every frame of the run from five seconds in (by then the pools are filled and both
-// tile copies have had their first frame) up to the end screen. Allocations are counted on this thread only: the ad network and the review
-// flow have threads of their own.
+// tile copies have had their first frame) up to the end screen. Allocations are counted on this thread only:
+// the ad network and the review flow have threads of their own.
 #include <benchmark/benchmark.h>
-
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -47,11 +46,21 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace dl {
 namespace {
@@ -67,7 +76,7 @@ constexpr long long kMaxFrames = 60 * 60 * 15;
 constexpr long long kWarmUpFrames = 300;
 
 struct Level {
-    long long frames = 0;          // menu to end screen
+    long long frames = 0;  // menu to end screen
     long long steadyFrames = 0;
     long long steadyAllocations = 0;
     long long allocatingFrames = 0;
@@ -119,7 +128,8 @@ void BM_Level(benchmark::State& state) {
         frames += l.frames;
         benchmark::DoNotOptimize(l);
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Level)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -5,8 +5,8 @@
 namespace dl::clips {
 
 // Runner.
-extern const AudioClip kRunTrack;     // the first track, looping while running
-extern const AudioClip kHeartbeat;    // the second track, muted whenever the runner stops
+extern const AudioClip kRunTrack;   // the first track, looping while running
+extern const AudioClip kHeartbeat;  // the second track, muted whenever the runner stops
 extern const AudioClip kFatalHit;
 extern const AudioClip kHit;
 extern const AudioClip kEndTrack;     // replaces the first track at the end of the level

@@ -4,7 +4,9 @@
 
 namespace dl {
 
-void DoorLeaves::OnEnable() { Apply(0); }
+void DoorLeaves::OnEnable() {
+    Apply(0);
+}
 
 void DoorLeaves::Update() {
     float open = 0;

@@ -34,8 +34,8 @@ GameObject& Image(GameObject& parent, std::string name, Vector2 anchor, Vector2 
     return go;
 }
 
-UIText& Text(GameObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 pos, Vector2 size,
-             float fontSize, Color c) {
+UIText& Text(GameObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 pos,
+             Vector2 size, float fontSize, Color c) {
     GameObject& go = Rect(parent, std::move(name), anchor, pos, size);
     return *go.AddComponent<UIText>(std::move(text), fontSize, c);
 }
@@ -66,7 +66,8 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     h.score = &Text(hud, "Score", "0", kTop, {0, -110}, {500, 130}, 110, pal::kUiText);
     Text(hud, "BestLabel", "best", kTopLeft, {150, -70}, {260, 50}, 36, pal::kUiText);
     h.bestScore = &Text(hud, "Best", "0", kTopLeft, {150, -125}, {260, 70}, 60, pal::kUiText);
-    Image(hud, "CoinIcon", kTopRight, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite = "coin";
+    Image(hud, "CoinIcon", kTopRight, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
+        "coin";
     h.coins = &Text(hud, "Coins", "0", kTopRight, {-130, -110}, {170, 80}, 60, pal::kUiText);
 
     GameObject& health = Image(hud, "HealthPanel", kTop, {0, -225}, {560, 44}, pal::kUiHealthBack);
@@ -92,17 +93,21 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     // other on the result screen.
     GameObject& panel = Cover(hud, "MenuPanel", pal::kUiDim);
     h.menuPanel = &panel;
-    h.back = &Button(panel, "Back", "Resume", kCentre, {0, 120}, {620, 150}, pal::kUiButton, [r] { r->Stop(false); });
-    h.shop = &Button(panel, "Shop", "Shop", kCentre, {0, 120}, {620, 150}, pal::kUiButton, [m] { m->MainMenu(); });
+    h.back = &Button(panel, "Back", "Resume", kCentre, {0, 120}, {620, 150}, pal::kUiButton,
+                     [r] { r->Stop(false); });
+    h.shop =
+        &Button(panel, "Shop", "Shop", kCentre, {0, 120}, {620, 150}, pal::kUiButton, [m] { m->MainMenu(); });
     h.shop->SetActive(false);
     h.restart = &Button(panel, "Restart", "Restart", kCentre, {0, -70}, {620, 150}, pal::kUiButton,
                         [w] { MenuScript::RestartGame(*w); });
-    h.menu = &Button(panel, "Menu", "Menu", kCentre, {0, -260}, {620, 150}, pal::kUiButtonQuiet, [m] { m->MainMenu(); });
+    h.menu = &Button(panel, "Menu", "Menu", kCentre, {0, -260}, {620, 150}, pal::kUiButtonQuiet,
+                     [m] { m->MainMenu(); });
     panel.SetActive(false);
 
     // The frame holds either the continue offer or one medal.
     GameObject& frame = Image(hud, "ResultFrame", kCentre, {0, 560}, {720, 420}, pal::kUiPanel);
-    GameObject& offer = Button(frame, "Continue", "Continue", kCentre, {0, 0}, {560, 160}, pal::kUiButton, {});
+    GameObject& offer =
+        Button(frame, "Continue", "Continue", kCentre, {0, 0}, {560, 160}, pal::kUiButton, {});
     GameObject& bronze = Button(frame, "Bronze", "bronze", kCentre, {0, 0}, {280, 280}, pal::kUiBronze, {});
     GameObject& silver = Button(frame, "Silver", "silver", kCentre, {0, 0}, {280, 280}, pal::kUiSilver, {});
     GameObject& gold = Button(frame, "Gold", "gold", kCentre, {0, 0}, {280, 280}, pal::kUiGold, {});
@@ -111,7 +116,8 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
 
     GameObject& ending = Cover(hud, "Ending", pal::kUiEnding);
     Text(ending, "EndingTitle", "You got out", kCentre, {0, 200}, {900, 200}, 110, pal::kUiEndingText);
-    Button(ending, "EndingMenu", "Menu", kCentre, {0, -200}, {620, 150}, pal::kUiButton, [m] { m->MainMenu(); });
+    Button(ending, "EndingMenu", "Menu", kCentre, {0, -200}, {620, 150}, pal::kUiButton,
+           [m] { m->MainMenu(); });
     ending.SetActive(false);
     h.ending = &ending;
 

@@ -26,8 +26,8 @@ GameObject& Rect(GameObject& parent, std::string name, Vector2 anchor, Vector2 p
 // A child that fills its parent, drawn as a plain rectangle of colour c.
 GameObject& Cover(GameObject& parent, std::string name, Color c);
 GameObject& Image(GameObject& parent, std::string name, Vector2 anchor, Vector2 pos, Vector2 size, Color c);
-UIText& Text(GameObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 pos, Vector2 size,
-             float fontSize, Color c);
+UIText& Text(GameObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 pos,
+             Vector2 size, float fontSize, Color c);
 // A button with its label as a child named name + "Label".
 GameObject& Button(GameObject& parent, std::string name, std::string label, Vector2 anchor, Vector2 pos,
                    Vector2 size, Color c, std::function<void()> onClick);

@@ -52,9 +52,9 @@ void BuildMenuScene(World& world) {
 
     // The menu's picture gets a colour grade too; with no runner it installs no task.
     GameObject& filter = world.CreateObject("ScreenFilter");
-    filter.AddComponent<ScreenFilter>()->SourceLuts = {"lut_colour_cold", "lut_colour_bruise", "lut_number_bile",
-                                                       "lut_number_rust", "lut_text_sepia",    "lut_text_ash",
-                                                       "lut_letter_teal", "lut_letter_blood"};
+    filter.AddComponent<ScreenFilter>()->SourceLuts = {
+        "lut_colour_cold", "lut_colour_bruise", "lut_number_bile", "lut_number_rust",
+        "lut_text_sepia",  "lut_text_ash",      "lut_letter_teal", "lut_letter_blood"};
     AddBackdrop(world);
 
     GameObject& music = world.CreateObject("Music");
@@ -70,11 +70,13 @@ void BuildMenuScene(World& world) {
     namespace pal = palette;
     GameObject& canvas = Canvas(world, "Canvas");
     Text(canvas, "Title", "DREAD LANES", {0.5f, 1}, {0, -420}, {1000, 220}, 140, pal::kUiText);
-    Text(canvas, "Subtitle", "read the task, pick a lane, do not look back", {0.5f, 1}, {0, -560}, {1000, 80}, 40,
-         pal::kUiText);
-    Image(canvas, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite = "coin";
+    Text(canvas, "Subtitle", "read the task, pick a lane, do not look back", {0.5f, 1}, {0, -560}, {1000, 80},
+         40, pal::kUiText);
+    Image(canvas, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
+        "coin";
     menu->coinCount = &Text(canvas, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
-    Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton, [menu] { menu->StartGame(); });
+    Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton,
+           [menu] { menu->StartGame(); });
 
     GameObject& loading = Cover(canvas, "Loading", pal::kMenuBackground);
     Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);

@@ -39,7 +39,9 @@ void Common(GameObject& root, const char* tag, Vector3 colliderSize, int audioSo
     for (int i = 0; i < audioSources; ++i) root.AddComponent<AudioSource>();
 }
 
-void Glow(GameObject& part, Color c) { part.GetComponent<MeshRenderer>()->emission = c; }
+void Glow(GameObject& part, Color c) {
+    part.GetComponent<MeshRenderer>()->emission = c;
+}
 
 void Eyes(GameObject& root, float y, float z, float apart, float size, Color c, bool glow) {
     auto& l = AddPart(root, "EyeL", S::Sphere, c, {size, size, size * 0.6f}, {-apart, y, z});
@@ -71,8 +73,10 @@ void Banshee(GameObject& g) {
     AddPart(g, "Hair", S::Box, pal::kBansheeHair, {0.6f, 1.0f, 0.2f}, {0, 1.65f, -0.2f});
     AddPart(g, "Mouth", S::Sphere, pal::kBlack, {0.14f, 0.24f, 0.05f}, {0, 1.8f, 0.22f});
     Eyes(g, 1.97f, 0.2f, 0.1f, 0.08f, pal::kBlack, false);
-    AddPart(g, "ArmL", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {-0.42f, 1.45f, 0.3f}, {-60, 0, 0});
-    AddPart(g, "ArmR", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {0.42f, 1.45f, 0.3f}, {-60, 0, 0});
+    AddPart(g, "ArmL", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {-0.42f, 1.45f, 0.3f},
+            {-60, 0, 0});
+    AddPart(g, "ArmR", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {0.42f, 1.45f, 0.3f},
+            {-60, 0, 0});
 }
 
 void Cobra(GameObject& g) {
@@ -115,13 +119,14 @@ void Jawshark(GameObject& g) {
 void Jeerachi(GameObject& g) {
     Common(g, "Ghost", {1.4f, 2.0f, 1.2f});
     AddPart(g, "Core", S::Sphere, pal::kJeerachi, {1.0f, 1.0f, 1.0f}, {0, 1.3f, 0});
-    static constexpr Vector3 kSpikes[] = {{0, 90, 0}, {0, -90, 0}, {0, 0, 0}, {0, 180, 0}, {-90, 0, 0}, {90, 0, 0}};
+    static constexpr Vector3 kSpikes[] = {{0, 90, 0},  {0, -90, 0}, {0, 0, 0},
+                                          {0, 180, 0}, {-90, 0, 0}, {90, 0, 0}};
     int i = 0;
     for (Vector3 e : kSpikes) {
         Quaternion q = Quaternion::Euler(e);
         Vector3 out = q * Vector3{0, 0.55f, 0};
-        auto& spike = AddPart(g, "Spike" + std::to_string(i++), S::Cone, pal::kJeerachiSpike, {0.25f, 0.6f, 0.25f},
-                              Vector3{0, 1.3f, 0} + out, e);
+        auto& spike = AddPart(g, "Spike" + std::to_string(i++), S::Cone, pal::kJeerachiSpike,
+                              {0.25f, 0.6f, 0.25f}, Vector3{0, 1.3f, 0} + out, e);
         Glow(spike, {0.3f, 0.05f, 0.35f, 1});
     }
     auto& eye = AddPart(g, "Eye", S::Sphere, pal::kEyeGlow, {0.3f, 0.3f, 0.15f}, {0, 1.35f, 0.48f});
@@ -182,7 +187,8 @@ void Sarancha(GameObject& g) {
     Eyes(g, 1.25f, 0.8f, 0.16f, 0.14f, pal::kBlood, true);
     AddPart(g, "WingL", S::Box, pal::kLocustWing, {0.5f, 0.03f, 1.4f}, {-0.3f, 1.3f, -0.3f}, {0, 15, 20});
     AddPart(g, "WingR", S::Box, pal::kLocustWing, {0.5f, 0.03f, 1.4f}, {0.3f, 1.3f, -0.3f}, {0, -15, -20});
-    AddPart(g, "HindL", S::Cylinder, pal::kLocust, {0.08f, 1.2f, 0.08f}, {-0.45f, 0.6f, -0.3f}, {-40, 0, -15});
+    AddPart(g, "HindL", S::Cylinder, pal::kLocust, {0.08f, 1.2f, 0.08f}, {-0.45f, 0.6f, -0.3f},
+            {-40, 0, -15});
     AddPart(g, "HindR", S::Cylinder, pal::kLocust, {0.08f, 1.2f, 0.08f}, {0.45f, 0.6f, -0.3f}, {-40, 0, 15});
     AddPart(g, "FootL", S::Cylinder, pal::kLocust, {0.06f, 0.8f, 0.06f}, {-0.3f, 0.4f, 0.4f}, {20, 0, -10});
     AddPart(g, "FootR", S::Cylinder, pal::kLocust, {0.06f, 0.8f, 0.06f}, {0.3f, 0.4f, 0.4f}, {20, 0, 10});
@@ -207,7 +213,8 @@ void Sirenhead(GameObject& g) {
     AddPart(g, "ArmL", S::Cylinder, pal::kSirenBody, {0.09f, 2.2f, 0.09f}, {-0.32f, 2.2f, 0}, {0, 0, -4});
     AddPart(g, "ArmR", S::Cylinder, pal::kSirenBody, {0.09f, 2.2f, 0.09f}, {0.32f, 2.2f, 0}, {0, 0, 4});
     AddPart(g, "Neck", S::Cylinder, pal::kSirenBody, {0.1f, 0.5f, 0.1f}, {0, 3.45f, 0});
-    AddPart(g, "SirenL", S::Cylinder, pal::kSirenHorn, {0.3f, 0.6f, 0.3f}, {-0.25f, 3.85f, 0.1f}, {90, -25, 0});
+    AddPart(g, "SirenL", S::Cylinder, pal::kSirenHorn, {0.3f, 0.6f, 0.3f}, {-0.25f, 3.85f, 0.1f},
+            {90, -25, 0});
     AddPart(g, "SirenR", S::Cylinder, pal::kSirenHorn, {0.3f, 0.6f, 0.3f}, {0.25f, 3.85f, 0.1f}, {90, 25, 0});
 }
 
@@ -223,7 +230,8 @@ void Slenderman(GameObject& g) {
     AddPart(g, "ArmR", S::Cylinder, pal::kSuit, {0.08f, 2.0f, 0.08f}, {0.35f, 2.0f, 0}, {0, 0, 3});
     for (int i = 0; i < 4; ++i)
         AddPart(g, "Tendril" + std::to_string(i), S::Cylinder, pal::kSuit, {0.05f, 1.6f, 0.05f},
-                {-0.3f + 0.2f * static_cast<float>(i), 2.6f, -0.3f}, {-35, 0, -30 + 20 * static_cast<float>(i)});
+                {-0.3f + 0.2f * static_cast<float>(i), 2.6f, -0.3f},
+                {-35, 0, -30 + 20 * static_cast<float>(i)});
 }
 
 void Tarantul(GameObject& g) {
@@ -309,8 +317,9 @@ void Zubear(GameObject& g) {
 }
 
 using Recipe = void (*)(GameObject&);
-constexpr Recipe kRecipes[] = {Alien,      Banshee,    Cobra,    Drago, Jawshark, Jeerachi, Mum,     Nun,   Penywise,
-                               Sarancha,   Scp196,     Sirenhead, Slenderman, Tarantul, Titan, Trex, Wendigo, Zubear};
+constexpr Recipe kRecipes[] = {Alien,      Banshee,  Cobra,    Drago,    Jawshark, Jeerachi,
+                               Mum,        Nun,      Penywise, Sarancha, Scp196,   Sirenhead,
+                               Slenderman, Tarantul, Titan,    Trex,     Wendigo,  Zubear};
 static_assert(std::size(kRecipes) == kMonsterIds.size());
 
 // Templates live as long as the program: their identities key the pools of every run.

@@ -10,8 +10,8 @@
 namespace dl::content {
 
 constexpr std::array<std::string_view, 18> kMonsterIds = {
-    "alien",  "banshee",   "cobra",     "drago",      "jawshark", "jeerachi", "mum",  "nun",     "penywise",
-    "sarancha", "scp196", "sirenhead", "slenderman", "tarantul", "titan",    "trex", "wendigo", "zubear"};
+    "alien",    "banshee", "cobra",     "drago",      "jawshark", "jeerachi", "mum",  "nun",     "penywise",
+    "sarancha", "scp196",  "sirenhead", "slenderman", "tarantul", "titan",    "trex", "wendigo", "zubear"};
 
 // Null for an id that is not a monster's.
 const Prefab* MonsterTemplate(std::string_view id);

@@ -36,7 +36,8 @@ void BuildCoin(GameObject& root) {
     GameObject& visual = root.AddChild("Visual");
     visual.transform().SetLocalPosition({0, kFloatY, 0});
     // A disc standing on its rim: a flat cylinder turned up.
-    auto& disc = AddPart(visual, "Disc", Shape::Cylinder, palette::kCoin, {0.55f, 0.08f, 0.55f}, {}, {90, 0, 0});
+    auto& disc =
+        AddPart(visual, "Disc", Shape::Cylinder, palette::kCoin, {0.55f, 0.08f, 0.55f}, {}, {90, 0, 0});
     disc.GetComponent<MeshRenderer>()->emission = {0.35f, 0.25f, 0.02f, 1};
     visual.AddComponent<Spin>()->degreesPerSecond = 180;
 }

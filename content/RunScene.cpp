@@ -76,7 +76,8 @@ Rig BuildRig(World& world) {
     // The task, on a dark plate in front of the eyes.
     GameObject& banner = cam.AddChild("TaskBanner");
     banner.transform().SetLocalPosition({0, 0.5f, 2.4f});
-    banner.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{2.2f, 0.55f, 1}, Vector3{0, 0, 0.02f});
+    banner.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{2.2f, 0.55f, 1},
+                                      Vector3{0, 0, 0.02f});
     auto* text = banner.AddComponent<TextMesh>();
     text->fontSize = 0.8f;
     text->text.reserve(48);  // room for the longest phrase, so issuing a task never allocates

@@ -9,7 +9,7 @@
 namespace dl::content {
 
 // A child of `parent` at `localPos`, turned by `euler` degrees, drawn as `shape` of `size`.
-GameObject& AddPart(GameObject& parent, std::string name, Shape shape, Color color, Vector3 size, Vector3 localPos,
-                    Vector3 euler = {});
+GameObject& AddPart(GameObject& parent, std::string name, Shape shape, Color color, Vector3 size,
+                    Vector3 localPos, Vector3 euler = {});
 
 }  // namespace dl::content

@@ -47,11 +47,13 @@ void AddCorridor(GameObject& root, float from, float to) {
     AddPart(root, "LineR", Shape::Box, palette::kLaneLine, {0.06f, 0.01f, len}, {1.25f, 0.005f, mid});
     AddPart(root, "WallL", Shape::Box, palette::kWall, {0.4f, kHeight, len}, {-wallX, kHeight / 2, mid});
     AddPart(root, "WallR", Shape::Box, palette::kWall, {0.4f, kHeight, len}, {wallX, kHeight / 2, mid});
-    AddPart(root, "Ceiling", Shape::Box, palette::kCeiling, {2 * wallX + 0.4f, 0.2f, len}, {0, kHeight + 0.1f, mid});
+    AddPart(root, "Ceiling", Shape::Box, palette::kCeiling, {2 * wallX + 0.4f, 0.2f, len},
+            {0, kHeight + 0.1f, mid});
 }
 
 void AddLamp(GameObject& root, const char* name, float z) {
-    GameObject& lamp = AddPart(root, name, Shape::Box, palette::kLamp, {1.2f, 0.05f, 0.3f}, {0, kHeight - 0.03f, z});
+    GameObject& lamp =
+        AddPart(root, name, Shape::Box, palette::kLamp, {1.2f, 0.05f, 0.3f}, {0, kHeight - 0.03f, z});
     lamp.GetComponent<MeshRenderer>()->emission = palette::kLamp;
     auto* light = lamp.AddComponent<Light>();
     light->color = palette::kLamp;
@@ -72,11 +74,14 @@ void AddGate(GameObject& root) {
     gate.transform().SetLocalPosition({0, 0, kGateZ});
     AddTrigger(gate, 0, kTriggerDepth);
     // The banner across the top tells the player a task is coming.
-    auto* banner = gate.AddComponent<MeshRenderer>(Shape::Box, palette::kGateBanner, Vector3{2 * kHalfWidth - 0.1f, 0.5f, 0.08f},
+    auto* banner = gate.AddComponent<MeshRenderer>(Shape::Box, palette::kGateBanner,
+                                                   Vector3{2 * kHalfWidth - 0.1f, 0.5f, 0.08f},
                                                    Vector3{0, kHeight - 0.5f, 0});
     banner->emission = {0.35f, 0.03f, 0.02f, 1};
-    AddPart(gate, "PostL", Shape::Box, palette::kGate, {0.25f, kHeight, 0.25f}, {-kHalfWidth + 0.12f, kHeight / 2, 0});
-    AddPart(gate, "PostR", Shape::Box, palette::kGate, {0.25f, kHeight, 0.25f}, {kHalfWidth - 0.12f, kHeight / 2, 0});
+    AddPart(gate, "PostL", Shape::Box, palette::kGate, {0.25f, kHeight, 0.25f},
+            {-kHalfWidth + 0.12f, kHeight / 2, 0});
+    AddPart(gate, "PostR", Shape::Box, palette::kGate, {0.25f, kHeight, 0.25f},
+            {kHalfWidth - 0.12f, kHeight / 2, 0});
 }
 
 void AddDoor(GameObject& root) {
@@ -94,14 +99,17 @@ void AddDoor(GameObject& root) {
     anim->AddTransition(closed, opening, "start", 1);
     anim->AddEvent(opening, kCreateAt, [door] { door->Create(0); });
 
-    AddPart(go, "Lintel", Shape::Box, palette::kDoorFrame, {2 * kHalfWidth, 0.5f, 0.4f}, {0, kHeight - 0.25f, 0});
+    AddPart(go, "Lintel", Shape::Box, palette::kDoorFrame, {2 * kHalfWidth, 0.5f, 0.4f},
+            {0, kHeight - 0.25f, 0});
     float leafW = kHalfWidth - 0.05f, leafH = kHeight - 0.55f;
     GameObject& left = go.AddChild("LeafL");
     left.transform().SetLocalPosition({-kHalfWidth, 0, 0});
-    left.AddComponent<MeshRenderer>(Shape::Box, palette::kDoor, Vector3{leafW, leafH, 0.15f}, Vector3{leafW / 2, leafH / 2, 0});
+    left.AddComponent<MeshRenderer>(Shape::Box, palette::kDoor, Vector3{leafW, leafH, 0.15f},
+                                    Vector3{leafW / 2, leafH / 2, 0});
     GameObject& right = go.AddChild("LeafR");
     right.transform().SetLocalPosition({kHalfWidth, 0, 0});
-    right.AddComponent<MeshRenderer>(Shape::Box, palette::kDoor, Vector3{leafW, leafH, 0.15f}, Vector3{-leafW / 2, leafH / 2, 0});
+    right.AddComponent<MeshRenderer>(Shape::Box, palette::kDoor, Vector3{leafW, leafH, 0.15f},
+                                     Vector3{-leafW / 2, leafH / 2, 0});
 
     auto* leaves = go.AddComponent<DoorLeaves>();
     leaves->door = anim;

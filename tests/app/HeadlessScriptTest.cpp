@@ -224,7 +224,8 @@ TEST(HeadlessScript, DumpIsOneJsonLineOfTheRunnerTaskObjectsUiAndPreferences) {
     EXPECT_EQ(*r.at("scene").number(), 1);
     EXPECT_EQ(*r.at("frame").number(), static_cast<double>(h.driver.frames()));
     const json::Object& runner = Obj(r.at("runner"));
-    for (const char* field : {"camPos", "position", "destination", "forwardSpeed", "s", "health", "locking", "end"})
+    for (const char* field :
+         {"camPos", "position", "destination", "forwardSpeed", "s", "health", "locking", "end"})
         EXPECT_TRUE(runner.count(field)) << field;
     EXPECT_EQ(runner.at("camPos").array()->size(), 3u);
     EXPECT_EQ(*runner.at("health").number(), 100);
@@ -299,7 +300,8 @@ TEST_F(HeadlessRun, BadScriptsStopWithExitCode2AndTheLine) {
     err.str("");
     opt.script = Write("frames x\n");
     EXPECT_EQ(Run(opt), 2);
-    EXPECT_NE(err.str().find(opt.script + ": line 1: frames needs a whole number"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(opt.script + ": line 1: frames needs a whole number"), std::string::npos)
+        << err.str();
 
     err.str("");
     opt.script = ::testing::TempDir() + "h5c-no-such-script.txt";

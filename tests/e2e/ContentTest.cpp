@@ -43,7 +43,8 @@ TEST(RunScene, StartsWithOnlyTheRunningHudAndItsButtonsPauseResumeAndLeave) {
     Session s(5, 3);
     s.driver.SetStartScene(1);
     s.Run("frames 1");
-    for (const char* shown : {"Score", "Best", "Coins", "HealthPanel", "Pause"}) EXPECT_TRUE(s.Shown(shown)) << shown;
+    for (const char* shown : {"Score", "Best", "Coins", "HealthPanel", "Pause"})
+        EXPECT_TRUE(s.Shown(shown)) << shown;
     for (const char* hidden : {"MenuPanel", "ResultFrame", "Continue", "Bronze", "Silver", "Gold", "Tutorial",
                                "Ending", "Loading"})
         EXPECT_FALSE(s.Shown(hidden)) << hidden;
@@ -91,7 +92,8 @@ TEST(Track, EachDoorsMonstersAreMetBeforeTheNextGateAndTheLanesStayOpenLongEnoug
                     if (!o->activeInHierarchy() || (o->tag != "Ghost" && o->tag != "FadeEnemy")) continue;
                     ++spawnsSeen;
                     EXPECT_LT(o->transform().position().z, runner.camPos.z)
-                        << o->name << " still ahead at the gate near z = " << runner.camPos.z << ", seed " << seed;
+                        << o->name << " still ahead at the gate near z = " << runner.camPos.z << ", seed "
+                        << seed;
                 }
             } else if (!wasLocked && runner.locking && gates > 0) {
                 EXPECT_GT(runner.camPos.z - openedAt, 1.5f * SwipeController::kRunSpeed)
@@ -135,7 +137,8 @@ TEST(Templates, EachMonsterIsNamedByItsIdAndCanBeTouchedInItsOwnLaneOnly) {
         EXPECT_GE(parts.size(), 5u) << p->name << " needs a shape of its own";
         auto* anim = copy->GetComponent<Animator>();
         ASSERT_TRUE(anim) << p->name;
-        for (const char* param : {"atack", "type", "run", "jump"}) EXPECT_NO_THROW(anim->SetInteger(param, 0));
+        for (const char* param : {"atack", "type", "run", "jump"})
+            EXPECT_NO_THROW(anim->SetInteger(param, 0));
 
         const Collider* c = copy->GetComponent<Collider>();
         ASSERT_TRUE(c) << p->name;

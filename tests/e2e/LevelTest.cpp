@@ -29,7 +29,9 @@ struct Session {
     World& world() { return game.world(); }
 };
 
-int LaneOf(const SwipeController& r) { return static_cast<int>(std::lround(r.destination / 2.5f)) + 1; }
+int LaneOf(const SwipeController& r) {
+    return static_cast<int>(std::lround(r.destination / 2.5f)) + 1;
+}
 
 TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
     Session s(11);  // a fresh install: the first run, with its tutorial stop
@@ -61,8 +63,10 @@ TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {
         if (!r.locking && task && (*task)[static_cast<size_t>(lane)] == 1) {
             int wrong = -1;
             for (int d = 1; d < 3 && wrong < 0; ++d) {
-                if (lane - d >= 0 && (*task)[static_cast<size_t>(lane - d)] == 0) wrong = lane - d;
-                else if (lane + d <= 2 && (*task)[static_cast<size_t>(lane + d)] == 0) wrong = lane + d;
+                if (lane - d >= 0 && (*task)[static_cast<size_t>(lane - d)] == 0)
+                    wrong = lane - d;
+                else if (lane + d <= 2 && (*task)[static_cast<size_t>(lane + d)] == 0)
+                    wrong = lane + d;
             }
             ASSERT_GE(wrong, 0) << "a task with no wrong lane";
             s.Run(wrong < lane ? "swipe left" : "swipe right");
