@@ -36,6 +36,12 @@ int LaneOf(const SwipeController& r) {
 TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
     Session s(11);  // a fresh install: the first run, with its tutorial stop
     s.driver.SetAutoplay(true);
+    auto hintShown = [] {
+        const SwipeController* r = SwipeController::Instance.get();
+        return r && r->tutorial->activeSelf();
+    };
+    ASSERT_TRUE(s.driver.StepUntil(600, hintShown));
+    EXPECT_EQ(SwipeController::Instance->forwardSpeed, 0);  // standing until a left swipe
     EXPECT_EQ(s.driver.PlayOut(kLevelFrames), Autopilot::Outcome::Ended);
 
     const SwipeController& runner = *SwipeController::Instance;
