@@ -7,18 +7,28 @@ namespace dl::sdl {
 
 namespace {
 
+// Fog is worked out at the corners: glyphs are small, and pixels are what a software
+// rasteriser pays for.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform vec4 uFog;  // start, end, fog on, far clip (0: no fading at all)
+uniform vec3 uFogColor;
+uniform vec3 uBack;
+uniform vec3 uCam;
 out vec2 vUV;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
+    vec3 c = aColor.rgb;
+    if (uFog.w > 0.0) {
+        float d = distance(aPos, uCam);
+        if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
+        c = mix(uBack, c, clamp((uFog.w - d) / (0.2 * uFog.w), 0.0, 1.0));
+    }
     vUV = aUV;
-    vColor = aColor;
-    vWorld = aPos;
+    vColor = vec4(c, aColor.a);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -26,23 +36,12 @@ void main() {
 const char* kFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
-in vec3 vWorld;
 uniform sampler2D uAtlas;
-uniform vec4 uFog;  // start, end, fog on, far clip (0: no fading at all)
-uniform vec3 uFogColor;
-uniform vec3 uBack;
-uniform vec3 uCam;
 out vec4 fragColor;
 void main() {
-    float cover = texture(uAtlas, vUV).r;
-    vec4 c = vec4(vColor.rgb, vColor.a * cover);
-    if (uFog.w > 0.0) {
-        float d = distance(vWorld, uCam);
-        if (uFog.z > 0.5) c.rgb = mix(uFogColor, c.rgb, clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
-        c.rgb = mix(uBack, c.rgb, clamp((uFog.w - d) / (0.2 * uFog.w), 0.0, 1.0));
-    }
-    if (c.a < 0.004) discard;
-    fragColor = c;
+    float a = vColor.a * texture(uAtlas, vUV).r;
+    if (a < 0.004) discard;
+    fragColor = vec4(vColor.rgb, a);
 }
 )";
 

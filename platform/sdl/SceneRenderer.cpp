@@ -9,6 +9,8 @@ namespace dl::sdl {
 
 namespace {
 
+// Lit at the vertices: the picture is bound by filling pixels on a software rasteriser, so the
+// pixel stage only writes the colour it is handed.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -18,29 +20,6 @@ layout(location = 4) in vec4 iRow2;
 layout(location = 5) in vec4 iColor;
 layout(location = 6) in vec4 iEmission;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec3 vEmission;
-void main() {
-    vec4 p = vec4(aPos, 1.0);
-    vWorld = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
-    // Rotation times scale: dividing by the squared scale gives the inverse transpose.
-    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x), c1 = vec3(iRow0.y, iRow1.y, iRow2.y), c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
-    vec3 s2 = max(vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2)), vec3(1e-8));
-    vec3 n = aNormal / s2;
-    vNormal = c0 * n.x + c1 * n.y + c2 * n.z;
-    vColor = iColor;
-    vEmission = iEmission.rgb;
-    gl_Position = uViewProj * vec4(vWorld, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPos[8];    // position, range
@@ -50,24 +29,38 @@ uniform vec3 uFogColor;
 uniform vec3 uBack;
 uniform vec3 uCam;
 uniform int uTwoSided;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    if (uTwoSided != 0 && !gl_FrontFacing) n = -n;
+    vec4 p = vec4(aPos, 1.0);
+    vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    // Rotation times scale: dividing by the squared scale gives the inverse transpose.
+    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x), c1 = vec3(iRow0.y, iRow1.y, iRow2.y), c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
+    vec3 s2 = max(vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2)), vec3(1e-8));
+    vec3 m = aNormal / s2;
+    vec3 n = normalize(c0 * m.x + c1 * m.y + c2 * m.z);
+    vec3 toCam = uCam - world;
+    if (uTwoSided != 0 && dot(n, toCam) < 0.0) n = -n;
     // Ambient light comes a little more from above, so shapes keep their form without lamps.
     vec3 light = uAmbient * (0.7 + 0.3 * n.y);
     for (int i = 0; i < uLightCount; ++i) {
-        vec3 l = uLightPos[i].xyz - vWorld;
+        vec3 l = uLightPos[i].xyz - world;
         float d = length(l);
         float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
         light += uLightColor[i].rgb * (a * a) * max(dot(n, l / max(d, 0.0001)), 0.0);
     }
-    vec3 c = vColor.rgb * light + vEmission;
-    float d = distance(vWorld, uCam);
-    if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
-    c = mix(uBack, c, clamp((uFog.w - d) / (0.2 * uFog.w), 0.0, 1.0));
-    fragColor = vec4(c, vColor.a);
+    vec3 c = iColor.rgb * light + iEmission.rgb;
+    float dist = length(toCam);
+    if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
+    c = mix(uBack, c, clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0));
+    vColor = vec4(c, iColor.a);
+    gl_Position = uViewProj * vec4(world, 1.0);
 }
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 struct Plane {
@@ -101,8 +94,11 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
     uCam_ = program_.Uniform("uCam");
     uTwoSided_ = program_.Uniform("uTwoSided");
 
-    for (int k = 0; k < kShapes; ++k) {
-        ShapeMesh mesh = ShapeMesh::Build(static_cast<Shape>(k));
+    for (int k = 0; k < kSlots; ++k) {
+        ShapeMesh mesh = k < kShapes ? ShapeMesh::Build(static_cast<Shape>(k))
+                         : k == kLongBox     ? ShapeMesh::Box(kLongBoxStrips, 1, 1)
+                         : k == kLongBox + 1 ? ShapeMesh::Box(1, kLongBoxStrips, 1)
+                                             : ShapeMesh::Box(1, 1, kLongBoxStrips);
         ShapeBuffers& s = shapes_[static_cast<size_t>(k)];
         s.indexCount = static_cast<GLsizei>(mesh.indices.size());
         s.opaque.reserve(256);
@@ -193,7 +189,12 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
                     {r.color.r, r.color.g, r.color.b, r.color.a},
                     {r.emission.r, r.emission.g, r.emission.b, 0}};
         auto shape = static_cast<size_t>(r.shape);
-        if (shape >= shapes_.size()) continue;
+        if (shape >= static_cast<size_t>(kShapes)) continue;
+        if (r.shape == Shape::Box) {
+            const float lx = Vector3::Dot(c0, c0), ly = Vector3::Dot(c1, c1), lz = Vector3::Dot(c2, c2);
+            const float longest = std::max({lx, ly, lz});
+            if (longest > kLongBoxEdge * kLongBoxEdge) shape = kLongBox + (longest == lx ? 0 : longest == ly ? 1 : 2);
+        }
         (r.color.a < 0.999f ? shapes_[shape].transparent : shapes_[shape].opaque).push_back(in);
         ++drawn_;
     }
@@ -251,7 +252,7 @@ void SceneRenderer::DrawBatches(bool transparent) {
         const std::vector<Instance>& list = transparent ? s.transparent : s.opaque;
         if (list.empty()) continue;
         // Quads are seen from both sides.
-        bool twoSided = static_cast<Shape>(k) == Shape::Quad;
+        bool twoSided = k == static_cast<size_t>(Shape::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
         gl_->BindVertexArray(s.vao);

@@ -18,6 +18,9 @@ class SceneRenderer {
 public:
     static constexpr int kMaxLights = 8;
     static constexpr int kShapes = static_cast<int>(Shape::Torus) + 1;
+    // Boxes longer than this are cut into strips along their longest side, this many.
+    static constexpr float kLongBoxEdge = 3;
+    static constexpr int kLongBoxStrips = 10;
 
     SceneRenderer() = default;
     ~SceneRenderer();
@@ -51,7 +54,9 @@ private:
     ShaderProgram program_;
     GLint uViewProj_ = -1, uAmbient_ = -1, uLightCount_ = -1, uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1,
           uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1;
-    std::array<ShapeBuffers, kShapes> shapes_;
+    // Slots after the shapes: long boxes along x, y and z.
+    static constexpr int kLongBox = kShapes, kSlots = kShapes + 3;
+    std::array<ShapeBuffers, kSlots> shapes_;
     std::vector<FrameCollector::LightItem> lights_;
     Mat4 viewProj_;
     FogParams fog_;

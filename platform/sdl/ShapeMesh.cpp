@@ -59,25 +59,30 @@ struct Builder {
 
 }  // namespace
 
+ShapeMesh ShapeMesh::Box(int sx, int sy, int sz) {
+    ShapeMesh m;
+    Builder b{m};
+    const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const int cuts[3] = {sx, sy, sz};
+    for (int k = 0; k < 3; ++k)
+        for (float side : {1.0f, -1.0f}) {
+            const Vector3 n = axes[k] * side;
+            const int iu = (k + 1) % 3, iv = (k + 2) % 3;
+            const Vector3 u = axes[iu], v = axes[iv];
+            b.Surface(cuts[iu], cuts[iv], [&](float a, float c, Vector3& p, Vector3& normal) {
+                p = n * 0.5f + u * (a - 0.5f) + v * (c - 0.5f);
+                normal = n;
+            });
+        }
+    return m;
+}
+
 ShapeMesh ShapeMesh::Build(Shape s) {
     ShapeMesh m;
     Builder b{m};
     constexpr int kSeg = 24;
     switch (s) {
-        case Shape::Box: {
-            const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-            for (const Vector3& n : normals) {
-                // Two axes across the face.
-                Vector3 u = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
-                Vector3 v = Vector3::Cross(n, u);
-                Vector3 c = n * 0.5f;
-                uint16_t q[4];
-                const float su[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, sv[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
-                for (int k = 0; k < 4; ++k) q[k] = b.Add(c + u * su[k] + v * sv[k], n);
-                b.QuadFace(q[0], q[1], q[2], q[3]);
-            }
-            break;
-        }
+        case Shape::Box: return Box(1, 1, 1);
         case Shape::Sphere:
             b.Surface(kSeg, 16, [](float u, float v, Vector3& p, Vector3& n) {
                 float th = 2 * kPi * u, ph = kPi * (v - 0.5f);
@@ -125,13 +130,12 @@ ShapeMesh ShapeMesh::Build(Shape s) {
             });
             b.Disc(-0.5f, 0.5f, -1, kSeg);
             break;
-        case Shape::Quad: {
-            uint16_t q[4];
-            const float xs[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
-            for (int k = 0; k < 4; ++k) q[k] = b.Add({xs[k], ys[k], 0}, {0, 0, -1});
-            b.QuadFace(q[0], q[1], q[2], q[3]);
+        case Shape::Quad:
+            b.Surface(4, 4, [](float u, float v, Vector3& p, Vector3& n) {
+                p = {u - 0.5f, v - 0.5f, 0};
+                n = {0, 0, -1};
+            });
             break;
-        }
         case Shape::Torus:
             b.Surface(kSeg, 12, [](float u, float v, Vector3& p, Vector3& n) {
                 constexpr float kRing = 0.35f, kTube = 0.15f;

@@ -19,6 +19,10 @@ struct ShapeMesh {
     std::vector<uint16_t> indices;  // triangles, counter-clockwise seen from outside
 
     static ShapeMesh Build(Shape s);
+    // A box whose faces are cut into strips along each axis, for long corridor pieces: lighting
+    // is worked out at the vertices, and a lamp between the corners of a 40-unit floor would
+    // light nothing.
+    static ShapeMesh Box(int sx, int sy, int sz);
 };
 
 }  // namespace dl::sdl
