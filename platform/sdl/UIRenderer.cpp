@@ -37,20 +37,32 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
 
 void UIRenderer::AddText(const UIText& t, float left, float top, float right, float bottom, float scale) {
     // The font size is the em in reference units; glyphs are stored at the atlas's em.
-    const float s = t.fontSize * scale / atlas_->pixelSize();
+    float s = t.fontSize * scale / atlas_->pixelSize();
     if (s <= 0) return;
-    const int wrap = std::max(1, static_cast<int>(std::floor((right - left) / s)));
-    const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text, wrap);
+    const float boxW = right - left, boxH = bottom - top;
+    auto blockHeight = [&](const GlyphAtlas::Layout& lay) {
+        return (static_cast<float>(lay.lines.size()) - 1) * atlas_->lineSkip() + atlas_->ascent() - atlas_->descent();
+    };
+    const GlyphAtlas::Layout* lay =
+        &atlas_->LayoutOf(t.text, std::max(1, static_cast<int>(std::floor(boxW / s))));
+    // Wrapped lines that would spill out of their rectangle run into their neighbours: such a text
+    // is drawn on one line instead, made smaller until it fits.
+    if (blockHeight(*lay) * s > boxH * 1.05f && lay->lines.size() > 1) {
+        lay = &atlas_->LayoutOf(t.text, 0);
+        float widest = 0;
+        for (const auto& line : lay->lines) widest = std::max(widest, line.width);
+        float fit = widest > 0 ? boxW / widest : s;
+        fit = std::min(fit, boxH / blockHeight(*lay));
+        s = std::min(s, fit);
+    }
     const Color c = t.color;
-    const float lines = static_cast<float>(lay.lines.size());
     // Lines centred as a block in the rectangle; y grows downwards here.
-    const float block = (lines - 1) * atlas_->lineSkip() + atlas_->ascent() - atlas_->descent();
-    float baseline = (top + bottom) * 0.5f - block * s * 0.5f + atlas_->ascent() * s;
-    for (const auto& line : lay.lines) {
+    float baseline = (top + bottom) * 0.5f - blockHeight(*lay) * s * 0.5f + atlas_->ascent() * s;
+    for (const auto& line : lay->lines) {
         const float w = line.width * s;
         float x = t.align == TextAlign::Left ? left : t.align == TextAlign::Right ? right - w : (left + right - w) * 0.5f;
         for (uint32_t q = line.first; q < line.first + line.count; ++q) {
-            const GlyphAtlas::Quad& g = lay.quads[q];
+            const GlyphAtlas::Quad& g = lay->quads[q];
             const float x0 = x + g.x0 * s, x1 = x + g.x1 * s;
             const float y0 = baseline - g.y0 * s, y1 = baseline - g.y1 * s;  // bottom, top
             batch_->Add({x0, y0, 0, g.u0, g.v0, c.r, c.g, c.b, c.a}, {x1, y0, 0, g.u1, g.v0, c.r, c.g, c.b, c.a},

@@ -68,7 +68,10 @@ inline Options WindowOptions(int w = 540, int h = 960) {
 inline std::string TempPath(const std::string& name) {
     const char* dir = std::getenv("TMPDIR");
     const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(dir ? dir : "/tmp") + "/dl-window-" + t->test_suite_name() + "-" + t->name() + "-" + name;
+    std::string id = std::string(t->test_suite_name()) + "-" + t->name() + "-" + name;
+    for (char& c : id)
+        if (c == '/') c = '-';
+    return std::string(dir ? dir : "/tmp") + "/dl-window-" + id;
 }
 
 // With DL_WINDOW_PICTURES set, pictures are kept in the temporary folder to look at.
