@@ -1,6 +1,8 @@
 // The headless script: every command as it reads and as it runs, its errors by line, the state dump,
 // and the exit codes of a headless run.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 
 #include <algorithm>
 #include <cstdio>
@@ -259,7 +261,9 @@ TEST(HeadlessScript, DumpIsOneJsonLineOfTheRunnerTaskObjectsUiAndPreferences) {
 class HeadlessRun : public ::testing::Test {
 protected:
     std::string Write(const std::string& text) {
-        std::string path = ::testing::TempDir() + "h5c-script-" + std::to_string(++files_) + ".txt";
+        // Each test runs in a process of its own, several at once: the name must not collide.
+        std::string path = ::testing::TempDir() + "dreadlanes-script-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(++files_) + ".txt";
         std::ofstream(path) << text;
         paths_.push_back(path);
         return path;
@@ -304,7 +308,7 @@ TEST_F(HeadlessRun, BadScriptsStopWithExitCode2AndTheLine) {
         << err.str();
 
     err.str("");
-    opt.script = ::testing::TempDir() + "h5c-no-such-script.txt";
+    opt.script = ::testing::TempDir() + "dreadlanes-no-such-script.txt";
     EXPECT_EQ(Run(opt), 2);
     EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
 }
