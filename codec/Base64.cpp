@@ -35,6 +35,12 @@ bool IsSpace(char c) {
 
 std::string Base64Encode(std::span<const uint8_t> bytes) {
     std::string out;
+    Base64Encode(bytes, out);
+    return out;
+}
+
+void Base64Encode(std::span<const uint8_t> bytes, std::string& out) {
+    out.clear();
     out.reserve((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
@@ -57,7 +63,6 @@ std::string Base64Encode(std::span<const uint8_t> bytes) {
         out += kAlphabet[(n >> 6) & 63];
         out += '=';
     }
-    return out;
 }
 
 Result<std::vector<uint8_t>> Base64Decode(std::string_view text) {

@@ -14,6 +14,7 @@ using nrbf::RecordType;
 
 class Out {
 public:
+    explicit Out(std::vector<uint8_t>& bytes) : bytes_(bytes) { bytes_.clear(); }
     void Record(RecordType t) { U8(static_cast<uint8_t>(t)); }
     void U8(uint8_t v) { bytes_.push_back(v); }
     void I32(int32_t v) {
@@ -32,10 +33,9 @@ public:
     }
     void Type(BinaryType t) { U8(static_cast<uint8_t>(t)); }
     void Prim(PrimitiveType t) { U8(static_cast<uint8_t>(t)); }
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
 
 private:
-    std::vector<uint8_t> bytes_;
+    std::vector<uint8_t>& bytes_;
 };
 
 constexpr int32_t kRootId = 1;
@@ -57,11 +57,17 @@ int32_t GrownListCapacity(int32_t count) {
 }
 
 std::vector<uint8_t> WriteSaveRecord(const SaveRecord& record) {
+    std::vector<uint8_t> bytes;
+    WriteSaveRecord(record, bytes);
+    return bytes;
+}
+
+void WriteSaveRecord(const SaveRecord& record, std::vector<uint8_t>& bytes) {
     const auto count = static_cast<int32_t>(record.enemy.size());
     const int32_t capacity =
         record.capacity < 0 ? GrownListCapacity(count) : std::max(record.capacity, count);
 
-    Out out;
+    Out out(bytes);
     out.Record(RecordType::SerializedStreamHeader);
     out.I32(kRootId);
     out.I32(-1);  // no remoting headers
@@ -129,7 +135,6 @@ std::vector<uint8_t> WriteSaveRecord(const SaveRecord& record) {
     }
 
     out.Record(RecordType::MessageEnd);
-    return out.Take();
 }
 
 }  // namespace codec

@@ -36,16 +36,16 @@ void SaveLoad::Awake() {
 }
 
 void SaveLoad::Save() {
-    codec::SaveRecord record;
+    // A coin pickup saves in the middle of play: the scratch buffers keep their storage between saves.
+    codec::SaveRecord& record = scratch_.record;
     record.coins = gamedata->coins;
     record.random = gamedata->random;
     record.enemy = gamedata->enemy;
     const auto count = static_cast<int32_t>(record.enemy.size());
     record.capacity = gamedata->capacity >= count ? gamedata->capacity : codec::GrownListCapacity(count);
-    {
-        std::vector<uint8_t> bytes = codec::WriteSaveRecord(record);
-        world().prefs().SetString("data", codec::Base64Encode(bytes));
-    }
+    codec::WriteSaveRecord(record, scratch_.bytes);
+    codec::Base64Encode(scratch_.bytes, scratch_.text);
+    world().prefs().SetString("data", scratch_.text);
     world().prefs().Save();
     if (OnChanged) OnChanged->Invoke();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/SaveRecord.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -46,6 +47,13 @@ public:
     void Load();
     // gamedata->AddCoins with a log line when the change is refused. Does not save.
     bool AddCoins(int64_t delta);
+
+private:
+    struct Scratch {
+        codec::SaveRecord record;
+        std::vector<uint8_t> bytes;
+        std::string text;
+    } scratch_;
 };
 
 }  // namespace dl

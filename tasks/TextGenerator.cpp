@@ -1,5 +1,7 @@
 #include "tasks/TextGenerator.h"
 
+#include <algorithm>
+
 #include "engine/Math.h"
 
 namespace dl {
@@ -69,7 +71,13 @@ void TextGenerator::Generate(int complexity) {
     }
 
     const auto& [phrase, pattern] = scheme[3 * group + static_cast<size_t>(random_.Range(0, 3))];
-    (correctText_ ? *correctText_ : correctText_.emplace()) = phrase;
+    if (!correctText_) {
+        // Room for the longest phrase, so that no later task has to grow it.
+        size_t longest = 0;
+        for (const auto& entry : scheme) longest = std::max(longest, entry.first.size());
+        correctText_.emplace().reserve(longest);
+    }
+    *correctText_ = phrase;
     direction_ = &pattern;
 }
 
