@@ -74,10 +74,16 @@ Rig BuildRig(World& world) {
     torch->range = 14;
 
     // The task, on a dark plate in front of the eyes.
+    // Scaled so that the longest phrase, at its font size, fits the width of a portrait view
+    // (about 1.9 units at this distance); the plate is a child scaled back to world units.
+    constexpr float kTextScale = 0.12f;
     GameObject& banner = cam.AddChild("TaskBanner");
-    banner.transform().SetLocalPosition({0, 0.5f, 2.4f});
-    banner.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{2.2f, 0.55f, 1},
-                                      Vector3{0, 0, 0.02f});
+    banner.transform().SetLocalPosition({0, 1.0f, 2.4f});  // just under the HUD
+    banner.transform().SetLocalScale({kTextScale, kTextScale, kTextScale});
+    GameObject& plate = banner.AddChild("TaskPlate");
+    plate.transform().SetLocalScale({1 / kTextScale, 1 / kTextScale, 1 / kTextScale});
+    plate.transform().SetLocalPosition({0, 0, 0.02f / kTextScale});
+    plate.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{1.85f, 0.3f, 1});
     auto* text = banner.AddComponent<TextMesh>();
     text->fontSize = 0.8f;
     text->text.reserve(48);  // room for the longest phrase, so issuing a task never allocates

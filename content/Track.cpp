@@ -129,7 +129,8 @@ void BuildTrackTile(GameObject& root) {
     static constexpr const char* kLabelNames[] = {"LaneLeft", "LaneCenter", "LaneRight"};
     for (int i = 0; i < 3; ++i) {
         GameObject& label = root.AddChild(kLabelNames[i]);
-        label.transform().SetLocalPosition({(static_cast<float>(i) - 1) * 2.5f, 3.2f, kLabelZ});
+        // Low enough to stay under the task banner on screen until the door.
+        label.transform().SetLocalPosition({(static_cast<float>(i) - 1) * 2.5f, 2.4f, kLabelZ});
         auto* mesh = label.AddComponent<TextMesh>();
         mesh->fontSize = 1.4f;
         tile->texts.push_back(&label);

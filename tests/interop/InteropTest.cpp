@@ -2,6 +2,7 @@
 // each side must read what the other writes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,7 +157,9 @@ protected:
     }
 
     fs::path Scratch(const char* what) const {
-        return fs::path(kWorkDir) / (std::string("interop-") + GetParam().name + "-" + what + ".bin");
+        // Tests run side by side in processes of their own: the name must not be shared.
+        return fs::path(kWorkDir) / (std::string("interop-") + GetParam().name + "-" + what + "-" +
+                                     std::to_string(::getpid()) + ".bin");
     }
 
     std::string Peer(const std::string& args, int* rc) const {

@@ -117,7 +117,8 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
     runner.task->SetEnabled(false);
     Contribution task = Compare(shot, g.Picture(kind + "-no-task"));
     runner.task->SetEnabled(true);
-    EXPECT_GT(task.pixels, 2000) << "the task '" << runner.task->text << "' is not on screen";
+    // A single letter at the banner's size covers a few hundred pixels.
+    EXPECT_GT(task.pixels, 150) << "the task '" << runner.task->text << "' is not on screen";
     const Vector2 banner = g.OnScreen(runner.task->transform().position());
     EXPECT_NEAR(task.cx, banner.x, 540 * 0.25);
     EXPECT_NEAR(task.cy, banner.y, 960 * 0.15);
