@@ -1,0 +1,63 @@
+// Drawing a steady frame must not touch the heap: this binary counts every allocation made
+// through new.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "GameWindow.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// Every plain form is replaced, so that whatever the GL driver's compiler allocates with one form
+// and frees with another stays malloc against free.
+static void* Allocate(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void* operator new(std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+// Kept out of line so the compiler never sees free() meet a pointer that came from new.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace dl::test {
+namespace {
+
+TEST(WindowSteadyFrame, DrawingTheRunAllocatesNothingWhileNoTextChanges) {
+    DL_NEED_DISPLAY();
+    GameWindow g(3);
+    ASSERT_TRUE(g.StartRun());
+    for (int i = 0; i < 120; ++i) {
+        g.driver().Step(1);
+        g.app().Render();
+    }
+    // Right after the score turns, nothing on screen changes its text for a good while.
+    const float s = SwipeController::Instance->s;
+    ASSERT_TRUE(g.Until(1200, [s] { return SwipeController::Instance->s != s; }));
+    g.app().Render();
+    long during = 0;
+    for (int i = 0; i < 120; ++i) {
+        g.driver().Step(1);
+        const long before = g_allocations.load();
+        g.app().Render();
+        during += g_allocations.load() - before;
+    }
+    EXPECT_EQ(during, 0);
+}
+
+}  // namespace
+}  // namespace dl::test
