@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/Math.h"
 
 namespace dl::sdl {
 
@@ -16,6 +19,7 @@ constexpr const char* kFontPaths[] = {
 // Room around each glyph so that the smaller mip levels do not bleed into neighbours.
 constexpr int kPad = 6;
 constexpr int kWhite = 8;
+constexpr int kDisc = 64;
 // A text that changes every frame must not grow the cache for ever.
 constexpr size_t kMaxLayouts = 4096;
 
@@ -63,7 +67,20 @@ bool GlyphAtlas::Open(GLApi& gl, int pixelSize, std::string* error) {
         std::fill_n(pixels_.begin() + static_cast<ptrdiff_t>(y) * width_, kWhite, uint8_t{255});
     whiteU_ = (kWhite * 0.5f) / width_;
     whiteV_ = (kWhite * 0.5f) / height_;
-    shelfX_ = kWhite + kPad;
+    // The disc, with a one-pixel soft edge.
+    const int dx = kWhite + kPad;
+    for (int y = 0; y < kDisc; ++y)
+        for (int x = 0; x < kDisc; ++x) {
+            const float r = kDisc * 0.5f - 1, cx = x + 0.5f - kDisc * 0.5f, cy = y + 0.5f - kDisc * 0.5f;
+            const float cover = Mathf::Clamp01(r - std::sqrt(cx * cx + cy * cy) + 0.5f);
+            pixels_[static_cast<size_t>(y) * width_ + dx + x] = static_cast<uint8_t>(cover * 255 + 0.5f);
+        }
+    discU0_ = static_cast<float>(dx) / width_;
+    discU1_ = static_cast<float>(dx + kDisc) / width_;
+    discV0_ = 0;
+    discV1_ = static_cast<float>(kDisc) / height_;
+    shelfX_ = dx + kDisc + kPad;
+    shelfH_ = kDisc;
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

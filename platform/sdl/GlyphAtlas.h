@@ -53,6 +53,11 @@ public:
     // A texel that is fully covered, for solid rectangles drawn with the same texture.
     float whiteU() const { return whiteU_; }
     float whiteV() const { return whiteV_; }
+    // A round disc, for round icons: texture corners (u0, v0) top-left to (u1, v1).
+    float discU0() const { return discU0_; }
+    float discV0() const { return discV0_; }
+    float discU1() const { return discU1_; }
+    float discV1() const { return discV1_; }
     size_t cachedLayouts() const { return layouts_.size(); }
 
 private:
@@ -100,6 +105,7 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     float ascent_ = 0, descent_ = 0, lineSkip_ = 0;
     float whiteU_ = 0, whiteV_ = 0;
+    float discU0_ = 0, discV0_ = 0, discU1_ = 0, discV1_ = 0;
     Glyph ascii_[128];
     std::unordered_map<uint32_t, Glyph> others_;
     std::unordered_map<Key, Layout, KeyHash, KeyEq> layouts_;

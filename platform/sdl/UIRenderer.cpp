@@ -19,9 +19,15 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
             const Color c = item.image->color;
             const float fill = Mathf::Clamp01(item.image->fillAmount);
             const float right = tl.x + (br.x - tl.x) * fill;
+            // Pictures are plain rectangles, but for the coin, which reads better round.
+            float u0 = wu, v0 = wv, u1 = wu, v1 = wv;
+            if (item.image->sprite == "coin") {
+                u0 = atlas_->discU0(), v0 = atlas_->discV0(), v1 = atlas_->discV1();
+                u1 = u0 + (atlas_->discU1() - u0) * fill;
+            }
             if (fill > 0)
-                batch_->Add({tl.x, br.y, 0, wu, wv, c.r, c.g, c.b, c.a}, {right, br.y, 0, wu, wv, c.r, c.g, c.b, c.a},
-                            {right, tl.y, 0, wu, wv, c.r, c.g, c.b, c.a}, {tl.x, tl.y, 0, wu, wv, c.r, c.g, c.b, c.a});
+                batch_->Add({tl.x, br.y, 0, u0, v1, c.r, c.g, c.b, c.a}, {right, br.y, 0, u1, v1, c.r, c.g, c.b, c.a},
+                            {right, tl.y, 0, u1, v0, c.r, c.g, c.b, c.a}, {tl.x, tl.y, 0, u0, v0, c.r, c.g, c.b, c.a});
         }
         if (item.text && !item.text->text.empty() && item.text->color.a > 0)
             AddText(*item.text, tl.x, tl.y, br.x, br.y, scale);

@@ -1,6 +1,7 @@
 #pragma once
 // The game in a window: SDL2 window and input, OpenGL 3.3 core picture, paced at the game's
 // target frame rate.
+#include <algorithm>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -50,7 +51,10 @@ public:
     long long frame() const { return frame_; }
 
     // Frame times in milliseconds (step and picture), recorded while timing is on.
-    void SetTiming(bool on) { timing_ = on; }
+    void SetTiming(bool on) {
+        timing_ = on;
+        if (on) frameTimes_.reserve(static_cast<size_t>(std::max<long long>(opt_.benchFrames, 0)) + 1);
+    }
     const std::vector<double>& frameTimes() const { return frameTimes_; }
 
     // Draws the world as it stands into the back buffer.
