@@ -95,7 +95,8 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
     uTwoSided_ = program_.Uniform("uTwoSided");
 
     for (int k = 0; k < kSlots; ++k) {
-        ShapeMesh mesh = k < kShapes ? ShapeMesh::Build(static_cast<Shape>(k))
+        ShapeMesh mesh = k < kShapes         ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
+                         : k >= kCoarse      ? ShapeMesh::Build(static_cast<Shape>(k - kCoarse), kCoarseSegments)
                          : k == kLongBox     ? ShapeMesh::Box(kLongBoxStrips, 1, 1)
                          : k == kLongBox + 1 ? ShapeMesh::Box(1, kLongBoxStrips, 1)
                                              : ShapeMesh::Box(1, 1, kLongBoxStrips);
@@ -150,6 +151,10 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
                                   farClip) *
                 Mat4::View(camPos, ct.rotation());
     const RenderSettings& rs = world.renderSettings();
+    const Vector3 camForward = ct.forward();
+    // Pixels per world unit at distance 1 along the view.
+    const float pixelsPerUnit =
+        static_cast<float>(height) / (2 * std::tan(cam->fieldOfView * Mathf::Deg2Rad * 0.5f));
     fog_ = {rs.fog, rs.fogStart, rs.fogEnd, rs.fogColor, back, farClip, camPos};
 
     // Frustum planes (inside where a*x + b*y + c*z + d >= 0), to skip what the camera cannot see.
@@ -183,17 +188,21 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
                 break;
             }
         if (!visible || r.color.a <= 0.004f) continue;
+        // The emission's fourth place carries the distance, for the drawing order.
         Instance in{{c0.x, c1.x, c2.x, centre.x},
                     {c0.y, c1.y, c2.y, centre.y},
                     {c0.z, c1.z, c2.z, centre.z},
                     {r.color.r, r.color.g, r.color.b, r.color.a},
-                    {r.emission.r, r.emission.g, r.emission.b, 0}};
+                    {r.emission.r, r.emission.g, r.emission.b, Vector3::Dot(centre - camPos, camForward)}};
         auto shape = static_cast<size_t>(r.shape);
         if (shape >= static_cast<size_t>(kShapes)) continue;
         if (r.shape == Shape::Box) {
             const float lx = Vector3::Dot(c0, c0), ly = Vector3::Dot(c1, c1), lz = Vector3::Dot(c2, c2);
             const float longest = std::max({lx, ly, lz});
             if (longest > kLongBoxEdge * kLongBoxEdge) shape = kLongBox + (longest == lx ? 0 : longest == ly ? 1 : 2);
+        } else if (r.shape != Shape::Quad) {
+            const float depth = std::max(Vector3::Dot(centre - camPos, camForward), nearClip);
+            if (2 * radius * pixelsPerUnit / depth < kCoarseBelowPixels) shape = kCoarse + shape;
         }
         (r.color.a < 0.999f ? shapes_[shape].transparent : shapes_[shape].opaque).push_back(in);
         ++drawn_;
@@ -247,12 +256,29 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
 }
 
 void SceneRenderer::DrawBatches(bool transparent) {
-    for (size_t k = 0; k < shapes_.size(); ++k) {
+    // Near things first, and the corridor's long pieces last, so hidden pixels fail the depth
+    // test before they are filled; see-through things the other way round, so they blend in order.
+    static const std::array<size_t, kSlots> kOrder = [] {
+        std::array<size_t, kSlots> order{};
+        size_t n = 0;
+        auto boxy = [](int k) { return k == static_cast<int>(Shape::Box) || k == kCoarse + static_cast<int>(Shape::Box); };
+        for (int k = 0; k < kSlots; ++k)
+            if (!boxy(k) && (k < kLongBox || k >= kCoarse)) order[n++] = static_cast<size_t>(k);
+        for (int k = 0; k < kSlots; ++k)
+            if (boxy(k)) order[n++] = static_cast<size_t>(k);
+        for (int k = kLongBox; k < kCoarse; ++k) order[n++] = static_cast<size_t>(k);
+        return order;
+    }();
+    for (size_t k : kOrder) {
         ShapeBuffers& s = shapes_[k];
-        const std::vector<Instance>& list = transparent ? s.transparent : s.opaque;
+        std::vector<Instance>& list = transparent ? s.transparent : s.opaque;
         if (list.empty()) continue;
+        if (transparent)
+            std::sort(list.begin(), list.end(), [](const Instance& a, const Instance& b) { return a.emission[3] > b.emission[3]; });
+        else
+            std::sort(list.begin(), list.end(), [](const Instance& a, const Instance& b) { return a.emission[3] < b.emission[3]; });
         // Quads are seen from both sides.
-        bool twoSided = k == static_cast<size_t>(Shape::Quad);
+        bool twoSided = k == static_cast<size_t>(Shape::Quad) || k == static_cast<size_t>(kCoarse + static_cast<int>(Shape::Quad));
         if (twoSided) glDisable(GL_CULL_FACE);
         gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
         gl_->BindVertexArray(s.vao);

@@ -54,8 +54,11 @@ private:
     ShaderProgram program_;
     GLint uViewProj_ = -1, uAmbient_ = -1, uLightCount_ = -1, uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1,
           uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1;
-    // Slots after the shapes: long boxes along x, y and z.
-    static constexpr int kLongBox = kShapes, kSlots = kShapes + 3;
+    // Round shapes smaller than this on screen, in pixels across, get a coarser mesh.
+    static constexpr float kCoarseBelowPixels = 80;
+    static constexpr int kFineSegments = 24, kCoarseSegments = 10;
+    // Slots after the shapes: long boxes along x, y and z, then the coarse shapes.
+    static constexpr int kLongBox = kShapes, kCoarse = kShapes + 3, kSlots = kCoarse + kShapes;
     std::array<ShapeBuffers, kSlots> shapes_;
     std::vector<FrameCollector::LightItem> lights_;
     Mat4 viewProj_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/ShapeMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -77,32 +78,32 @@ ShapeMesh ShapeMesh::Box(int sx, int sy, int sz) {
     return m;
 }
 
-ShapeMesh ShapeMesh::Build(Shape s) {
+ShapeMesh ShapeMesh::Build(Shape s, int segments) {
     ShapeMesh m;
     Builder b{m};
-    constexpr int kSeg = 24;
+    const int seg = std::max(segments, 6);
     switch (s) {
         case Shape::Box: return Box(1, 1, 1);
         case Shape::Sphere:
-            b.Surface(kSeg, 16, [](float u, float v, Vector3& p, Vector3& n) {
+            b.Surface(seg, seg * 2 / 3, [](float u, float v, Vector3& p, Vector3& n) {
                 float th = 2 * kPi * u, ph = kPi * (v - 0.5f);
                 n = {std::cos(ph) * std::cos(th), std::sin(ph), std::cos(ph) * std::sin(th)};
                 p = n * 0.5f;
             });
             break;
         case Shape::Cylinder:
-            b.Surface(kSeg, 1, [](float u, float v, Vector3& p, Vector3& n) {
+            b.Surface(seg, 1, [](float u, float v, Vector3& p, Vector3& n) {
                 float th = 2 * kPi * u;
                 n = {std::cos(th), 0, std::sin(th)};
                 p = {0.5f * n.x, v - 0.5f, 0.5f * n.z};
             });
-            b.Disc(0.5f, 0.5f, 1, kSeg);
-            b.Disc(-0.5f, 0.5f, -1, kSeg);
+            b.Disc(0.5f, 0.5f, 1, seg);
+            b.Disc(-0.5f, 0.5f, -1, seg);
             break;
         case Shape::Capsule:
             // A pill of radius 0.5 and length 2, squeezed to unit height: the normals are those of
             // the squeezed surface, so the object's scale straightens them out again.
-            b.Surface(kSeg, 18, [](float u, float v, Vector3& p, Vector3& n) {
+            b.Surface(seg, seg * 3 / 4, [](float u, float v, Vector3& p, Vector3& n) {
                 float th = 2 * kPi * u;
                 float ph, cy;
                 if (v < 0.45f) {
@@ -122,13 +123,13 @@ ShapeMesh ShapeMesh::Build(Shape s) {
             });
             break;
         case Shape::Cone:
-            b.Surface(kSeg, 1, [](float u, float v, Vector3& p, Vector3& n) {
+            b.Surface(seg, 1, [](float u, float v, Vector3& p, Vector3& n) {
                 float th = 2 * kPi * u;
                 float r = 0.5f * (1 - v);
                 n = {std::cos(th), 0.5f, std::sin(th)};
                 p = {r * std::cos(th), v - 0.5f, r * std::sin(th)};
             });
-            b.Disc(-0.5f, 0.5f, -1, kSeg);
+            b.Disc(-0.5f, 0.5f, -1, seg);
             break;
         case Shape::Quad:
             b.Surface(4, 4, [](float u, float v, Vector3& p, Vector3& n) {
@@ -137,7 +138,7 @@ ShapeMesh ShapeMesh::Build(Shape s) {
             });
             break;
         case Shape::Torus:
-            b.Surface(kSeg, 12, [](float u, float v, Vector3& p, Vector3& n) {
+            b.Surface(seg, seg / 2, [](float u, float v, Vector3& p, Vector3& n) {
                 constexpr float kRing = 0.35f, kTube = 0.15f;
                 float th = 2 * kPi * u, ph = 2 * kPi * v;
                 Vector3 out{std::cos(th), 0, std::sin(th)};

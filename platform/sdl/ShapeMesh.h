@@ -18,7 +18,8 @@ struct ShapeMesh {
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;  // triangles, counter-clockwise seen from outside
 
-    static ShapeMesh Build(Shape s);
+    // segments: around the round shapes; fewer for things far away.
+    static ShapeMesh Build(Shape s, int segments = 24);
     // A box whose faces are cut into strips along each axis, for long corridor pieces: lighting
     // is worked out at the vertices, and a lamp between the corners of a 40-unit floor would
     // light nothing.
