@@ -116,7 +116,8 @@ void GlyphAtlas::Render(uint32_t cp, Glyph& g) {
     SDL_FreeSurface(raw);
     if (!s) return;
     auto alpha = [s](int x, int y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
         return static_cast<uint8_t>(row[x] >> 24);
     };
     int l = s->w, r = -1, t = s->h, b = -1;

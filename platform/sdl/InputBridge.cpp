@@ -8,37 +8,58 @@ namespace {
 
 Key KeyOf(SDL_Keycode k) {
     switch (k) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_a: return Key::A;
-        case SDLK_d: return Key::D;
-        case SDLK_w: return Key::W;
-        case SDLK_s: return Key::S;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_p: return Key::P;
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_F11: return Key::F11;
-        default: return Key::None;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return Key::None;
     }
 }
 
 // The runner of a run on screen, or null in the menu.
-SwipeController* Runner() { return SwipeController::Instance.get(); }
+SwipeController* Runner() {
+    return SwipeController::Instance.get();
+}
 
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+bool Shown(const GameObject* go) {
+    return go && go->activeInHierarchy();
+}
 
 }  // namespace
 
 void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             // Touches arrive as finger events; their mouse copies would press twice.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_)
+                break;
             held_ = true;
             Press(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             break;
@@ -85,7 +106,8 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChanged(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChanged(true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -133,9 +155,15 @@ void InputBridge::BeforeStep(int windowW, int windowH) {
     const float step = static_cast<float>(windowW) * 0.05f * static_cast<float>(swipeDir_);
     Input& in = world_.input();
     switch (swipeFrame_++) {
-        case 0: in.PointerDown(cx, cy); break;
-        case 1: in.PointerMove(cx + step, cy); break;
-        case 2: in.PointerMove(cx + 2 * step, cy); break;
+        case 0:
+            in.PointerDown(cx, cy);
+            break;
+        case 1:
+            in.PointerMove(cx + step, cy);
+            break;
+        case 2:
+            in.PointerMove(cx + 2 * step, cy);
+            break;
         default:
             in.PointerUp(cx + 2 * step, cy);
             swipeDir_ = 0;

@@ -95,9 +95,9 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
     uTwoSided_ = program_.Uniform("uTwoSided");
 
     for (int k = 0; k < kSlots; ++k) {
-        ShapeMesh mesh = k < kShapes         ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
-                         : k >= kCoarse      ? ShapeMesh::Build(static_cast<Shape>(k - kCoarse), kCoarseSegments)
-                         : k == kLongBox     ? ShapeMesh::Box(kLongBoxStrips, 1, 1)
+        ShapeMesh mesh = k < kShapes     ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
+                         : k >= kCoarse  ? ShapeMesh::Build(static_cast<Shape>(k - kCoarse), kCoarseSegments)
+                         : k == kLongBox ? ShapeMesh::Box(kLongBoxStrips, 1, 1)
                          : k == kLongBox + 1 ? ShapeMesh::Box(1, kLongBoxStrips, 1)
                                              : ShapeMesh::Box(1, 1, kLongBoxStrips);
         ShapeBuffers& s = shapes_[static_cast<size_t>(k)];
@@ -108,7 +108,8 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
         gl.BindVertexArray(s.vao);
         gl.GenBuffers(1, &s.vbo);
         gl.BindBuffer(GL_ARRAY_BUFFER, s.vbo);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ShapeMesh::Vertex)),
+        gl.BufferData(GL_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ShapeMesh::Vertex)),
                       mesh.vertices.data(), GL_STATIC_DRAW);
         const auto vstride = static_cast<GLsizei>(sizeof(ShapeMesh::Vertex));
         gl.EnableVertexAttribArray(0);
@@ -117,8 +118,9 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
         gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vstride, reinterpret_cast<void*>(3 * sizeof(float)));
         gl.GenBuffers(1, &s.ibo);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
-                      mesh.indices.data(), GL_STATIC_DRAW);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)), mesh.indices.data(),
+                      GL_STATIC_DRAW);
         gl.GenBuffers(1, &s.instances);
         gl.BindBuffer(GL_ARRAY_BUFFER, s.instances);
         gl.BufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
@@ -147,8 +149,8 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     const Transform& ct = cam->transform();
     const Vector3 camPos = ct.position();
     const float nearClip = std::max(cam->nearClip, 0.01f), farClip = std::max(cam->farClip, nearClip + 0.1f);
-    viewProj_ = Mat4::Perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height), nearClip,
-                                  farClip) *
+    viewProj_ = Mat4::Perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                                  nearClip, farClip) *
                 Mat4::View(camPos, ct.rotation());
     const RenderSettings& rs = world.renderSettings();
     const Vector3 camForward = ct.forward();
@@ -199,7 +201,8 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
         if (r.shape == Shape::Box) {
             const float lx = Vector3::Dot(c0, c0), ly = Vector3::Dot(c1, c1), lz = Vector3::Dot(c2, c2);
             const float longest = std::max({lx, ly, lz});
-            if (longest > kLongBoxEdge * kLongBoxEdge) shape = kLongBox + (longest == lx ? 0 : longest == ly ? 1 : 2);
+            if (longest > kLongBoxEdge * kLongBoxEdge)
+                shape = kLongBox + (longest == lx ? 0 : longest == ly ? 1 : 2);
         } else if (r.shape != Shape::Quad) {
             const float depth = std::max(Vector3::Dot(centre - camPos, camForward), nearClip);
             if (2 * radius * pixelsPerUnit / depth < kCoarseBelowPixels) shape = kCoarse + shape;
@@ -216,7 +219,8 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
         return Vector3::Distance(a.position, camPos) < Vector3::Distance(b.position, camPos);
     };
     const size_t lightCount = std::min<size_t>(lights_.size(), kMaxLights);
-    std::partial_sort(lights_.begin(), lights_.begin() + static_cast<ptrdiff_t>(lightCount), lights_.end(), nearer);
+    std::partial_sort(lights_.begin(), lights_.begin() + static_cast<ptrdiff_t>(lightCount), lights_.end(),
+                      nearer);
     float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {};
     for (size_t i = 0; i < lightCount; ++i) {
         const Light& l = *lights_[i].light;
@@ -261,7 +265,9 @@ void SceneRenderer::DrawBatches(bool transparent) {
     static const std::array<size_t, kSlots> kOrder = [] {
         std::array<size_t, kSlots> order{};
         size_t n = 0;
-        auto boxy = [](int k) { return k == static_cast<int>(Shape::Box) || k == kCoarse + static_cast<int>(Shape::Box); };
+        auto boxy = [](int k) {
+            return k == static_cast<int>(Shape::Box) || k == kCoarse + static_cast<int>(Shape::Box);
+        };
         for (int k = 0; k < kSlots; ++k)
             if (!boxy(k) && (k < kLongBox || k >= kCoarse)) order[n++] = static_cast<size_t>(k);
         for (int k = 0; k < kSlots; ++k)
@@ -274,11 +280,14 @@ void SceneRenderer::DrawBatches(bool transparent) {
         std::vector<Instance>& list = transparent ? s.transparent : s.opaque;
         if (list.empty()) continue;
         if (transparent)
-            std::sort(list.begin(), list.end(), [](const Instance& a, const Instance& b) { return a.emission[3] > b.emission[3]; });
+            std::sort(list.begin(), list.end(),
+                      [](const Instance& a, const Instance& b) { return a.emission[3] > b.emission[3]; });
         else
-            std::sort(list.begin(), list.end(), [](const Instance& a, const Instance& b) { return a.emission[3] < b.emission[3]; });
+            std::sort(list.begin(), list.end(),
+                      [](const Instance& a, const Instance& b) { return a.emission[3] < b.emission[3]; });
         // Quads are seen from both sides.
-        bool twoSided = k == static_cast<size_t>(Shape::Quad) || k == static_cast<size_t>(kCoarse + static_cast<int>(Shape::Quad));
+        bool twoSided = k == static_cast<size_t>(Shape::Quad) ||
+                        k == static_cast<size_t>(kCoarse + static_cast<int>(Shape::Quad));
         if (twoSided) glDisable(GL_CULL_FACE);
         gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
         gl_->BindVertexArray(s.vao);

@@ -6,7 +6,8 @@ ShaderProgram::~ShaderProgram() {
     if (id_) gl_->DeleteProgram(id_);
 }
 
-bool ShaderProgram::Build(GLApi& gl, const char* vertexSource, const char* fragmentSource, std::string* error) {
+bool ShaderProgram::Build(GLApi& gl, const char* vertexSource, const char* fragmentSource,
+                          std::string* error) {
     gl_ = &gl;
     auto compile = [&](GLenum kind, const char* src) -> GLuint {
         GLuint s = gl.CreateShader(kind);
@@ -17,7 +18,8 @@ bool ShaderProgram::Build(GLApi& gl, const char* vertexSource, const char* fragm
         if (!ok) {
             char log[2048] = {};
             gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
-            if (error) *error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+            if (error)
+                *error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
             gl.DeleteShader(s);
             return 0;
         }

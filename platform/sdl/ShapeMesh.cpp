@@ -83,7 +83,8 @@ ShapeMesh ShapeMesh::Build(Shape s, int segments) {
     Builder b{m};
     const int seg = std::max(segments, 6);
     switch (s) {
-        case Shape::Box: return Box(1, 1, 1);
+        case Shape::Box:
+            return Box(1, 1, 1);
         case Shape::Sphere:
             b.Surface(seg, seg * 2 / 3, [](float u, float v, Vector3& p, Vector3& n) {
                 float th = 2 * kPi * u, ph = kPi * (v - 0.5f);

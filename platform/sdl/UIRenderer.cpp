@@ -26,8 +26,10 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
                 u1 = u0 + (atlas_->discU1() - u0) * fill;
             }
             if (fill > 0)
-                batch_->Add({tl.x, br.y, 0, u0, v1, c.r, c.g, c.b, c.a}, {right, br.y, 0, u1, v1, c.r, c.g, c.b, c.a},
-                            {right, tl.y, 0, u1, v0, c.r, c.g, c.b, c.a}, {tl.x, tl.y, 0, u0, v0, c.r, c.g, c.b, c.a});
+                batch_->Add({tl.x, br.y, 0, u0, v1, c.r, c.g, c.b, c.a},
+                            {right, br.y, 0, u1, v1, c.r, c.g, c.b, c.a},
+                            {right, tl.y, 0, u1, v0, c.r, c.g, c.b, c.a},
+                            {tl.x, tl.y, 0, u0, v0, c.r, c.g, c.b, c.a});
         }
         if (item.text && !item.text->text.empty() && item.text->color.a > 0)
             AddText(*item.text, tl.x, tl.y, br.x, br.y, scale);
@@ -47,7 +49,8 @@ void UIRenderer::AddText(const UIText& t, float left, float top, float right, fl
     if (s <= 0) return;
     const float boxW = right - left, boxH = bottom - top;
     auto blockHeight = [&](const GlyphAtlas::Layout& lay) {
-        return (static_cast<float>(lay.lines.size()) - 1) * atlas_->lineSkip() + atlas_->ascent() - atlas_->descent();
+        return (static_cast<float>(lay.lines.size()) - 1) * atlas_->lineSkip() + atlas_->ascent() -
+               atlas_->descent();
     };
     const GlyphAtlas::Layout* lay =
         &atlas_->LayoutOf(t.text, std::max(1, static_cast<int>(std::floor(boxW / s))));
@@ -66,13 +69,16 @@ void UIRenderer::AddText(const UIText& t, float left, float top, float right, fl
     float baseline = (top + bottom) * 0.5f - blockHeight(*lay) * s * 0.5f + atlas_->ascent() * s;
     for (const auto& line : lay->lines) {
         const float w = line.width * s;
-        float x = t.align == TextAlign::Left ? left : t.align == TextAlign::Right ? right - w : (left + right - w) * 0.5f;
+        float x = t.align == TextAlign::Left    ? left
+                  : t.align == TextAlign::Right ? right - w
+                                                : (left + right - w) * 0.5f;
         for (uint32_t q = line.first; q < line.first + line.count; ++q) {
             const GlyphAtlas::Quad& g = lay->quads[q];
             const float x0 = x + g.x0 * s, x1 = x + g.x1 * s;
             const float y0 = baseline - g.y0 * s, y1 = baseline - g.y1 * s;  // bottom, top
-            batch_->Add({x0, y0, 0, g.u0, g.v0, c.r, c.g, c.b, c.a}, {x1, y0, 0, g.u1, g.v0, c.r, c.g, c.b, c.a},
-                        {x1, y1, 0, g.u1, g.v1, c.r, c.g, c.b, c.a}, {x0, y1, 0, g.u0, g.v1, c.r, c.g, c.b, c.a});
+            batch_->Add(
+                {x0, y0, 0, g.u0, g.v0, c.r, c.g, c.b, c.a}, {x1, y0, 0, g.u1, g.v0, c.r, c.g, c.b, c.a},
+                {x1, y1, 0, g.u1, g.v1, c.r, c.g, c.b, c.a}, {x0, y1, 0, g.u0, g.v1, c.r, c.g, c.b, c.a});
         }
         baseline += atlas_->lineSkip() * s;
     }

@@ -32,7 +32,8 @@ constexpr int kGlyphPixels = 80;
 constexpr int kMaxCatchUp = 4;
 
 double Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ bool WindowApp::Open(std::string* error) {
     // No audio subsystem: the game is silent for now, and a machine without a sound device must
     // still play.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return fail(std::string("cannot open a window: ") + SDL_GetError() + " (no display? try xvfb-run -a)");
+        return fail(std::string("cannot open a window: ") + SDL_GetError() +
+                    " (no display? try xvfb-run -a)");
     sdlStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -103,8 +105,8 @@ bool WindowApp::Open(std::string* error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     if (opt_.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width, opt_.height,
-                               flags);
+    window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
+                               opt_.height, flags);
     if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
@@ -187,7 +189,9 @@ void WindowApp::RenderTo(int width, int height) {
     ui_->Draw(world_, *collector_, width, height);
 }
 
-void WindowApp::Render() { RenderTo(drawableWidth(), drawableHeight()); }
+void WindowApp::Render() {
+    RenderTo(drawableWidth(), drawableHeight());
+}
 
 bool WindowApp::Capture(PngImage& image, std::string* error) {
     const int w = drawableWidth(), h = drawableHeight();
@@ -289,7 +293,6 @@ std::string FrameFigures(std::vector<double> ms) {
 
 }  // namespace
 
-
 int RunWindow(Game& game, const Options& opt) {
     World& world = game.world();
     world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
@@ -318,7 +321,8 @@ int RunWindow(Game& game, const Options& opt) {
             constexpr long long kMaxLeadIn = 60 * 60;
             driver.StepUntil(kMaxLeadIn, [&] { return world.activeSceneIndex() == content::kRunScene; });
             app.SetTiming(true);
-            driver.StepUntil(-1, [&] { return static_cast<long long>(app.frameTimes().size()) >= opt.benchFrames; });
+            driver.StepUntil(
+                -1, [&] { return static_cast<long long>(app.frameTimes().size()) >= opt.benchFrames; });
         } else if (!opt.script.empty()) {
             driver.RunScriptText(script, std::cout);
         } else {

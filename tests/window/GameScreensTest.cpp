@@ -66,7 +66,8 @@ std::string TaskName(const IGenerator& g) {
 // The first task of a run is issued and the lanes are open: what the player reads at the gate.
 bool AtFirstGate() {
     SwipeController* r = SwipeController::Instance.get();
-    return r && r->generator && r->generator->correctText() && !r->locking && r->task && !r->task->text.empty();
+    return r && r->generator && r->generator->correctText() && !r->locking && r->task &&
+           !r->task->text.empty();
 }
 
 // The tile whose labels the runner is heading for.
@@ -91,7 +92,8 @@ uint64_t SeedFor(const std::string& kind) {
         HeadlessDriver d(game);
         std::ostringstream out;
         d.RunScriptText("frames 5\nclick Start\n", out);
-        if (d.StepUntil(900, AtFirstGate) && TaskName(*SwipeController::Instance->generator) == kind) return seed;
+        if (d.StepUntil(900, AtFirstGate) && TaskName(*SwipeController::Instance->generator) == kind)
+            return seed;
     }
     ADD_FAILURE() << "no seed plays a " << kind << " run";
     return 1;
@@ -229,8 +231,8 @@ protected:
     static int Run(const std::string& args, std::string* out = nullptr) {
         // The game unloads its GL driver on the way out: its leaks and threads can be neither named
         // nor told apart then, and this is about the command line, not the driver.
-        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0 " + std::string(DL_GAME_BINARY) +
-                                " --memory-prefs " + args + " 2>&1";
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0 " +
+                                std::string(DL_GAME_BINARY) + " --memory-prefs " + args + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return -1;
         char buf[512];
@@ -270,7 +272,8 @@ TEST_F(CommandLine, AutoplayAndBenchmark) {
     ASSERT_TRUE(img.Read(png, &error)) << error;
     EXPECT_EQ(img.width, 540);
     ASSERT_EQ(Run("--seed 5 --bench-frames 30 --size 270x480", &out), 0) << out;
-    EXPECT_TRUE(std::regex_search(out, std::regex(R"(^frames 30 median [0-9.]+ ms p99 [0-9.]+ ms\n$)"))) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"(^frames 30 median [0-9.]+ ms p99 [0-9.]+ ms\n$)")))
+        << out;
     EXPECT_EQ(Run("--script /nonexistent/script.txt --frames 10 --screenshot " + png, &out), 2);
     EXPECT_NE(out.find("cannot read the script"), std::string::npos) << out;
 }

@@ -20,7 +20,8 @@ namespace dl::test {
 class GameWindow {
 public:
     // A seeded game past its first run, so no tutorial stops the runner.
-    explicit GameWindow(uint64_t seed, int w = 540, int h = 960) : opt_(WindowOptions(w, h)), app_(game_.world(), opt_) {
+    explicit GameWindow(uint64_t seed, int w = 540, int h = 960)
+        : opt_(WindowOptions(w, h)), app_(game_.world(), opt_) {
         prefs_.SetInt("played", 5);
         game_.world().random().Seed(seed);
         std::string error;
@@ -76,7 +77,8 @@ public:
         const Camera* cam = world().mainCamera();
         const Transform& t = cam->transform();
         const float depth = Vector3::Dot(p - t.position(), t.forward());
-        return static_cast<float>(opt_.height) / (2 * depth * std::tan(cam->fieldOfView * Mathf::Deg2Rad / 2));
+        return static_cast<float>(opt_.height) /
+               (2 * depth * std::tan(cam->fieldOfView * Mathf::Deg2Rad / 2));
     }
     // The pixel box of a UI element, top-left origin.
     struct Box {

@@ -13,6 +13,7 @@ struct KeepDrivers : ::testing::Environment {
     }
 };
 
-[[maybe_unused]] const ::testing::Environment* const kKeep = ::testing::AddGlobalTestEnvironment(new KeepDrivers);
+[[maybe_unused]] const ::testing::Environment* const kKeep =
+    ::testing::AddGlobalTestEnvironment(new KeepDrivers);
 
 }  // namespace

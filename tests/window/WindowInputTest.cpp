@@ -100,7 +100,9 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, start.x, start.y);
         ASSERT_TRUE(Until(600, [] { return Runner() != nullptr; }));
         // Into the corridor, past the first gate: the lanes are open.
-        ASSERT_TRUE(Until(600, [] { return Runner()->generator && Runner()->generator->correctText() && !Runner()->locking; }));
+        ASSERT_TRUE(Until(600, [] {
+            return Runner()->generator && Runner()->generator->correctText() && !Runner()->locking;
+        }));
     }
     bool PauseMenuShown() { return Runner()->menuPanel->activeSelf() && Runner()->back->activeSelf(); }
 };
@@ -143,7 +145,8 @@ TEST_F(WindowInput, EscapeAndPPauseAndResumeButNeverLeaveTheResultScreen) {
     EXPECT_EQ(Runner()->forwardSpeed, 5.2f);
 
     // Straight on until a monster ends the run; the result screen stays whatever is pressed.
-    ASSERT_TRUE(Until(6000, [] { return Runner()->menuPanel->activeSelf() && !Runner()->back->activeSelf(); }));
+    ASSERT_TRUE(
+        Until(6000, [] { return Runner()->menuPanel->activeSelf() && !Runner()->back->activeSelf(); }));
     for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_p}) {
         Key(k);
         Frames(1);

@@ -17,8 +17,8 @@
 namespace dl::test {
 
 // Skips the test where no virtual display was set up for it.
-#define DL_NEED_DISPLAY()                                                   \
-    do {                                                                    \
+#define DL_NEED_DISPLAY()                                                           \
+    do {                                                                            \
         if (std::getenv("DL_NO_XVFB")) GTEST_SKIP() << "xvfb-run is not installed"; \
     } while (0)
 
