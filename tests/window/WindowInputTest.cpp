@@ -190,6 +190,17 @@ TEST_F(WindowInput, TheFirstFingerIsThePointerAndTouchesAreNotCountedTwice) {
     EXPECT_FALSE(world().input().GetMouseButton());
 }
 
+TEST_F(WindowInput, F11TogglesFullScreen) {
+    auto full = [&] { return (SDL_GetWindowFlags(app->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    ASSERT_FALSE(full());
+    Key(SDLK_F11);
+    Frames(1);
+    EXPECT_TRUE(full());
+    Key(SDLK_F11);
+    Frames(1);
+    EXPECT_FALSE(full());
+}
+
 TEST_F(WindowInput, ClosingTheWindowQuitsTheGame) {
     SDL_Event e{};
     e.type = SDL_QUIT;
