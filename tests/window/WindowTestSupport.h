@@ -1,5 +1,6 @@
 #pragma once
 // What the window tests share: a window over a world, and ways to judge a picture by its pixels.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +17,28 @@
 
 namespace dl::test {
 
-// Skips the test where no virtual display was set up for it.
-#define DL_NEED_DISPLAY()                                                           \
-    do {                                                                            \
-        if (std::getenv("DL_NO_XVFB")) GTEST_SKIP() << "xvfb-run is not installed"; \
+// Without a virtual X display the tests run on SDL's off-screen driver; where that cannot give an
+// OpenGL 3.3 context either, there is no picture to judge and they skip.
+inline bool DisplayUsable() {
+    static const bool usable = [] {
+        if (!std::getenv("DL_NO_XVFB")) return true;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
+        if (c) SDL_GL_DeleteContext(c);
+        if (w) SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return c != nullptr;
+    }();
+    return usable;
+}
+
+#define DL_NEED_DISPLAY()                                                                    \
+    do {                                                                                     \
+        if (!DisplayUsable()) GTEST_SKIP() << "no xvfb-run, and no off-screen OpenGL either"; \
     } while (0)
 
 struct Rgb {
