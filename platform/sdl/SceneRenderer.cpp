@@ -286,8 +286,7 @@ void SceneRenderer::DrawBatches(bool transparent) {
             std::sort(list.begin(), list.end(),
                       [](const Instance& a, const Instance& b) { return a.emission[3] < b.emission[3]; });
         // Quads are seen from both sides.
-        bool twoSided = k == static_cast<size_t>(Shape::Quad) ||
-                        k == static_cast<size_t>(kCoarse + static_cast<int>(Shape::Quad));
+        const bool twoSided = k == static_cast<size_t>(Shape::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
         gl_->BindVertexArray(s.vao);

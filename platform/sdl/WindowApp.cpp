@@ -183,6 +183,7 @@ bool WindowApp::Advance() {
 }
 
 void WindowApp::RenderTo(int width, int height) {
+    if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
     collector_->Collect(world_);
     scene_->Draw(world_, *collector_, width, height);
