@@ -1,28 +1,13 @@
 // This binary also counts every allocation made through new: steady play must not touch the heap.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
 #include "tasks/Hue.h"
+#include "tests/support/CountAllocations.h"
 #include "tests/tasks/TrackFixture.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line so the compiler never sees free() meet a pointer that came from new.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace dl {
 namespace {
@@ -180,7 +165,7 @@ TEST(SteadyLanes, LabelsDoorsAndSpawnsAllocateNothing) {
 
     // The same options again, then new ones of the same lengths: written in place.
     LaneTexts& options = scene.task->Options();
-    const long before = g_allocations.load();
+    const long before = dl::testing::Allocations();
     cycle(6);
     tiles[1]->root->SetActive(false);
     tiles[1]->root->SetActive(true);
@@ -189,7 +174,7 @@ TEST(SteadyLanes, LabelsDoorsAndSpawnsAllocateNothing) {
     cycle(7);
     scene.RunnerAt(45);  // past the first tile's recycling point
     scene.Step();
-    const long during = g_allocations.load() - before;
+    const long during = dl::testing::Allocations() - before;
 
     EXPECT_EQ(during, 0);
     EXPECT_FALSE(tiles[0]->root->activeSelf());
