@@ -336,7 +336,8 @@ int RunWindow(Game& game, const Options& opt) {
         return 2;
     } catch (const std::invalid_argument& e) {
         std::cerr << "dreadlanes: " << e.what() << "\n";
-        return 2;    } catch (const std::exception& e) {
+        return 2;
+    } catch (const std::exception& e) {
         std::cerr << "dreadlanes: " << e.what() << "\n";
         return 1;
     }
