@@ -132,7 +132,7 @@ void BuildTrackTile(GameObject& root) {
         // Low enough to stay under the task banner on screen until the door.
         label.transform().SetLocalPosition({(static_cast<float>(i) - 1) * 2.5f, 2.4f, kLabelZ});
         auto* mesh = label.AddComponent<TextMesh>();
-        mesh->fontSize = 1.4f;
+        mesh->fontSize = 0.75f;  // five digits still fit within a lane's 2.5 units
         tile->texts.push_back(&label);
     }
 }

@@ -151,8 +151,8 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
         EXPECT_LT(c.cx, g.OnScreen(Vector3{laneX + 1.25f, at.y, at.z}).x) << option;
         if (kind == "colour")
             EXPECT_GT(ShareOf(c, HueOf(*ParseHue(option.substr(1)))), 0.8) << option;
-        else
-            EXPECT_GT(ShareOf(c, Light), 0.8) << option;
+        else  // small glyphs: their blended edges are a good part of what they change
+            EXPECT_GT(ShareOf(c, Light), 0.7) << option;
     }
 }
 
