@@ -132,10 +132,10 @@ struct Parser {
                 case 'r': out += '\r'; break;
                 case 't': out += '\t'; break;
                 case 'u': {
-                    unsigned cp;
+                    unsigned cp = 0;
                     if (!Hex4(cp)) return false;
                     if (cp >= 0xD800 && cp < 0xDC00) {
-                        unsigned lo;
+                        unsigned lo = 0;
                         if (!Lit("\\u") || !Hex4(lo) || lo < 0xDC00 || lo >= 0xE000) return Fail("unpaired surrogate");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                     } else if (cp >= 0xDC00 && cp < 0xE000) {
