@@ -233,7 +233,7 @@ struct Parser {
         if (Lit("true")) { v.v = true; return true; }
         if (Lit("false")) { v.v = false; return true; }
         if (Lit("null")) { v.v = nullptr; return true; }
-        double d;
+        double d = 0;
         if (!Num(d)) return false;
         v.v = d;
         return true;

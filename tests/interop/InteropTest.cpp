@@ -73,7 +73,7 @@ std::string Describe(const codec::SaveRecord& r) {
                     ", \"capacity\": " + std::to_string(r.capacity) +
                     ", \"version\": " + std::to_string(r.version) + ", \"enemy\": [";
     auto escape = [&s](uint32_t unit) {
-        char buf[8];
+        char buf[16];
         std::snprintf(buf, sizeof buf, "\\u%04x", unit);
         s += buf;
     };
