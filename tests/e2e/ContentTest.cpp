@@ -24,13 +24,13 @@
 namespace dl {
 namespace {
 
-struct Session {
+struct Playthrough {
     MemoryPreferences prefs;
     Game game{prefs};
     HeadlessDriver driver{game};
     std::ostringstream out;
 
-    Session(uint64_t seed, int played) {
+    Playthrough(uint64_t seed, int played) {
         game.world().random().Seed(seed);
         prefs.SetInt("played", played);
     }
@@ -40,7 +40,7 @@ struct Session {
 };
 
 TEST(RunScene, StartsWithOnlyTheRunningHudAndItsButtonsPauseResumeAndLeave) {
-    Session s(5, 3);
+    Playthrough s(5, 3);
     s.driver.SetStartScene(1);
     s.Run("frames 1");
     for (const char* shown : {"Score", "Best", "Coins", "HealthPanel", "Pause"})
@@ -70,7 +70,7 @@ TEST(RunScene, StartsWithOnlyTheRunningHudAndItsButtonsPauseResumeAndLeave) {
 TEST(Track, EachDoorsMonstersAreMetBeforeTheNextGateAndTheLanesStayOpenLongEnough) {
     int kinds = 0;
     for (uint64_t seed : {1, 2, 5, 8}) {  // a phrase, a colour, a number and a letter run
-        Session s(seed, 3);
+        Playthrough s(seed, 3);
         s.driver.SetStartScene(1);
         s.driver.SetAutoplay(true);
         s.Run("frames 1");
@@ -110,7 +110,7 @@ TEST(Track, EachDoorsMonstersAreMetBeforeTheNextGateAndTheLanesStayOpenLongEnoug
 
 // The runner's trigger as the run scene authors it, carried to a lane at running height.
 struct RunnerBody {
-    Session s{1, 3};
+    Playthrough s{1, 3};
     Collider* body = nullptr;
     RunnerBody() {
         s.driver.SetStartScene(1);

@@ -18,13 +18,13 @@ namespace {
 
 constexpr long long kLevelFrames = 60 * 60 * 15;  // a level takes about 13 minutes
 
-struct Session {
+struct Playthrough {
     MemoryPreferences prefs;
     Game game{prefs};
     HeadlessDriver driver{game};
     std::ostringstream out;
 
-    explicit Session(uint64_t seed) { game.world().random().Seed(seed); }
+    explicit Playthrough(uint64_t seed) { game.world().random().Seed(seed); }
     void Run(const std::string& script) { driver.RunScriptText(script, out); }
     World& world() { return game.world(); }
 };
@@ -34,7 +34,7 @@ int LaneOf(const SwipeController& r) {
 }
 
 TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
-    Session s(11);  // a fresh install: the first run, with its tutorial stop
+    Playthrough s(11);  // a fresh install: the first run, with its tutorial stop
     s.driver.SetAutoplay(true);
     auto hintShown = [] {
         const SwipeController* r = SwipeController::Instance.get();
@@ -56,7 +56,7 @@ TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
 }
 
 TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {
-    Session s(23);
+    Playthrough s(23);
     s.Run("pref played 1\nclick Start");  // not the first run: no tutorial, no grace
     ASSERT_TRUE(s.driver.StepUntil(300, [&] { return SwipeController::Instance.get() != nullptr; }));
 
@@ -102,7 +102,7 @@ TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {
 
 TEST(Level, ASeededAutoplayedRunEndsInTheSameStateEveryTime) {
     auto play = [](uint64_t seed) {
-        Session s(seed);
+        Playthrough s(seed);
         s.driver.SetAutoplay(true);
         s.driver.PlayOut(kLevelFrames);
         return s.driver.Dump();
