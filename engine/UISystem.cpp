@@ -1,15 +1,12 @@
-#include "engine/UI.h"
+#include "engine/UISystem.h"
 
 #include <algorithm>
 
 #include "engine/Input.h"
+#include "engine/UIImage.h"
 #include "engine/World.h"
 
 namespace dl {
-
-void UIButton::Click() {
-    if (interactable && onClick) world().Guard(*this, "button", [&] { onClick(); });
-}
 
 static const UIRect* ParentRect(const UIRect& r) {
     for (Transform* p = r.transform().parent(); p; p = p->parent())

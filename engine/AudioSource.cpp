@@ -1,4 +1,4 @@
-#include "engine/Audio.h"
+#include "engine/AudioSource.h"
 
 #include "engine/World.h"
 
@@ -16,11 +16,6 @@ void AudioSource::Play() {
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip) return false;
     return loop || world().time().time - startedAt_ < clip->length;
-}
-
-void AudioSystem::PlayClipAtPoint(const AudioClip* clip, Vector3 position, float volume) {
-    ring_[count_ % ring_.size()] = OneShot{clip, position, volume, world_.time().time};
-    ++count_;
 }
 
 }  // namespace dl

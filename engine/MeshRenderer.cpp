@@ -1,4 +1,4 @@
-#include "engine/Render.h"
+#include "engine/MeshRenderer.h"
 
 #include <algorithm>
 
