@@ -1,5 +1,7 @@
 #pragma once
 // Every sound the scenes use. Headless, a clip is only its name and its length in seconds.
+#include <vector>
+
 #include "engine/Audio.h"
 
 namespace dl::clips {
@@ -25,5 +27,8 @@ extern const AudioClip kClick;
 extern const AudioClip kPackOpen;
 extern const AudioClip kPageTurn;
 extern const AudioClip kMenuTheme;
+
+// A menu controller's clips, in its order: run start, navigation, pack opening, page switch.
+inline std::vector<const AudioClip*> MenuClips() { return {&kRunStart, &kClick, &kPackOpen, &kPageTurn}; }
 
 }  // namespace dl::clips

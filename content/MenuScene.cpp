@@ -1,6 +1,7 @@
 #include "content/MenuScene.h"
 
 #include "content/Clips.h"
+#include "content/ColourGrades.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/SaveStore.h"
@@ -52,9 +53,7 @@ void BuildMenuScene(World& world) {
 
     // The menu's picture gets a colour grade too; with no runner it installs no task.
     GameObject& filter = world.CreateObject("ScreenFilter");
-    filter.AddComponent<ScreenFilter>()->SourceLuts = {
-        "lut_colour_cold", "lut_colour_bruise", "lut_number_bile", "lut_number_rust",
-        "lut_text_sepia",  "lut_text_ash",      "lut_letter_teal", "lut_letter_blood"};
+    filter.AddComponent<ScreenFilter>()->SourceLuts = ColourGrades();
     AddBackdrop(world);
 
     GameObject& music = world.CreateObject("Music");
@@ -64,7 +63,7 @@ void BuildMenuScene(World& world) {
     theme->playOnAwake = true;
 
     auto* menu = world.CreateObject("MenuScript").AddComponent<MenuScript>();
-    menu->clips = {&clips::kRunStart, &clips::kClick, &clips::kPackOpen, &clips::kPageTurn};
+    menu->clips = clips::MenuClips();
 
     using namespace ui;
     namespace pal = palette;

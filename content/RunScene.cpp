@@ -1,6 +1,7 @@
 #include "content/RunScene.h"
 
 #include "content/Clips.h"
+#include "content/ColourGrades.h"
 #include "content/Hud.h"
 #include "content/Monsters.h"
 #include "content/Palette.h"
@@ -94,9 +95,7 @@ Rig BuildRig(World& world) {
 void AddScreenFilter(World& world) {
     GameObject& go = world.CreateObject("ScreenFilter");
     auto* filter = go.AddComponent<ScreenFilter>();
-    // Two grades per task kind, in the order colour, number, phrase, letter.
-    filter->SourceLuts = {"lut_colour_cold", "lut_colour_bruise", "lut_number_bile", "lut_number_rust",
-                          "lut_text_sepia",  "lut_text_ash",      "lut_letter_teal", "lut_letter_blood"};
+    filter->SourceLuts = ColourGrades();
     filter->Blur = true;
 }
 
@@ -124,7 +123,7 @@ void BuildRunScene(World& world) {
     world.CreateObject("TileGenerator").AddComponent<TileGenerator>()->tiles = {&TrackTile(), &EndTile()};
 
     auto* menu = world.CreateObject("MenuScript").AddComponent<MenuScript>();
-    menu->clips = {&clips::kRunStart, &clips::kClick, &clips::kPackOpen, &clips::kPageTurn};
+    menu->clips = clips::MenuClips();
 
     RunHud hud = BuildRunHud(world, *rig.runner, *menu);
     menu->loading = hud.loading;
