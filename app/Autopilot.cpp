@@ -6,12 +6,12 @@
 #include "engine/UI.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
-#include "tasks/IGenerator.h"
+#include "track/Lanes.h"
+#include "track/IGenerator.h"
 
 namespace dl {
 
 namespace {
-constexpr float kLaneWidth = 2.5f;
 constexpr int kSwipeMoves = 4;
 constexpr float kSwipeLength = 0.1f;  // screen widths
 }  // namespace
@@ -87,7 +87,7 @@ void Autopilot::PressStart(World& world, Finger& finger) {
 void Autopilot::Run(World& world, SwipeController& runner, Finger& finger) {
     if (runner.locking) return;  // swipes would be ignored until the next gate
     const Input& in = world.input();
-    const int lane = static_cast<int>(std::lround(runner.destination / kLaneWidth)) + 1;
+    const int lane = lanes::Of(runner.destination);
 
     // First run: the hint stops the runner until a left swipe; from the left lane that takes a
     // right swipe first.
@@ -98,15 +98,9 @@ void Autopilot::Run(World& world, SwipeController& runner, Finger& finger) {
     if (runner.forwardSpeed == 0) return;  // paused or lost
 
     const LanePattern* pattern = runner.generator ? runner.generator->direction() : nullptr;
-    if (!pattern || lane < 0 || lane > 2 || (*pattern)[static_cast<size_t>(lane)] == 1) return;
-    int target = -1;
-    for (int d = 1; d < 3 && target < 0; ++d) {
-        if (lane - d >= 0 && (*pattern)[static_cast<size_t>(lane - d)] == 1)
-            target = lane - d;
-        else if (lane + d <= 2 && (*pattern)[static_cast<size_t>(lane + d)] == 1)
-            target = lane + d;
-    }
-    if (target < 0) return;
+    if (!pattern) return;
+    const int target = lanes::NearestRight(*pattern, lane);
+    if (target < 0 || target == lane) return;
     finger.Swipe(target < lane ? -1 : 1, in.screenWidth(), in.screenHeight());
 }
 

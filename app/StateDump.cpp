@@ -5,7 +5,7 @@
 #include "engine/UI.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
 
 namespace dl {
 
@@ -43,7 +43,7 @@ const char* KindName(GameType t) {
     return "Unknown";
 }
 
-void Runner(std::string& out, const SwipeController* r) {
+void RunnerState(std::string& out, const SwipeController* r) {
     if (!r) {
         out += "null";
         return;
@@ -130,7 +130,7 @@ std::string DumpState(World& world, long long frame) {
     out += Num(world.activeSceneIndex());
     out += ',';
     Field(out, "runner");
-    Runner(out, runner);
+    RunnerState(out, runner);
     out += ',';
     Field(out, "task");
     Task(out, runner);

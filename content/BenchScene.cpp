@@ -7,6 +7,7 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "tasks/Opit.h"
+#include "track/Lanes.h"
 
 namespace dl::content {
 
@@ -22,7 +23,7 @@ void BuildBenchScene(World& world) {
     static constexpr const char* kNames[] = {"Left", "Center", "Right"};
     for (size_t i = 0; i < meshes.size(); ++i) {
         auto& label = labels.AddChild(kNames[i]);
-        label.transform().SetLocalPosition({(static_cast<float>(i) - 1.0f) * 2.5f, 0, 0});
+        label.transform().SetLocalPosition({lanes::X(static_cast<int>(i)), 0, 0});
         meshes[i] = label.AddComponent<TextMesh>();
         meshes[i]->fontSize = 2;
     }

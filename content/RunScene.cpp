@@ -16,7 +16,7 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
-#include "run/PoolManager.h"
+#include "track/PoolManager.h"
 #include "run/SwipeController.h"
 #include "run/TileGenerator.h"
 #include "tasks/EnemyGenerator.h"

@@ -11,6 +11,7 @@
 #include "engine/TextMesh.h"
 #include "tasks/Door.h"
 #include "tasks/Tile.h"
+#include "track/Lanes.h"
 
 // One segment of the corridor, tile laid at P, runner at 5.2 units/s (0.087 a frame), the runner's
 // trigger 0.6 deep:
@@ -130,9 +131,9 @@ void BuildTrackTile(GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         GameObject& label = root.AddChild(kLabelNames[i]);
         // Low enough to stay under the task banner on screen until the door.
-        label.transform().SetLocalPosition({(static_cast<float>(i) - 1) * 2.5f, 2.4f, kLabelZ});
+        label.transform().SetLocalPosition({lanes::X(i), 2.4f, kLabelZ});
         auto* mesh = label.AddComponent<TextMesh>();
-        mesh->fontSize = 0.75f;  // five digits still fit within a lane's 2.5 units
+        mesh->fontSize = 0.75f;  // five digits still fit within a lane
         tile->texts.push_back(&label);
     }
 }

@@ -2,12 +2,13 @@
 // The corridor pieces the track generator lays: the track tile (gate, door, lane labels) and the end
 // tile. Distances are along z, relative to the tile's placement point.
 #include "engine/Prefab.h"
+#include "track/Lanes.h"
 
 namespace dl::content {
 
 namespace track {
 constexpr float kTileStart = -5, kTileEnd = 35;  // the tile's floor; tiles are laid every 40
-constexpr float kHalfWidth = 3.75f;              // three lanes of 2.5
+constexpr float kHalfWidth = 1.5f * lanes::kWidth;  // three lanes
 constexpr float kHeight = 4.6f;
 constexpr float kGateZ = -2;           // the "Unlock" trigger
 constexpr float kDoorZ = 11;           // the door leaves

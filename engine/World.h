@@ -25,6 +25,7 @@ class Animator;
 class Camera;
 class Collider;
 class AudioSystem;
+class PostProcessing;
 class UISystem;
 
 struct RenderSettings {
@@ -32,6 +33,8 @@ struct RenderSettings {
     bool fog = false;
     Color fogColor{0, 0, 0, 1};
     float fogStart = 20, fogEnd = 60;
+    // The scene's full-screen effects, while one is enabled.
+    PostProcessing* postProcessing = nullptr;
 };
 
 struct Application {

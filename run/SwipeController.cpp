@@ -19,6 +19,7 @@
 #include "meta/SaveLoad.h"
 #include "tasks/EnemyGenerator.h"
 #include "tasks/Hue.h"
+#include "track/Lanes.h"
 
 namespace dl {
 
@@ -26,7 +27,6 @@ Ref<SwipeController> SwipeController::Instance;
 
 namespace {
 
-constexpr float kLaneWidth = 2.5f;
 constexpr float kSwipeThreshold = 0.04f;  // in screen widths
 constexpr float kEndSpeed = 2.5f;
 constexpr float kEndScreenZ = 4040;
@@ -53,7 +53,10 @@ int ParseShownInt(const std::string& text) {
 // ---------------------------------------------------------------- set-up and per-frame step
 
 void SwipeController::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance) {
+        Instance = this;
+        Runner::Instance = this;
+    }
     anim = GetComponentInChildren<Animator>(true);
     asrc.clear();
     gameObject().GetComponents(asrc);
@@ -134,9 +137,9 @@ void SwipeController::FindDestination() {
         if (d.magnitude() < kSwipeThreshold) return;
         start = c;
         if (std::fabs(d.x) > std::fabs(d.y)) {
-            if (d.x > 0 && destination != kLaneWidth) {
+            if (d.x > 0 && destination != lanes::kRightX) {
                 direction = 1;
-            } else if (d.x < 0 && destination != -kLaneWidth) {
+            } else if (d.x < 0 && destination != lanes::kLeftX) {
                 if (played == 1 && tutorial->activeSelf()) {
                     tutorial->SetActive(false);
                     forwardSpeed = kRunSpeed;
@@ -147,7 +150,7 @@ void SwipeController::FindDestination() {
         // One press, one swipe: a blocked or mostly vertical one is used up too.
         tap = false;
     }
-    destination += direction * kLaneWidth;
+    destination += direction * lanes::kWidth;
 }
 
 void SwipeController::HealthCheck() {

@@ -12,12 +12,13 @@
 #include "engine/Object.h"
 #include "engine/TextMesh.h"
 #include "engine/UI.h"
-#include "tasks/IGenerator.h"
+#include "track/Runner.h"
 
 namespace dl {
 
-class SwipeController : public Component {
+class SwipeController : public Runner {
 public:
+    // Set together with Runner::Instance, for the few who need the whole runner.
     static Ref<SwipeController> Instance;
 
     // Scene-authored parts.
@@ -38,24 +39,14 @@ public:
     // Runtime state.
     float destination = 0;
     float direction = 0;
-    bool shake = false;
-    Vector3 camPos;
-    float forwardSpeed = 5.2f;
-    float s = 0;
     Animator* anim = nullptr;
-    std::vector<AudioSource*> asrc;
-    TextMesh* task = nullptr;
     float vertPos = 1;
     float health = 100;
-    bool locking = false;
     std::vector<const AudioClip*> endSound;  // [0] fatal hit, [1] hit, [3] end-of-level track
-    std::unique_ptr<IGenerator> generator;
     Vector2 start;
     bool tap = false;
     bool end = false;
     int played = 0;
-
-    static constexpr float kRunSpeed = 5.2f;
 
     void Awake() override;
     void Update() override;
@@ -68,7 +59,7 @@ public:
     void Pause(bool die, bool recover);
     void Stop(bool set);
     Routine OpenPause();
-    void CloseContin();
+    void CloseContin() override;
     Routine requireRate();
 
 private:

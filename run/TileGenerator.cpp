@@ -1,7 +1,7 @@
 #include "run/TileGenerator.h"
 
-#include "run/PoolManager.h"
-#include "run/SwipeController.h"
+#include "track/PoolManager.h"
+#include "track/Runner.h"
 
 namespace dl {
 
@@ -22,7 +22,7 @@ void TileGenerator::Start() {
 
 void TileGenerator::Update() {
     if (finish) return;
-    float z = SwipeController::Instance->camPos.z;
+    float z = Runner::Instance->camPos.z;
     if (z + kEndMargin > kLastTrackZ) {
         Lay(*tiles[1]);
         finish = true;

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "run/SwipeController.h"
+#include "track/Runner.h"
 #include "tasks/EnemyGenerator.h"
 
 namespace dl {
@@ -16,7 +16,7 @@ constexpr float kLastSpawnScore = 100;
 void Door::Start() {
     anim = GetComponent<Animator>();
     // Every door locks the lanes when it first appears, reached or not.
-    if (SwipeController* runner = SwipeController::Instance.get()) runner->locking = true;
+    if (Runner* runner = Runner::Instance.get()) runner->locking = true;
 }
 
 void Door::OnEnable() {
@@ -26,7 +26,7 @@ void Door::OnEnable() {
 
 void Door::OnTriggerEnter(Collider&) {
     if (played) return;
-    if (SwipeController* runner = SwipeController::Instance.get()) runner->locking = true;
+    if (Runner* runner = Runner::Instance.get()) runner->locking = true;
     if (playSound) {
         world().audio().PlayClipAtPoint(clip, transform().position(), kVolume);
         if (anim) anim->SetInteger("start", 1);
@@ -35,7 +35,7 @@ void Door::OnTriggerEnter(Collider&) {
 }
 
 void Door::Create(int) {
-    SwipeController* runner = SwipeController::Instance.get();
+    Runner* runner = Runner::Instance.get();
     EnemyGenerator* spawner = EnemyGenerator::Instance.get();
     if (!runner || !spawner) return;
     // Written either way, so a late door also withdraws a request still pending.

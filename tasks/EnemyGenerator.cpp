@@ -4,8 +4,9 @@
 
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
-#include "run/PoolManager.h"
-#include "run/SwipeController.h"
+#include "track/PoolManager.h"
+#include "track/Lanes.h"
+#include "track/Runner.h"
 
 namespace dl {
 
@@ -15,13 +16,11 @@ namespace {
 
 constexpr int kCopiesPerMonster = 2;
 constexpr int kCopiesPerItem = 1;
-constexpr float kLaneWidth = 2.5f;
 constexpr float kMonsterAhead = 20;
 constexpr float kItemAhead = 35;
 constexpr int kMedkit = 0;
 constexpr int kCoin = 1;
 
-float LaneX(int lane) { return static_cast<float>(lane - 1) * kLaneWidth; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void EnemyGenerator::Update() {
     if (!generate) return;
     generate = false;
 
-    SwipeController* runner = SwipeController::Instance.get();
+    Runner* runner = Runner::Instance.get();
     if (!runner) return;
     World& w = world();
     // On the player's very first run nothing comes before the first point is scored.
@@ -63,15 +62,15 @@ void EnemyGenerator::Update() {
     const LanePattern* pattern = runner->generator ? runner->generator->direction() : nullptr;
     if (kindKnown && pattern) {
         const int32_t key = active[static_cast<size_t>(randomEnemy)];
-        for (int lane = 0; lane < 3; ++lane)
-            if ((*pattern)[static_cast<size_t>(lane)] == 0) pools.Reuse(key, {LaneX(lane), 0, z + kMonsterAhead});
+        for (int lane = 0; lane < lanes::kCount; ++lane)
+            if ((*pattern)[static_cast<size_t>(lane)] == 0) pools.Reuse(key, {lanes::X(lane), 0, z + kMonsterAhead});
     }
 
     randomItem = w.random().Range(0, 10);
     if (randomItem < 2) return;
     const int item = randomItem < 8 ? kCoin : kMedkit;
-    const int lane = w.random().Range(0, 3);
-    pools.Reuse(items.at(static_cast<size_t>(item))->GetInstanceID(), {LaneX(lane), 0, z + kItemAhead});
+    const int lane = w.random().Range(0, lanes::kCount);
+    pools.Reuse(items.at(static_cast<size_t>(item))->GetInstanceID(), {lanes::X(lane), 0, z + kItemAhead});
 }
 
 void EnemyGenerator::DisableAll() {

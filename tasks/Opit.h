@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/TextMesh.h"
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
 
 namespace dl {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Random.h"
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
 
 namespace dl {
 

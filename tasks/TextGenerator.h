@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
 
 namespace dl {
 

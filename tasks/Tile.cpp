@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "run/SwipeController.h"
+#include "track/Runner.h"
 #include "tasks/Hue.h"
 
 namespace dl {
@@ -36,7 +36,7 @@ void Tile::Start() {
 }
 
 void Tile::Update() {
-    SwipeController* runner = SwipeController::Instance.get();
+    Runner* runner = Runner::Instance.get();
     if (!runner) return;
     const size_t lanes = std::min({texts.size(), text.size(), kLanes});
 

@@ -20,6 +20,7 @@
 #include "meta/SaveLoad.h"
 #include "run/SwipeController.h"
 #include "tasks/EnemyGenerator.h"
+#include "track/Lanes.h"
 
 namespace dl {
 namespace {
@@ -117,7 +118,7 @@ struct RunnerBody {
         s.driver.Boot();
         body = SwipeController::Instance->GetComponent<Collider>();
     }
-    void PutInLane(int lane, float z) { body->transform().SetPosition({(lane - 1) * 2.5f, 1, z}); }
+    void PutInLane(int lane, float z) { body->transform().SetPosition({lanes::X(lane), 1, z}); }
 };
 
 TEST(Templates, EachMonsterIsNamedByItsIdAndCanBeTouchedInItsOwnLaneOnly) {

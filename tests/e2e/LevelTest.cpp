@@ -11,7 +11,8 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
+#include "track/Lanes.h"
 
 namespace dl {
 namespace {
@@ -30,7 +31,7 @@ struct Playthrough {
 };
 
 int LaneOf(const SwipeController& r) {
-    return static_cast<int>(std::lround(r.destination / 2.5f)) + 1;
+    return lanes::Of(r.destination);
 }
 
 TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {

@@ -5,7 +5,7 @@
 
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "run/PoolManager.h"
+#include "track/PoolManager.h"
 
 namespace dl {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/local/LocalAdService.h"
 #include "platform/local/LocalReviewService.h"
 #include "platform/local/MainThreadDispatcher.h"
-#include "run/PoolManager.h"
+#include "track/PoolManager.h"
 #include "run/SwipeController.h"
 #include "run/TileGenerator.h"
 #include "tasks/EnemyGenerator.h"

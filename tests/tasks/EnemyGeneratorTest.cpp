@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/tasks/TrackFixture.h"
+#include "track/Lanes.h"
 
 namespace dl {
 namespace {
@@ -110,7 +111,7 @@ TEST(Spawn, PickupRollDecidesWhatLies35AheadInTheDrawnLane) {
         EXPECT_EQ(medkits.size(), c.pickup == "Medkit" ? 1u : 0u);
         for (auto* g : coins.empty() ? medkits : coins) {
             Vector3 p = g->transform().position();
-            EXPECT_FLOAT_EQ(p.x, (c.lane - 1) * 2.5f);
+            EXPECT_FLOAT_EQ(p.x, lanes::X(c.lane));
             EXPECT_FLOAT_EQ(p.y, 0);
             EXPECT_FLOAT_EQ(p.z, kRunnerZ + 35);
         }

@@ -27,6 +27,7 @@ struct ScreenFilterTest : ::testing::Test {
     ScreenFilterTest() {
         ScreenFilter::Instance = nullptr;
         SwipeController::Instance = nullptr;
+        Runner::Instance = nullptr;
     }
 
     void AddRunner(World& w) {
@@ -38,6 +39,7 @@ struct ScreenFilterTest : ::testing::Test {
         task->fontSize = 0.6f;
         runner->task = task;
         SwipeController::Instance = runner;
+        Runner::Instance = runner;
     }
     static ScreenFilter* AddFilter(GameObject& go) {
         auto* f = go.AddComponent<ScreenFilter>();

@@ -21,12 +21,13 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
-#include "run/PoolManager.h"
+#include "track/PoolManager.h"
 #include "run/SwipeController.h"
 #include "tasks/Door.h"
 #include "tasks/EnemyGenerator.h"
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
 #include "tasks/Tile.h"
+#include "track/Lanes.h"
 
 namespace dl::testing {
 
@@ -194,6 +195,7 @@ private:
         rig.SetActive(false);
         runner = rig.AddComponent<SwipeController>();
         SwipeController::Instance = runner;
+        Runner::Instance = runner;
         auto fixed = std::make_unique<FixedTask>();
         task = fixed.get();
         runner->generator = std::move(fixed);
@@ -213,10 +215,10 @@ private:
     void BuildTile(GameObject& root) {
         pending_ = {};
         auto* tile = root.AddComponent<Tile>();
-        const char* lanes[] = {"Left", "Center", "Right"};
+        const char* names[] = {"Left", "Center", "Right"};
         for (int i = 0; i < 3; ++i) {
-            GameObject& label = root.AddChild(lanes[i]);
-            label.transform().SetLocalPosition({(i - 1) * 2.5f, 2, kDoorAhead - 2});
+            GameObject& label = root.AddChild(names[i]);
+            label.transform().SetLocalPosition({lanes::X(i), 2, kDoorAhead - 2});
             pending_.labels.push_back(&label);
             pending_.meshes.push_back(label.AddComponent<TextMesh>());
         }

@@ -10,8 +10,9 @@
 #include "GameWindow.h"
 #include "content/Palette.h"
 #include "tasks/Hue.h"
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
 #include "tasks/Tile.h"
+#include "track/Lanes.h"
 
 namespace dl::test {
 namespace {
@@ -146,7 +147,7 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
         const std::string& option = *(*gen.text())[static_cast<size_t>(lane)];
         EXPECT_GT(c.pixels, 100) << "option '" << option << "' is not on screen";
         const Vector3 at = label.transform().position();
-        const float laneX = (static_cast<float>(lane) - 1) * 2.5f;
+        const float laneX = lanes::X(lane);
         EXPECT_GT(c.cx, g.OnScreen(Vector3{laneX - 1.25f, at.y, at.z}).x) << option;
         EXPECT_LT(c.cx, g.OnScreen(Vector3{laneX + 1.25f, at.y, at.z}).x) << option;
         if (kind == "colour")

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "track/Lanes.h"
+
 namespace dl {
 
 enum class GameType : int32_t { Text = 0, Color = 1, Symbol = 2 };
 
-// A lane pattern: 1 marks a right (safe) lane, 0 a wrong one, in lane order left, centre, right.
-using LanePattern = std::array<int32_t, 3>;
 // Per-lane options; an entry is absent before the first task.
 using LaneTexts = std::array<std::optional<std::string>, 3>;
 

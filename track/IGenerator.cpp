@@ -1,4 +1,4 @@
-#include "tasks/IGenerator.h"
+#include "track/IGenerator.h"
 
 namespace dl {
 

@@ -1,4 +1,4 @@
-#include "run/PoolManager.h"
+#include "track/PoolManager.h"
 
 #include <algorithm>
 #include <string>
