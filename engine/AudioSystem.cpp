@@ -8,7 +8,7 @@ namespace dl {
 
 // Room for the scenes' sources, pooled copies included, so enabling one in play does not allocate.
 AudioSystem::AudioSystem(World& w) : world_(w) {
-    sources_.reserve(256);
+    sources_.reserve(64);
 }
 
 // The world calls OnEnable and OnDisable in turn, so a source is never listed twice.
