@@ -1,11 +1,17 @@
 #include "engine/AudioSource.h"
 
+#include "engine/AudioSystem.h"
 #include "engine/World.h"
 
 namespace dl {
 
 void AudioSource::OnEnable() {
+    world().audio().Register(this);
     if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    world().audio().Unregister(this);
 }
 
 void AudioSource::Play() {

@@ -1,6 +1,6 @@
 #pragma once
 // A sound the game starts, stops, loops and mutes. Headless, it counts as playing for its clip's
-// length of game time.
+// length of game time. While enabled it is listed in the world's AudioSystem for the mixer.
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 
@@ -16,6 +16,7 @@ public:
     float volume = 1;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Play();
     void Stop() { playing_ = false; }
     bool isPlaying() const;

@@ -1,13 +1,16 @@
 #pragma once
-// One-shot sounds at a point; the front end's mixer (if any) plays what it finds here.
+// What the front end's mixer (if any) plays: the sources that are enabled, and one-shot sounds at
+// a point.
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "engine/AudioClip.h"
 #include "engine/Math.h"
 
 namespace dl {
 
+class AudioSource;
 class World;
 
 struct OneShot {
@@ -19,7 +22,7 @@ struct OneShot {
 
 class AudioSystem {
 public:
-    explicit AudioSystem(World& w) : world_(w) {}
+    explicit AudioSystem(World& w);
     // A clip that plays once at a point, to its end, with nothing to stop it.
     void PlayClipAtPoint(const AudioClip* clip, Vector3 position, float volume = 1);
     // The latest one-shots, newest last; count() keeps growing.
@@ -27,8 +30,16 @@ public:
     size_t count() const { return count_; }
     static constexpr size_t kRecent = 32;
 
+    // Every source enabled on an active object, in the order they were enabled; the mixer reads
+    // clip, isPlaying(), loop, mute, volume and the object's position from each.
+    const std::vector<AudioSource*>& sources() const { return sources_; }
+    // Called by the sources themselves as they are enabled and disabled.
+    void Register(AudioSource* s);
+    void Unregister(AudioSource* s);
+
 private:
     World& world_;
+    std::vector<AudioSource*> sources_;
     std::array<OneShot, kRecent> ring_{};
     size_t count_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <chrono>
+#include <random>
 #include <string>
 
 namespace dl {
@@ -12,9 +14,24 @@ static uint64_t SplitMix(uint64_t& x) {
 }
 
 void Random::Seed(uint64_t seed) {
+    seed_ = seed;
     s_[0] = SplitMix(seed);
     s_[1] = SplitMix(seed);
     if (s_[0] == 0 && s_[1] == 0) s_[1] = 1;
+}
+
+uint64_t Random::EntropySeed() {
+    uint64_t seed = 0;
+    try {
+        std::random_device device;
+        seed = (static_cast<uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception&) {
+        // No entropy source: the clock still differs from one start to the next.
+        uint64_t t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                     static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        seed = SplitMix(t);
+    }
+    return seed & ~(1ull << 63);
 }
 
 // xorshift128+: fast, and the same sequence on every platform for a given seed.

@@ -25,6 +25,8 @@ World::World(IPreferences& prefs)
     colliders_.reserve(256);
     contacts_.reserve(256);
     contactsNow_.reserve(256);
+    systemSeed_ = Random::EntropySeed();
+    random_.Seed(systemSeed_);
 }
 
 World::~World() {
@@ -285,6 +287,16 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
+World::Contact World::MakeContact(Collider* a, Collider* b) {
+    // Two colliders on one object are told apart by their own ids.
+    auto key = [](const Collider* c) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(c->gameObject().GetInstanceID())) << 32 |
+               static_cast<uint32_t>(c->GetInstanceID());
+    };
+    uint64_t ka = key(a), kb = key(b);
+    return ka < kb ? Contact{a, b, ka, kb} : Contact{b, a, kb, ka};
+}
+
 void World::RunTriggers() {
     contactsNow_.clear();
     for (size_t i = 0; i < colliders_.size(); ++i) {
@@ -292,12 +304,14 @@ void World::RunTriggers() {
         if (!a->body || !a->isActiveAndEnabled()) continue;
         for (size_t j = 0; j < colliders_.size(); ++j) {
             Collider* b = colliders_[j];
-            if (b == a || !b->isActiveAndEnabled()) continue;
-            if (b->body && b < a) continue;  // a pair of bodies is seen from one side
-            if (a->Overlaps(*b)) contactsNow_.push_back(a < b ? Contact{a, b} : Contact{b, a});
+            if (j == i || !b->isActiveAndEnabled()) continue;
+            if (b->body && j < i) continue;  // a pair of bodies is seen from one side
+            if (a->Overlaps(*b)) contactsNow_.push_back(MakeContact(a, b));
         }
     }
-    auto less = [](const Contact& x, const Contact& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
+    auto less = [](const Contact& x, const Contact& y) {
+        return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;
+    };
     std::sort(contactsNow_.begin(), contactsNow_.end(), less);
     contactsNow_.erase(std::unique(contactsNow_.begin(), contactsNow_.end()), contactsNow_.end());
     contacts_.swap(contactsNow_);
@@ -434,6 +448,15 @@ void World::PerformLoad(int index) {
     for (const auto& s : scenes_)
         if (s.index == index) info = &s;
     if (!info) throw std::invalid_argument("no scene with build index " + std::to_string(index));
+    if (!seedReported_) {
+        // Told once the first scene starts, when the front end's log is in place. A seed given by
+        // --seed or a script is known already and stays out of the output.
+        seedReported_ = true;
+        if (random_.seed() == systemSeed_) {
+            const std::string n = std::to_string(systemSeed_);
+            log_.Info("random seed " + n + " (replay with --seed " + n + ")");
+        }
+    }
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
         if (!o.transform_.parent_ && o.sceneSerial_ >= 0) Destroy(o);

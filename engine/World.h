@@ -180,11 +180,15 @@ private:
     std::vector<RoutineSlot> routines_;
     std::vector<Collider*> colliders_;
     std::vector<Animator*> animators_;
+    // Sides in the order of their objects' instance ids, so contacts are told in the same order
+    // in every run, whatever the heap gave out.
     struct Contact {
         Collider* a;
         Collider* b;
+        uint64_t keyA, keyB;  // keyA < keyB
         bool operator==(const Contact&) const = default;
     };
+    static Contact MakeContact(Collider* a, Collider* b);
     std::vector<Contact> contacts_, contactsNow_;
     std::vector<GameObject*> doomed_;
     bool anyDoomed_ = false;
@@ -199,6 +203,8 @@ private:
     size_t buildFrom_ = 0;
     bool inFrame_ = false;
     bool compactUpdaters_ = false;
+    uint64_t systemSeed_ = 0;
+    bool seedReported_ = false;
 };
 
 }  // namespace dl

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/World.h"
 
 namespace dl {
 namespace {
@@ -92,6 +97,47 @@ TEST(Random, ScriptedDrawsAnswerInOrderAndRejectValuesOutsideTheRange) {
     EXPECT_FLOAT_EQ(r.Range(0.0f, 1.0f), 0.25f);
     EXPECT_THROW(r.Range(0, 3), std::logic_error);
     EXPECT_EQ(r.scriptedLeft(), 0u);
+}
+
+// A world whose scene makes a few draws as it is built.
+struct DrawingWorld {
+    MemoryPreferences prefs;
+    World world{prefs};
+    std::vector<int> drawn;
+    DrawingWorld() {
+        world.RegisterScene(0, "Draws", [this](World& w) {
+            drawn.clear();
+            for (int i = 0; i < 16; ++i) drawn.push_back(w.random().Range(0, 1 << 30));
+        });
+        world.log().Capture(true);
+    }
+    std::vector<int> Load() {
+        world.LoadScene(0);
+        return drawn;
+    }
+};
+
+TEST(Random, AWorldSeedsItselfFromTheSystemAndTheLoggedSeedReplaysItsDraws) {
+    DrawingWorld first, second;
+    EXPECT_NE(first.world.random().seed(), second.world.random().seed());
+    EXPECT_LT(first.world.random().seed(), 1ull << 63);  // what --seed accepts
+    const std::vector<int> drawn = first.Load();
+    EXPECT_NE(second.Load(), drawn);
+
+    ASSERT_EQ(first.world.log().lines().size(), 1u);
+    const std::string line = first.world.log().lines()[0];
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(random seed (\d+) \(replay with --seed (\d+)\))")))
+        << line;
+    EXPECT_EQ(m[1], m[2]);
+    first.Load();
+    EXPECT_EQ(first.world.log().lines().size(), 1u);  // once, with the first scene
+
+    // A seed given before the first scene replays the run; whoever gave it knows it already.
+    DrawingWorld replay;
+    replay.world.random().Seed(std::stoull(m[1]));
+    EXPECT_EQ(replay.Load(), drawn);
+    EXPECT_TRUE(replay.world.log().lines().empty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/Preferences.h"
@@ -55,6 +58,50 @@ TEST(Triggers, ReactivatedObjectInsideAVolumeMakesANewContact) {
     coin.SetActive(true);
     world.Step();
     EXPECT_EQ(j.Count("runner.Trigger:coin"), 2u);
+}
+
+// Contacts of one frame are told pair by pair in the order of the objects' instance ids, lower pair
+// first and the lower side first, whatever addresses the heap gave the objects.
+TEST(Triggers, ContactsOfOneFrameAreToldInInstanceIdOrder) {
+    MemoryPreferences prefs;
+    World world(prefs);
+    testing::Journal j;
+    auto body = [&](const std::string& name) {
+        GameObject& g = world.CreateObject(name);
+        g.AddComponent<Collider>()->body = true;
+        g.AddComponent<testing::Recorder>(j, name);
+        return &g;
+    };
+    auto trigger = [&](const std::string& name) {
+        GameObject& g = world.CreateObject(name);
+        g.AddComponent<Collider>();
+        g.AddComponent<testing::Recorder>(j, name);
+        return &g;
+    };
+    // Objects made after others were freed reuse their memory, newest first, so addresses no
+    // longer follow creation.
+    std::vector<GameObject*> made{body("runner")};
+    std::vector<GameObject*> early;
+    for (int i = 0; i < 8; ++i) early.push_back(trigger("early" + std::to_string(i)));
+    for (GameObject* g : early) world.Destroy(*g);
+    world.Step();
+    for (int i = 0; i < 8; ++i) made.push_back(trigger("coin" + std::to_string(i)));
+    made.push_back(body("chaser"));
+    j.lines.clear();
+
+    world.Step();  // everything overlaps at the origin
+    std::vector<std::string> told;
+    for (const auto& l : j.lines)
+        if (l.find(".Trigger:") != std::string::npos) told.push_back(l);
+    std::vector<std::string> expected;
+    for (size_t a = 0; a < made.size(); ++a)
+        for (size_t b = a + 1; b < made.size(); ++b) {
+            bool bodies = made[a]->GetComponent<Collider>()->body || made[b]->GetComponent<Collider>()->body;
+            if (!bodies) continue;  // two plain triggers never meet
+            expected.push_back(made[a]->name + ".Trigger:" + made[b]->name);
+            expected.push_back(made[b]->name + ".Trigger:" + made[a]->name);
+        }
+    EXPECT_EQ(told, expected);
 }
 
 TEST(Animator, EventFiresOnceAtItsClipTimeAfterTheTransition) {
