@@ -20,10 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Next to this test binary's folder, as the build lays them out; DL_GAME_BINARY points elsewhere.
 fs::path GameBinary() {
-    if (const char* env = std::getenv("DL_GAME_BINARY")) return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "dreadlanes";
+    return DL_GAME_BINARY;
 }
 
 std::string Quoted(const std::string& s) {
