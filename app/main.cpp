@@ -10,7 +10,7 @@
 #include "engine/Preferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #ifdef DL_WITH_WINDOW
-#include "platform/sdl/WindowApp.h"
+#include "app/WindowRun.h"
 #endif
 
 using namespace dl;

@@ -28,13 +28,13 @@ class WindowInput : public ::testing::Test {
 protected:
     MemoryPreferences prefs;
     std::unique_ptr<Game> game;
-    std::unique_ptr<sdl::WindowApp> app;
+    std::unique_ptr<sdl::Window> app;
 
     void SetUp() override {
         DL_NEED_DISPLAY();
         prefs.SetInt("played", 5);  // no first-run hint stopping the runner
         game = std::make_unique<Game>(prefs);
-        app = std::make_unique<sdl::WindowApp>(game->world(), WindowOptions());
+        app = std::make_unique<sdl::Window>(game->world(), WindowConfigOf());
         std::string error;
         ASSERT_TRUE(app->Open(&error)) << error;
         game->Boot();
