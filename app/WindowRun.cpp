@@ -86,7 +86,8 @@ int RunWindow(Game& game, const Options& opt) {
             constexpr long long kMaxLeadIn = 60 * 60;
             driver.StepUntil(kMaxLeadIn, [&] { return world.activeSceneIndex() == content::kRunScene; });
             timing = true;
-            driver.StepUntil(-1, [&] { return static_cast<long long>(frameTimes.size()) >= opt.benchFrames; });
+            driver.StepUntil(-1,
+                             [&] { return static_cast<long long>(frameTimes.size()) >= opt.benchFrames; });
         } else if (!opt.script.empty()) {
             driver.RunScriptText(script, std::cout);
         } else {

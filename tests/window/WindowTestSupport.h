@@ -35,8 +35,8 @@ inline bool DisplayUsable() {
     return usable;
 }
 
-#define DL_NEED_DISPLAY()                                                                    \
-    do {                                                                                     \
+#define DL_NEED_DISPLAY()                                                                     \
+    do {                                                                                      \
         if (!DisplayUsable()) GTEST_SKIP() << "no xvfb-run, and no off-screen OpenGL either"; \
     } while (0)
 
