@@ -1,8 +1,7 @@
 #include "app/HeadlessDriver.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "app/Game.h"
 #include "app/Options.h"
@@ -15,7 +14,8 @@ namespace dl {
 
 namespace {
 
-constexpr std::streamoff kMaxScriptBytes = 16 << 20;
+// Frames a key may keep the pointer down before its gesture counts as done.
+constexpr int kMaxKeyHold = 30;
 
 // The first active object of that name whose button a player could press.
 const UIRect* FindButton(World& world, std::string_view name) {
@@ -49,11 +49,11 @@ void HeadlessDriver::Boot() {
         world().LoadScene(startScene_);
 }
 
-bool HeadlessDriver::StepOne() {
+bool HeadlessDriver::StepOne(bool think) {
     if (stopped()) return false;
     Boot();
     World& w = world();
-    if (autoplay_) autopilot_.Think(w, finger_);
+    if (autoplay_ && think) autopilot_.Think(w, finger_);
     finger_.Feed(w.input());
     if (stepper_)
         stepper_(w);
@@ -136,9 +136,16 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
         case K::Swipe:
             Gesture([&] { finger_.Swipe(c.direction, in.screenWidth(), in.screenHeight()); });
             break;
-        case K::Key:
+        case K::Key: {
+            if (!WaitForFinger()) return;
+            const bool pointerFree = !in.GetMouseButton();
             Gesture([&] { finger_.Press(c.key); });
+            // A key the game answers with the pointer (a key swipe) is under way until it lets go; the
+            // autopilot waits for it as for any script gesture.
+            for (int i = 0; pointerFree && i < kMaxKeyHold && in.GetMouseButton(); ++i)
+                if (!StepOne(false)) return;
             break;
+        }
         case K::Click: {
             Boot();
             if (!WaitForFinger()) return;
@@ -175,21 +182,13 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
     driver.SetFrameCap(opt.frames);
     try {
         if (!opt.script.empty()) {
-            std::ifstream file(opt.script, std::ios::binary);
-            if (!file) {
-                err << "dreadlanes: cannot read the script '" << opt.script << "'\n";
+            std::string text, error;
+            if (!ReadScriptFile(opt.script, text, error)) {
+                err << "dreadlanes: " << error << "\n";
                 return 2;
             }
-            std::ostringstream text;
-            file.seekg(0, std::ios::end);
-            if (file.tellg() > kMaxScriptBytes) {
-                err << "dreadlanes: the script '" << opt.script << "' is larger than 16 MiB\n";
-                return 2;
-            }
-            file.seekg(0);
-            text << file.rdbuf();
             try {
-                driver.RunScriptText(text.str(), out);
+                driver.RunScriptText(text, out);
             } catch (const ScriptError& e) {
                 err << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
                 return 2;

@@ -52,7 +52,8 @@ private:
     void Execute(const ScriptCommand& c, std::ostream& out);
     bool Gesture(const std::function<void()>& start);
     bool WaitForFinger();
-    bool StepOne();
+    // think: the autopilot may start a gesture before the step.
+    bool StepOne(bool think = true);
 
     Game& game_;
     Finger finger_;

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace dl {
 
@@ -180,6 +182,25 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
         out.push_back(ParseLine(line, t));
     }
     return out;
+}
+
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    constexpr std::streamoff kMaxScriptBytes = 16 << 20;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the script '" + path + "'";
+        return false;
+    }
+    file.seekg(0, std::ios::end);
+    if (file.tellg() > kMaxScriptBytes) {
+        error = "the script '" + path + "' is larger than 16 MiB";
+        return false;
+    }
+    file.seekg(0);
+    std::ostringstream s;
+    s << file.rdbuf();
+    text = s.str();
+    return true;
 }
 
 }  // namespace dl

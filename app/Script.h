@@ -39,4 +39,7 @@ private:
 // Reads the whole script before anything runs, so a bad line stops it before the first frame.
 std::vector<ScriptCommand> ParseScript(std::string_view text);
 
+// The text of a script file of at most 16 MiB; false with a message fit for the user otherwise.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
+
 }  // namespace dl

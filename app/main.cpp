@@ -10,7 +10,7 @@
 #include "engine/Preferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #ifdef DL_WITH_WINDOW
-#include "platform/sdl/WindowApp.h"
+#include "app/WindowRun.h"
 #endif
 
 using namespace dl;
@@ -33,14 +33,16 @@ int main(int argc, char** argv) {
         prefs = std::make_unique<MemoryPreferences>();
     } else {
         std::string error;
-        auto sql = SqlitePreferences::Open(opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir, &error);
+        auto sql = SqlitePreferences::Open(
+            opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir, &error);
         if (!sql) {
             std::cerr << "dreadlanes: " << error << "\n";
             return 1;
         }
         prefs = std::move(sql);
     }
-    if (!opt.saveCommand.empty()) return RunSaveTool(opt.saveCommand[1], *prefs, std::cin, std::cout, std::cerr);
+    if (!opt.saveCommand.empty())
+        return RunSaveTool(opt.saveCommand[1], *prefs, std::cin, std::cout, std::cerr);
 
     Game game(*prefs);
     if (opt.headless) return RunHeadless(game, opt, std::cout, std::cerr);

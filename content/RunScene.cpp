@@ -16,10 +16,11 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
-#include "track/PoolManager.h"
+#include "run/KeyControls.h"
 #include "run/SwipeController.h"
 #include "run/TileGenerator.h"
 #include "tasks/EnemyGenerator.h"
+#include "track/PoolManager.h"
 
 namespace dl::content {
 
@@ -37,6 +38,7 @@ Rig BuildRig(World& world) {
     player.transform().SetPosition({0, 1, kRigStartZ});
     rig.root = &player;
     rig.runner = player.AddComponent<SwipeController>();
+    player.AddComponent<KeyControls>();
 
     // Chest high and narrow: it touches what stands in its own lane only.
     auto* body = player.AddComponent<Collider>();

@@ -1,7 +1,5 @@
 #include "platform/sdl/InputBridge.h"
 
-#include "run/SwipeController.h"
-
 namespace dl::sdl {
 
 namespace {
@@ -38,15 +36,6 @@ Key KeyOf(SDL_Keycode k) {
         default:
             return Key::None;
     }
-}
-
-// The runner of a run on screen, or null in the menu.
-SwipeController* Runner() {
-    return SwipeController::Instance.get();
-}
-
-bool Shown(const GameObject* go) {
-    return go && go->activeInHierarchy();
 }
 
 }  // namespace
@@ -91,9 +80,6 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
             if (e.key.repeat) break;
             Key k = KeyOf(e.key.keysym.sym);
             if (k != Key::None) world_.input().KeyDown(k);
-            if (k == Key::Left || k == Key::A) KeySwipe(-1);
-            if (k == Key::Right || k == Key::D) KeySwipe(+1);
-            if (k == Key::Escape || k == Key::P) TogglePause();
             if (k == Key::F11) toggleFullscreen_ = true;
             break;
         }
@@ -112,7 +98,7 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
 }
 
 void InputBridge::Press(float x, float y) {
-    if (swipeDir_ != 0) {
+    if (world_.input().GetMouseButton() && !ownDownSampled_) {
         dropUntilUp_ = true;
         return;
     }
@@ -134,58 +120,9 @@ void InputBridge::Release(float x, float y) {
     world_.input().PointerUp(x, y);
 }
 
-void InputBridge::KeySwipe(int dir) {
-    // Only over a running corridor: on a panel the press could land on a button.
-    SwipeController* r = Runner();
-    if (!r || Shown(r->menuPanel)) return;
-    if (queuedCount_ < queued_.size()) queued_[queuedCount_++] = dir;
-}
-
 void InputBridge::BeforeStep(int windowW, int windowH) {
     world_.input().SetScreen(windowW, windowH);
-    if (swipeDir_ == 0) {
-        if (queuedCount_ == 0 || held_ || fingerDown_) return;
-        swipeDir_ = queued_[0];
-        for (size_t i = 1; i < queuedCount_; ++i) queued_[i - 1] = queued_[i];
-        --queuedCount_;
-        swipeFrame_ = 0;
-    }
-    // A finger's swipe from the centre: down, a tenth of the width over two frames, up.
-    const float cx = static_cast<float>(windowW) * 0.5f, cy = static_cast<float>(windowH) * 0.5f;
-    const float step = static_cast<float>(windowW) * 0.05f * static_cast<float>(swipeDir_);
-    Input& in = world_.input();
-    switch (swipeFrame_++) {
-        case 0:
-            in.PointerDown(cx, cy);
-            break;
-        case 1:
-            in.PointerMove(cx + step, cy);
-            break;
-        case 2:
-            in.PointerMove(cx + 2 * step, cy);
-            break;
-        default:
-            in.PointerUp(cx + 2 * step, cy);
-            swipeDir_ = 0;
-            break;
-    }
-}
-
-void InputBridge::TogglePause() {
-    SwipeController* r = Runner();
-    if (!r) return;
-    if (Shown(r->menuPanel)) {
-        // Resume only from the pause menu, never from the result screen.
-        if (Shown(r->back)) world_.Guard(*r, "Stop", [r] { r->Stop(false); });
-        return;
-    }
-    PauseRun();
-}
-
-void InputBridge::PauseRun() {
-    // As the pause button would: only while it is on screen.
-    SwipeController* r = Runner();
-    if (r && Shown(r->pause) && !Shown(r->menuPanel)) world_.Guard(*r, "Stop", [r] { r->Stop(true); });
+    ownDownSampled_ = (held_ || fingerDown_) && !dropUntilUp_;
 }
 
 void InputBridge::FocusChanged(bool focused) {
@@ -197,8 +134,8 @@ void InputBridge::FocusChanged(bool focused) {
             held_ = fingerDown_ = false;
             Release(lastX_, lastY_);
         }
-        PauseRun();
     }
+    // The game pauses a run of its own accord here, as the pause button would.
     world_.SetApplicationPause(!focused);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
-// SDL's events turned into the engine's pointer and keys. The left mouse button and the first
-// finger are the pointer; Left/Right and A/D swipe as a finger would; Escape and P pause and resume
-// a run; losing the focus pauses it.
+// SDL's events turned into the engine's input: the left mouse button and the first finger as the
+// pointer, the keys the game knows, the screen size, and the focus as the application's pause.
+// F11 and closing the window are the window's own business and are only reported.
 #include <SDL.h>
-
-#include <array>
 
 #include "engine/World.h"
 
@@ -16,7 +14,7 @@ public:
 
     // Window size in the units of SDL's mouse events.
     void Handle(const SDL_Event& e, int windowW, int windowH);
-    // Before each step: the screen size and the next piece of a key swipe.
+    // Before each step, which samples everything handed over so far.
     void BeforeStep(int windowW, int windowH);
 
     bool quitRequested() const { return quit_; }
@@ -26,15 +24,11 @@ public:
         toggleFullscreen_ = false;
         return t;
     }
-    bool swiping() const { return swipeDir_ != 0; }
 
 private:
     void Press(float x, float y);
     void Move(float x, float y);
     void Release(float x, float y);
-    void KeySwipe(int dir);
-    void TogglePause();
-    void PauseRun();
     void FocusChanged(bool focused);
 
     World& world_;
@@ -46,11 +40,10 @@ private:
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     float lastX_ = 0, lastY_ = 0;
-    bool dropUntilUp_ = false;  // a press that came during a key swipe
-    // Key swipes: one in progress, a few more queued.
-    int swipeDir_ = 0, swipeFrame_ = 0;
-    std::array<int, 4> queued_{};
-    size_t queuedCount_ = 0;
+    // Whether the game's last sample saw our pointer down; if the game holds the pointer and we did
+    // not, the game itself is pressing it (a key swipe), and a real press waits for its own release.
+    bool ownDownSampled_ = false;
+    bool dropUntilUp_ = false;
 };
 
 }  // namespace dl::sdl

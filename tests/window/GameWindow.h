@@ -21,7 +21,7 @@ class GameWindow {
 public:
     // A seeded game past its first run, so no tutorial stops the runner.
     explicit GameWindow(uint64_t seed, int w = 540, int h = 960)
-        : opt_(WindowOptions(w, h)), app_(game_.world(), opt_) {
+        : config_(WindowConfigOf(w, h)), app_(game_.world(), config_) {
         prefs_.SetInt("played", 5);
         game_.world().random().Seed(seed);
         std::string error;
@@ -31,7 +31,7 @@ public:
     }
 
     World& world() { return game_.world(); }
-    sdl::WindowApp& app() { return app_; }
+    sdl::Window& app() { return app_; }
     HeadlessDriver& driver() { return driver_; }
 
     void Script(const std::string& text) {
@@ -60,7 +60,7 @@ public:
     Vector2 OnScreen(Vector3 p) {
         const Camera* cam = world().mainCamera();
         const Transform& t = cam->transform();
-        const float w = static_cast<float>(opt_.width), h = static_cast<float>(opt_.height);
+        const float w = static_cast<float>(config_.width), h = static_cast<float>(config_.height);
         const sdl::Mat4 vp = sdl::Mat4::Perspective(cam->fieldOfView, w / h, cam->nearClip, cam->farClip) *
                              sdl::Mat4::View(t.position(), t.rotation());
         float x = 0, y = 0, wc = 0;
@@ -77,7 +77,7 @@ public:
         const Camera* cam = world().mainCamera();
         const Transform& t = cam->transform();
         const float depth = Vector3::Dot(p - t.position(), t.forward());
-        return static_cast<float>(opt_.height) /
+        return static_cast<float>(config_.height) /
                (2 * depth * std::tan(cam->fieldOfView * Mathf::Deg2Rad / 2));
     }
     // The pixel box of a UI element, top-left origin.
@@ -86,16 +86,16 @@ public:
     };
     Box OnScreen(const UIRect& r) {
         UIRectF f = world().ui().RectOf(r);
-        Vector2 tl = world().ui().ToPixels({f.x, f.y + f.h}, opt_.width, opt_.height);
-        Vector2 br = world().ui().ToPixels({f.x + f.w, f.y}, opt_.width, opt_.height);
+        Vector2 tl = world().ui().ToPixels({f.x, f.y + f.h}, config_.width, config_.height);
+        Vector2 br = world().ui().ToPixels({f.x + f.w, f.y}, config_.width, config_.height);
         return {int(tl.x), int(tl.y), int(br.x), int(br.y)};
     }
 
 private:
     MemoryPreferences prefs_;
     Game game_{prefs_};
-    Options opt_;
-    sdl::WindowApp app_;
+    sdl::WindowConfig config_;
+    sdl::Window app_;
     HeadlessDriver driver_{game_};
     bool opened_ = false;
 };

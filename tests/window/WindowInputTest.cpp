@@ -28,13 +28,13 @@ class WindowInput : public ::testing::Test {
 protected:
     MemoryPreferences prefs;
     std::unique_ptr<Game> game;
-    std::unique_ptr<sdl::WindowApp> app;
+    std::unique_ptr<sdl::Window> app;
 
     void SetUp() override {
         DL_NEED_DISPLAY();
         prefs.SetInt("played", 5);  // no first-run hint stopping the runner
         game = std::make_unique<Game>(prefs);
-        app = std::make_unique<sdl::WindowApp>(game->world(), WindowOptions());
+        app = std::make_unique<sdl::Window>(game->world(), WindowConfigOf());
         std::string error;
         ASSERT_TRUE(app->Open(&error)) << error;
         game->Boot();
@@ -118,6 +118,32 @@ TEST_F(WindowInput, ArrowsAndLettersSwipeAsAFingerWould) {
     Key(SDLK_a);
     ASSERT_TRUE(Until(12, [] { return Runner()->destination == 0.0f; }));
     EXPECT_FALSE(Runner()->locking);
+}
+
+TEST_F(WindowInput, APressWhileAKeySwipeHoldsThePointerIsDroppedUntilItsRelease) {
+    StartRunWithTheMouse();
+    Key(SDLK_LEFT);
+    Frames(2);  // the key, then the swipe's press
+    ASSERT_TRUE(world().input().GetMouseButton());
+    // Let through, this press would take over the key's swipe and turn it into one to the right.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 480);
+    Frames(1);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 500;
+    e.motion.y = 480;
+    Push(e);
+    Frames(1);
+    Mouse(SDL_MOUSEBUTTONUP, 500, 480);
+    Frames(8);
+    EXPECT_EQ(Runner()->destination, -2.5f);
+    EXPECT_FALSE(world().input().GetMouseButton());
+    // The next press is the player's again.
+    Mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    Frames(1);
+    EXPECT_TRUE(world().input().GetMouseButtonDown());
+    Mouse(SDL_MOUSEBUTTONUP, 270, 480);
+    Frames(1);
 }
 
 TEST_F(WindowInput, EscapeAndPPauseAndResumeButNeverLeaveTheResultScreen) {

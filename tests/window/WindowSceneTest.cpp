@@ -35,7 +35,7 @@ struct WindowScene : ::testing::Test {
     }
     // One stepped frame in a window of this size, as the player would see it.
     sdl::PngImage Picture(int w, int h) {
-        sdl::WindowApp app(world, WindowOptions(w, h));
+        sdl::Window app(world, WindowConfigOf(w, h));
         std::string error;
         EXPECT_TRUE(app.Open(&error)) << error;
         EXPECT_TRUE(app.Advance());

@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/Options.h"
 #include "engine/Math.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/WindowApp.h"
+#include "platform/sdl/Window.h"
 
 namespace dl::test {
 
@@ -36,8 +35,8 @@ inline bool DisplayUsable() {
     return usable;
 }
 
-#define DL_NEED_DISPLAY()                                                                    \
-    do {                                                                                     \
+#define DL_NEED_DISPLAY()                                                                     \
+    do {                                                                                      \
         if (!DisplayUsable()) GTEST_SKIP() << "no xvfb-run, and no off-screen OpenGL either"; \
     } while (0)
 
@@ -74,14 +73,13 @@ inline Vector2 Project(Vector3 p, float fovY, int w, int h) {
     return {(nx + 1) * 0.5f * static_cast<float>(w), (1 - ny) * 0.5f * static_cast<float>(h)};
 }
 
-inline Options WindowOptions(int w = 540, int h = 960) {
-    Options o;
-    o.width = w;
-    o.height = h;
-    o.frames = 0;
-    o.screenshot = "unused.png";  // an unpaced window on the simulated clock
-    o.memoryPrefs = true;
-    return o;
+// A hidden, unpaced window on the simulated clock, so pictures repeat.
+inline sdl::WindowConfig WindowConfigOf(int w = 540, int h = 960) {
+    sdl::WindowConfig c;
+    c.width = w;
+    c.height = h;
+    c.pacing = sdl::WindowConfig::Pacing::Unpaced;
+    return c;
 }
 
 inline std::string TempPath(const std::string& name) {

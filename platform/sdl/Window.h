@@ -1,26 +1,16 @@
 #pragma once
-// The game in a window: SDL2 window and input, OpenGL 3.3 core picture, paced at the game's
-// target frame rate.
-#include <algorithm>
-#include <functional>
-#include <iosfwd>
+// The game's world in a window: SDL2 window and input, OpenGL 3.3 core picture, and the pace of the
+// steps. It reads and feeds the world through the engine only; what to play is its driver's choice.
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/Options.h"
 #include "platform/sdl/PngFile.h"
 
 struct SDL_Window;
 
 namespace dl {
 
-class Game;
 class World;
-
-// The window front end of main(): boots the game and plays until the window closes, driven by
-// --script or --autoplay when given, like a headless run.
-int RunWindow(Game& game, const Options& opt);
 
 namespace sdl {
 
@@ -32,14 +22,27 @@ class SceneRenderer;
 class UIRenderer;
 struct GLApi;
 
-class WindowApp {
+struct WindowConfig {
+    enum class Pacing {
+        // Shown; steps on the real clock at the game's frame rate, each drawn and presented.
+        RealTime,
+        // Hidden; steps as fast as they are asked for, on the world's simulated clock, drawn only
+        // for a capture, so pictures repeat.
+        Unpaced,
+        // Hidden and unpaced; every step drawn off-screen and finished, so a frame's cost can be timed.
+        Bench,
+    };
+    int width = 540, height = 960;
+    bool fullscreen = false;
+    Pacing pacing = Pacing::RealTime;
+};
+
+class Window {
 public:
-    // opt gives the size and full screen; --bench-frames and --screenshot with --frames make the
-    // window hidden and unpaced, on the simulated clock, so pictures and timings repeat.
-    WindowApp(World& world, const Options& opt);
-    ~WindowApp();
-    WindowApp(const WindowApp&) = delete;
-    WindowApp& operator=(const WindowApp&) = delete;
+    Window(World& world, const WindowConfig& config);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     bool Open(std::string* error);
 
@@ -50,20 +53,14 @@ public:
     bool Advance();
     long long frame() const { return frame_; }
 
-    // Frame times in milliseconds (step and picture), recorded while timing is on.
-    void SetTiming(bool on) {
-        timing_ = on;
-        if (on) frameTimes_.reserve(static_cast<size_t>(std::max<long long>(opt_.benchFrames, 0)) + 1);
-    }
-    const std::vector<double>& frameTimes() const { return frameTimes_; }
-
     // Draws the world as it stands into the back buffer.
     void Render();
     // Draws the world into an image of the window's size.
     bool Capture(PngImage& image, std::string* error);
+    // Captures and writes a PNG.
+    bool Screenshot(const std::string& path, std::string* error);
 
     SDL_Window* window() const { return window_; }
-    InputBridge& input() { return *input_; }
     // Size of the picture in pixels.
     int drawableWidth() const;
     int drawableHeight() const;
@@ -75,13 +72,11 @@ private:
     void RenderTo(int width, int height);
 
     World& world_;
-    Options opt_;
+    WindowConfig config_;
     bool paced_ = true, bench_ = false;
     long long frame_ = 0;
-    double clockStart_ = 0, nextStep_ = 0;
+    double nextStep_ = 0;
     int skipped_ = 0;
-    bool timing_ = false;
-    std::vector<double> frameTimes_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;

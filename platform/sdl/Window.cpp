@@ -1,17 +1,10 @@
-#include "platform/sdl/WindowApp.h"
+#include "platform/sdl/Window.h"
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <cstdint>
+#include <vector>
 
-#include "app/Game.h"
-#include "app/HeadlessDriver.h"
-#include "content/Scenes.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
@@ -39,7 +32,7 @@ double Seconds() {
 }  // namespace
 
 // An off-screen target of the window's size, so captures never depend on what the window shows.
-struct WindowApp::Target {
+struct Window::Target {
     GLApi& gl;
     GLuint fbo = 0, color = 0, depth = 0;
     Target(GLApi& g, int w, int h) : gl(g) {
@@ -63,12 +56,12 @@ struct WindowApp::Target {
     }
 };
 
-WindowApp::WindowApp(World& world, const Options& opt) : world_(world), opt_(opt) {
-    bench_ = opt.benchFrames > 0;
-    paced_ = !bench_ && !(!opt.screenshot.empty() && opt.frames >= 0);
+Window::Window(World& world, const WindowConfig& config) : world_(world), config_(config) {
+    bench_ = config.pacing == WindowConfig::Pacing::Bench;
+    paced_ = config.pacing == WindowConfig::Pacing::RealTime;
 }
 
-WindowApp::~WindowApp() {
+Window::~Window() {
     // GL objects go while their context is still current.
     benchTarget_.reset();
     ui_.reset();
@@ -80,7 +73,7 @@ WindowApp::~WindowApp() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool WindowApp::Open(std::string* error) {
+bool Window::Open(std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what;
         return false;
@@ -104,9 +97,9 @@ bool WindowApp::Open(std::string* error) {
     const bool hidden = !paced_;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (opt_.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
-                               opt_.height, flags);
+    if (config_.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                               config_.height, flags);
     if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
@@ -133,26 +126,26 @@ bool WindowApp::Open(std::string* error) {
     world_.input().SetScreen(ww, wh);
     if (bench_) benchTarget_ = std::make_unique<Target>(*gl_, drawableWidth(), drawableHeight());
     if (paced_) {
-        clockStart_ = nextStep_ = Seconds();
-        const double start = clockStart_;
+        nextStep_ = Seconds();
+        const double start = nextStep_;
         world_.SetRealClock([start] { return Seconds() - start; });
     }
     return true;
 }
 
-int WindowApp::drawableWidth() const {
+int Window::drawableWidth() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return w;
 }
 
-int WindowApp::drawableHeight() const {
+int Window::drawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
 }
 
-bool WindowApp::PollEvents() {
+bool Window::PollEvents() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_Event e;
@@ -168,7 +161,7 @@ bool WindowApp::PollEvents() {
     return true;
 }
 
-void WindowApp::StepOnce() {
+void Window::StepOnce() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     input_->BeforeStep(ww, wh);
@@ -176,13 +169,13 @@ void WindowApp::StepOnce() {
     ++frame_;
 }
 
-bool WindowApp::Advance() {
+bool Window::Advance() {
     if (!PollEvents() || world_.application().quitRequested) return false;
     StepOnce();
     return true;
 }
 
-void WindowApp::RenderTo(int width, int height) {
+void Window::RenderTo(int width, int height) {
     if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
     collector_->Collect(world_);
@@ -190,11 +183,11 @@ void WindowApp::RenderTo(int width, int height) {
     ui_->Draw(world_, *collector_, width, height);
 }
 
-void WindowApp::Render() {
+void Window::Render() {
     RenderTo(drawableWidth(), drawableHeight());
 }
 
-bool WindowApp::Capture(PngImage& image, std::string* error) {
+bool Window::Capture(PngImage& image, std::string* error) {
     const int w = drawableWidth(), h = drawableHeight();
     Target target(*gl_, w, h);
     if (!target.complete()) {
@@ -218,7 +211,12 @@ bool WindowApp::Capture(PngImage& image, std::string* error) {
     return true;
 }
 
-void WindowApp::WaitForStep() {
+bool Window::Screenshot(const std::string& path, std::string* error) {
+    PngImage image;
+    return Capture(image, error) && image.Write(path, error);
+}
+
+void Window::WaitForStep() {
     const int rate = world_.application().targetFrameRate > 0 ? world_.application().targetFrameRate : 60;
     const double step = 1.0 / rate;
     double now = Seconds();
@@ -234,17 +232,15 @@ void WindowApp::WaitForStep() {
     if (now - nextStep_ > kMaxCatchUp * step) nextStep_ = now;
 }
 
-void WindowApp::Frame() {
+void Window::Frame() {
     if (!PollEvents()) return;
     if (paced_) WaitForStep();
     if (world_.application().quitRequested) return;
-    const double t0 = Seconds();
     StepOnce();
     if (bench_) {
         gl_->BindFramebuffer(GL_FRAMEBUFFER, benchTarget_->fbo);
         RenderTo(drawableWidth(), drawableHeight());
         glFinish();
-        if (timing_) frameTimes_.push_back((Seconds() - t0) * 1000.0);
         return;
     }
     if (!paced_) return;
@@ -259,105 +255,4 @@ void WindowApp::Frame() {
 }
 
 }  // namespace sdl
-
-namespace {
-
-bool ReadScript(const std::string& path, std::string& text, std::string& error) {
-    constexpr std::streamoff kMaxScriptBytes = 16 << 20;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the script '" + path + "'";
-        return false;
-    }
-    file.seekg(0, std::ios::end);
-    if (file.tellg() > kMaxScriptBytes) {
-        error = "the script '" + path + "' is larger than 16 MiB";
-        return false;
-    }
-    file.seekg(0);
-    std::ostringstream s;
-    s << file.rdbuf();
-    text = s.str();
-    return true;
-}
-
-std::string FrameFigures(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) {
-        size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
-        return ms[std::min(i > 0 ? i - 1 : 0, ms.size() - 1)];
-    };
-    char line[128];
-    std::snprintf(line, sizeof line, "frames %zu median %.1f ms p99 %.1f ms", ms.size(), pct(0.5), pct(0.99));
-    return line;
-}
-
-}  // namespace
-
-int RunWindow(Game& game, const Options& opt) {
-    World& world = game.world();
-    world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
-    if (opt.seed) world.random().Seed(*opt.seed);
-    std::string script, error;
-    if (!opt.script.empty() && !ReadScript(opt.script, script, error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        return 2;
-    }
-    sdl::WindowApp app(world, opt);
-    if (!app.Open(&error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        return 1;
-    }
-    // The same driver as a headless run, so scripts and the autopilot play the same game; the
-    // window only paces and draws each frame it asks for.
-    HeadlessDriver driver(game);
-    driver.SetStartScene(opt.scene);
-    driver.SetStepper([&app](World&) { app.Frame(); });
-    const bool bench = opt.benchFrames > 0;
-    driver.SetAutoplay(opt.autoplay || bench);
-    driver.SetFrameCap(bench ? -1 : opt.frames);
-    try {
-        if (bench) {
-            // The run's own frames count, from the first one in the corridor.
-            constexpr long long kMaxLeadIn = 60 * 60;
-            driver.StepUntil(kMaxLeadIn, [&] { return world.activeSceneIndex() == content::kRunScene; });
-            app.SetTiming(true);
-            driver.StepUntil(
-                -1, [&] { return static_cast<long long>(app.frameTimes().size()) >= opt.benchFrames; });
-        } else if (!opt.script.empty()) {
-            driver.RunScriptText(script, std::cout);
-        } else {
-            if (opt.autoplay) driver.PlayOut(-1);
-            while (driver.Step()) {
-            }
-        }
-    } catch (const ScriptError& e) {
-        std::cerr << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
-        return 2;
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "dreadlanes: " << e.what() << "\n";
-        return 2;
-    } catch (const std::exception& e) {
-        std::cerr << "dreadlanes: " << e.what() << "\n";
-        return 1;
-    }
-    if (bench) {
-        if (app.frameTimes().empty()) {
-            std::cerr << "dreadlanes: the run never started, no frames to time\n";
-            return 1;
-        }
-        std::cout << FrameFigures(app.frameTimes()) << "\n";
-        return 0;
-    }
-    if (opt.dump) std::cout << driver.Dump() << "\n";
-    if (!opt.screenshot.empty()) {
-        sdl::PngImage image;
-        if (!app.Capture(image, &error) || !image.Write(opt.screenshot, &error)) {
-            std::cerr << "dreadlanes: " << error << "\n";
-            return 1;
-        }
-    }
-    return 0;
-}
-
 }  // namespace dl

@@ -1,0 +1,124 @@
+#include "app/WindowRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/HeadlessDriver.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "content/Scenes.h"
+#include "engine/World.h"
+#include "platform/sdl/Window.h"
+
+namespace dl {
+
+namespace {
+
+sdl::WindowConfig ConfigOf(const Options& opt) {
+    sdl::WindowConfig c;
+    c.width = opt.width;
+    c.height = opt.height;
+    c.fullscreen = opt.fullscreen;
+    // A timed or pictured run of a set length must repeat: hidden, on the simulated clock.
+    if (opt.benchFrames > 0)
+        c.pacing = sdl::WindowConfig::Pacing::Bench;
+    else if (!opt.screenshot.empty() && opt.frames >= 0)
+        c.pacing = sdl::WindowConfig::Pacing::Unpaced;
+    return c;
+}
+
+std::string FrameFigures(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    auto pct = [&](double p) {
+        size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
+        return ms[std::min(i > 0 ? i - 1 : 0, ms.size() - 1)];
+    };
+    char line[128];
+    std::snprintf(line, sizeof line, "frames %zu median %.1f ms p99 %.1f ms", ms.size(), pct(0.5), pct(0.99));
+    return line;
+}
+
+}  // namespace
+
+int RunWindow(Game& game, const Options& opt) {
+    World& world = game.world();
+    world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
+    if (opt.seed) world.random().Seed(*opt.seed);
+    std::string script, error;
+    if (!opt.script.empty() && !ReadScriptFile(opt.script, script, error)) {
+        std::cerr << "dreadlanes: " << error << "\n";
+        return 2;
+    }
+    sdl::Window window(world, ConfigOf(opt));
+    if (!window.Open(&error)) {
+        std::cerr << "dreadlanes: " << error << "\n";
+        return 1;
+    }
+    const bool bench = opt.benchFrames > 0;
+    // Step and picture of each frame, in milliseconds, once the run is under way.
+    bool timing = false;
+    std::vector<double> frameTimes;
+    if (bench) frameTimes.reserve(static_cast<size_t>(opt.benchFrames) + 1);
+
+    // The same driver as a headless run, so scripts and the autopilot play the same game; the
+    // window only paces and draws each frame it asks for.
+    HeadlessDriver driver(game);
+    driver.SetStartScene(opt.scene);
+    driver.SetStepper([&](World&) {
+        const auto t0 = std::chrono::steady_clock::now();
+        window.Frame();
+        if (timing)
+            frameTimes.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    });
+    driver.SetAutoplay(opt.autoplay || bench);
+    driver.SetFrameCap(bench ? -1 : opt.frames);
+    try {
+        if (bench) {
+            // The run's own frames count, from the first one in the corridor.
+            constexpr long long kMaxLeadIn = 60 * 60;
+            driver.StepUntil(kMaxLeadIn, [&] { return world.activeSceneIndex() == content::kRunScene; });
+            timing = true;
+            driver.StepUntil(-1,
+                             [&] { return static_cast<long long>(frameTimes.size()) >= opt.benchFrames; });
+        } else if (!opt.script.empty()) {
+            driver.RunScriptText(script, std::cout);
+        } else {
+            if (opt.autoplay) driver.PlayOut(-1);
+            while (driver.Step()) {
+            }
+        }
+    } catch (const ScriptError& e) {
+        std::cerr << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
+        return 2;
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "dreadlanes: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "dreadlanes: " << e.what() << "\n";
+        return 1;
+    }
+    if (bench) {
+        if (frameTimes.empty()) {
+            std::cerr << "dreadlanes: the run never started, no frames to time\n";
+            return 1;
+        }
+        std::cout << FrameFigures(frameTimes) << "\n";
+        return 0;
+    }
+    if (opt.dump) std::cout << driver.Dump() << "\n";
+    if (!opt.screenshot.empty() && !window.Screenshot(opt.screenshot, &error)) {
+        std::cerr << "dreadlanes: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace dl
