@@ -94,16 +94,28 @@ Rig BuildRig(World& world) {
     return rig;
 }
 
-void AddScreenFilter(World& world) {
+ScreenFilter& AddScreenFilter(World& world) {
     GameObject& go = world.CreateObject("ScreenFilter");
     auto* filter = go.AddComponent<ScreenFilter>();
     filter->SourceLuts = ColourGrades();
     filter->Blur = true;
+    return *filter;
 }
 
 }  // namespace
 
-void BuildRunScene(World& world) {
+PoolManager& AddPool(World& world) {
+    return *world.CreateObject("PoolManager").AddComponent<PoolManager>();
+}
+
+EnemyGenerator& AddSpawner(World& world) {
+    auto* spawner = world.CreateObject("EnemyGenerator").AddComponent<EnemyGenerator>();
+    spawner->enemies = MonsterTemplates();
+    spawner->items = {&Medkit(), &Coin()};
+    return *spawner;
+}
+
+RunScene BuildRunScene(World& world) {
     RenderSettings& rs = world.renderSettings();
     rs.ambientLight = palette::kAmbient;
     rs.fog = true;
@@ -114,15 +126,14 @@ void BuildRunScene(World& world) {
 
     AddSaveStore(world);
     Rig rig = BuildRig(world);
-    AddScreenFilter(world);  // after the runner: its creation step installs the runner's generator
+    // After the runner: its creation step installs the runner's generator.
+    ScreenFilter& filter = AddScreenFilter(world);
 
-    world.CreateObject("PoolManager").AddComponent<PoolManager>();
+    PoolManager& pool = AddPool(world);
+    EnemyGenerator& spawner = AddSpawner(world);
 
-    auto* spawner = world.CreateObject("EnemyGenerator").AddComponent<EnemyGenerator>();
-    spawner->enemies = MonsterTemplates();
-    spawner->items = {&Medkit(), &Coin()};
-
-    world.CreateObject("TileGenerator").AddComponent<TileGenerator>()->tiles = {&TrackTile(), &EndTile()};
+    auto* track = world.CreateObject("TileGenerator").AddComponent<TileGenerator>();
+    track->tiles = {&TrackTile(), &EndTile()};
 
     auto* menu = world.CreateObject("MenuScript").AddComponent<MenuScript>();
     menu->clips = clips::MenuClips();
@@ -146,6 +157,7 @@ void BuildRunScene(World& world) {
     r.bestScore = hud.bestScore;
     r.healthBar = hud.healthBar;
     r.endSound = {&clips::kFatalHit, &clips::kHit, &clips::kUnusedSting, &clips::kEndTrack};
+    return {rig.root, rig.runner, rig.banner, &filter, &pool, &spawner, track, menu, hud};
 }
 
 }  // namespace dl::content

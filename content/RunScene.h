@@ -1,7 +1,17 @@
 #pragma once
-// Build index 1: the run.
+// Build index 1: the run. Its parts come back to the caller, and the corridor's pool and spawner
+// can be built on their own, so that smaller scenes are made of the same pieces.
+#include "content/Hud.h"
+
 namespace dl {
 
+class EnemyGenerator;
+class GameObject;
+class MenuScript;
+class PoolManager;
+class ScreenFilter;
+class SwipeController;
+class TileGenerator;
 class World;
 
 namespace content {
@@ -9,7 +19,23 @@ namespace content {
 // Where the rig stands when the run begins: on the first tile, just before its gate.
 constexpr float kRigStartZ = -4;
 
-void BuildRunScene(World& world);
+struct RunScene {
+    GameObject* rig = nullptr;
+    SwipeController* runner = nullptr;
+    GameObject* banner = nullptr;  // the task text in front of the eyes
+    ScreenFilter* filter = nullptr;
+    PoolManager* pool = nullptr;
+    EnemyGenerator* spawner = nullptr;
+    TileGenerator* track = nullptr;
+    MenuScript* menu = nullptr;
+    RunHud hud;
+};
+
+RunScene BuildRunScene(World& world);
+
+PoolManager& AddPool(World& world);
+// Every monster template and both pickups; it pools those the save has unlocked when it starts.
+EnemyGenerator& AddSpawner(World& world);
 
 }  // namespace content
 }  // namespace dl

@@ -506,7 +506,7 @@ void World::LogException(Component& c, const char* step, const char* what) {
     char* dem = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
     std::string type = status == 0 && dem ? dem : typeid(c).name();
     std::free(dem);
-    log_.Info("exception in " + type + "." + step + " on '" + c.name() + "': " + what);
+    log_.Error("exception in " + type + "." + step + " on '" + c.name() + "': " + what);
 }
 
 }  // namespace dl

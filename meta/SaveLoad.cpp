@@ -77,14 +77,14 @@ void SaveLoad::Load() {
         }
         kept = std::string("kept it under \"") + kDamagedKey + "\"";
     }
-    world().log().Info("save: \"data\" could not be read (" + why + "); " + kept);
+    world().log().Error("save: \"data\" could not be read (" + why + "); " + kept);
     throw std::runtime_error("the saved record under \"data\" could not be read: " + why);
 }
 
 bool SaveLoad::AddCoins(int64_t delta) {
     if (gamedata->AddCoins(delta)) return true;
-    world().log().Info("save: coin change of " + std::to_string(delta) + " refused: coins " +
-                       std::to_string(gamedata->coins) + " would leave the 32-bit range");
+    world().log().Warning("save: coin change of " + std::to_string(delta) + " refused: coins " +
+                          std::to_string(gamedata->coins) + " would leave the 32-bit range");
     return false;
 }
 

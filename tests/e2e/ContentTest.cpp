@@ -8,35 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/HeadlessDriver.h"
 #include "content/Monsters.h"
 #include "content/Pickups.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
-#include "engine/Preferences.h"
 #include "engine/Render.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
 #include "run/SwipeController.h"
 #include "tasks/EnemyGenerator.h"
+#include "tests/support/GameHarness.h"
 #include "track/Lanes.h"
 
 namespace dl {
 namespace {
 
-struct Playthrough {
-    MemoryPreferences prefs;
-    Game game{prefs};
-    HeadlessDriver driver{game};
-    std::ostringstream out;
-
-    Playthrough(uint64_t seed, int played) {
-        game.world().random().Seed(seed);
-        prefs.SetInt("played", played);
-    }
-    void Run(const std::string& script) { driver.RunScriptText(script, out); }
-    World& world() { return game.world(); }
+struct Playthrough : testing::GameHarness {
+    Playthrough(uint64_t seed, int played) : GameHarness(seed) { prefs.SetInt("played", played); }
     bool Shown(const char* name) { return world().Find(name) != nullptr; }
 };
 
@@ -62,7 +50,8 @@ TEST(RunScene, StartsWithOnlyTheRunningHudAndItsButtonsPauseResumeAndLeave) {
 
     s.Run("click Pause\nclick Menu");
     EXPECT_TRUE(s.Shown("Loading"));
-    EXPECT_TRUE(s.driver.StepUntil(120, [&] { return s.world().activeSceneIndex() == 0; }));
+    auto inMenu = [&] { return s.world().activeSceneIndex() == 0; };
+    EXPECT_TRUE(s.StepUntil(120, inMenu, "the menu scene"));
     EXPECT_TRUE(s.Shown("Start"));
 }
 

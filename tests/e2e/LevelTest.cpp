@@ -6,29 +6,18 @@
 #include <sstream>
 #include <string>
 
-#include "app/Game.h"
-#include "app/HeadlessDriver.h"
-#include "engine/Preferences.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
+#include "tests/support/GameHarness.h"
 #include "track/IGenerator.h"
 #include "track/Lanes.h"
 
 namespace dl {
 namespace {
 
+using Playthrough = testing::GameHarness;
+
 constexpr long long kLevelFrames = 60 * 60 * 15;  // a level takes about 13 minutes
-
-struct Playthrough {
-    MemoryPreferences prefs;
-    Game game{prefs};
-    HeadlessDriver driver{game};
-    std::ostringstream out;
-
-    explicit Playthrough(uint64_t seed) { game.world().random().Seed(seed); }
-    void Run(const std::string& script) { driver.RunScriptText(script, out); }
-    World& world() { return game.world(); }
-};
 
 int LaneOf(const SwipeController& r) {
     return lanes::Of(r.destination);
@@ -41,7 +30,7 @@ TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
         const SwipeController* r = SwipeController::Instance.get();
         return r && r->tutorial->activeSelf();
     };
-    ASSERT_TRUE(s.driver.StepUntil(600, hintShown));
+    ASSERT_TRUE(s.StepUntil(600, hintShown, "the first run's hint"));
     EXPECT_EQ(SwipeController::Instance->forwardSpeed, 0);  // standing until a left swipe
     EXPECT_EQ(s.driver.PlayOut(kLevelFrames), Autopilot::Outcome::Ended);
 
@@ -59,7 +48,8 @@ TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
 TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {
     Playthrough s(23);
     s.Run("pref played 1\nclick Start");  // not the first run: no tutorial, no grace
-    ASSERT_TRUE(s.driver.StepUntil(300, [&] { return SwipeController::Instance.get() != nullptr; }));
+    auto running = [] { return SwipeController::Instance.get() != nullptr; };
+    ASSERT_TRUE(s.StepUntil(300, running, "the run scene"));
 
     // Whenever the lanes are open, swipe towards the nearest wrong lane of the task.
     long long frames = 0;

@@ -125,7 +125,7 @@ TEST(Random, AWorldSeedsItselfFromTheSystemAndTheLoggedSeedReplaysItsDraws) {
     EXPECT_NE(second.Load(), drawn);
 
     ASSERT_EQ(first.world.log().lines().size(), 1u);
-    const std::string line = first.world.log().lines()[0];
+    const std::string line = first.world.log().lines()[0].text;
     std::smatch m;
     ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(random seed (\d+) \(replay with --seed (\d+)\))")))
         << line;

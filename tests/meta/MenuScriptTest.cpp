@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "meta/MenuScript.h"
 #include "meta/SaveLoad.h"
+#include "tests/support/SceneHarness.h"
 
 namespace dl {
 namespace {
@@ -20,22 +21,18 @@ constexpr int kLoadingFrames = 54;  // 0.9 s at 60 frames per second
 
 // Both scenes as the game builds them: the save store first, then a menu with its loading screen,
 // its balance text and the controls bound to its operations.
-class Game {
+class Game : public testing::SceneHarness {
 public:
     static constexpr int kScreenW = 1080, kScreenH = 1920;
     static constexpr Vector3 kMenuAt{1, 2, 3};
 
-    MemoryPreferences prefs;
     AudioClip start{"start", 1}, navigate{"navigate", 1}, pack{"pack", 1}, page{"page", 1};
-    World world{prefs};
     MenuScript* menu = nullptr;
     GameObject* loading = nullptr;
     UIText* coinCount = nullptr;
     Ref<GameObject> marker;  // an object of the scene, gone once the scene is replaced
 
-    Game() {
-        world.log().Capture(true);
-        world.input().SetScreen(kScreenW, kScreenH);
+    Game() : SceneHarness(kScreenW, kScreenH) {
         world.RegisterScene(0, "Menu", [this](World& w) {
             Build(w, "MenuMarker");
             Control(w, "Play", {0, 300}, [this] { menu->StartGame(); });
@@ -52,25 +49,14 @@ public:
         world.LoadScene(index);
         world.Step();  // the menu starts
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step();
-    }
     // A tap on a control, pressed and released within one frame.
     void Tap(const char* control) {
         Vector2 at = world.ui().ToPixels(Where(control), kScreenW, kScreenH);
-        world.input().PointerDown(at.x, at.y);
-        world.input().PointerUp(at.x, at.y);
-        world.Step();
+        SceneHarness::Tap(at.x, at.y);
     }
 
     SaveLoad& store() { return *SaveLoad::Instance; }
     int played() { return prefs.GetInt("played"); }
-    bool StepsFailed() { return world.log().Contains("exception"); }
-    std::string Log() {
-        std::string all;
-        for (const auto& l : world.log().lines()) all += l + "\n";
-        return all;
-    }
 
 private:
     void Build(World& w, const char* markerName) {
@@ -118,7 +104,6 @@ TEST(MenuStart, ListensToSavesSetsTheFrameRateAndShowsTheBalance) {
     record.random = 0;  // a hand-edited save: no usable multiplier
     g.store().Save();
     EXPECT_EQ(g.coinCount->text, "0");
-    EXPECT_FALSE(g.StepsFailed()) << g.Log();
 }
 
 // The two controls that leave a scene through the loading screen.
@@ -160,7 +145,6 @@ TEST(MenuLoading, ShowsTheLoadingScreenFor0Point9SecondsThenLoadsInTheBackground
         EXPECT_EQ(g.world.activeSceneIndex(), c.to);
         EXPECT_GT(g.world.time().frameCount, tapped + kLoadingFrames);
         EXPECT_EQ(g.played(), played + c.playedAdded);
-        EXPECT_FALSE(g.StepsFailed()) << g.Log();
     }
 }
 
@@ -182,18 +166,16 @@ TEST(MenuRestart, CountsTheRunAndReloadsTheSceneAtTheEndOfTheFrame) {
     EXPECT_FALSE(before) << "the scene was built again within the frame";
     EXPECT_TRUE(g.marker);
     EXPECT_EQ(g.world.activeSceneName(), "Game");
-    EXPECT_FALSE(g.StepsFailed()) << g.Log();
 }
 
 TEST(MenuRestart, NeedsNoMenu) {
-    MemoryPreferences prefs;
-    World world(prefs);
-    world.RegisterScene(1, "Game", [](World& w) { w.CreateObject("Marker"); });
-    world.LoadScene(1);
-    prefs.SetInt("played", 6);
+    testing::SceneHarness scene;
+    World& world = scene.world;
+    scene.LoadScene([](World& w) { w.CreateObject("Marker"); });
+    scene.prefs.SetInt("played", 6);
     Ref<GameObject> before = world.Find("Marker");
     MenuScript::RestartGame(world);
-    EXPECT_EQ(prefs.GetInt("played"), 7);
+    EXPECT_EQ(scene.prefs.GetInt("played"), 7);
     EXPECT_FALSE(before);
     EXPECT_NE(world.Find("Marker"), nullptr);
 }
@@ -222,7 +204,6 @@ TEST(MenuSaving, PauseResumeAndQuitEachSaveTheRecordAndThePreferences) {
         g.store().gamedata->coins = 0;
         g.store().Load();
         EXPECT_EQ(g.store().gamedata->coins, unsaved) << "the record was stored";
-        EXPECT_FALSE(g.StepsFailed()) << g.Log();
     }
 }
 

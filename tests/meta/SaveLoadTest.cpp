@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
+#include "tests/support/SceneHarness.h"
 
 namespace dl {
 namespace {
@@ -40,14 +41,16 @@ codec::SaveRecord Stored(IPreferences& prefs) {
     return record ? *record.value : codec::SaveRecord{};
 }
 
+void CopyInto(MemoryPreferences& to, const MemoryPreferences& from) {
+    for (const auto& [key, value] : from.ints()) to.SetInt(key, value);
+    for (const auto& [key, value] : from.strings()) to.SetString(key, value);
+}
+
 // A world whose scenes each start with the save store, as the real ones do; `extra` adds the rest.
-struct Game {
-    MemoryPreferences& prefs;
-    World world{prefs};
+struct Game : testing::SceneHarness {
     std::function<void(World&, int)> extra = [](World&, int) {};
 
-    explicit Game(MemoryPreferences& p) : prefs(p) {
-        world.log().Capture(true);
+    Game() {
         for (int index : {0, 1}) {
             world.RegisterScene(index, "Scene" + std::to_string(index), [this, index](World& w) {
                 content::AddSaveStore(w);
@@ -55,6 +58,8 @@ struct Game {
             });
         }
     }
+    // The next launch, with what an earlier one stored.
+    explicit Game(const MemoryPreferences& stored) : Game() { CopyInto(prefs, stored); }
     SaveLoad& store() { return *SaveLoad::Instance; }
 };
 
@@ -75,9 +80,9 @@ TEST(SaveLoad, SaveThenLoadGivesBackTheRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MemoryPreferences prefs;
+        MemoryPreferences stored;
         {
-            Game g(prefs);
+            Game g;
             g.world.LoadScene(0);
             *g.store().gamedata = c.data;
             g.store().Save();
@@ -89,9 +94,10 @@ TEST(SaveLoad, SaveThenLoadGivesBackTheRecord) {
             EXPECT_EQ(got.random, c.data.random);
             EXPECT_EQ(got.enemy, c.data.enemy);
             EXPECT_EQ(got.capacity, c.storedCapacity);
+            CopyInto(stored, g.prefs);
         }
         // The next launch reads the same record from the preferences.
-        Game again(prefs);
+        Game again(stored);
         again.world.LoadScene(0);
         EXPECT_EQ(again.store().gamedata->coins, c.data.coins);
         EXPECT_EQ(again.store().gamedata->random, c.data.random);
@@ -116,8 +122,7 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
                           Case{"Base64 of garbage", codec::Base64Encode(garbage)},
                           Case{"root is not the record", NotTheRecord()}}) {
         SCOPED_TRACE(c.what);
-        MemoryPreferences prefs;
-        Game g(prefs);
+        Game g;
         g.world.LoadScene(0);
         g.store().gamedata->coins = g.store().gamedata->random * 12;
         g.store().Save();
@@ -125,7 +130,7 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
         const GameData kept = *before;
 
         g.prefs.SetString("data", c.text);
-        g.world.log().Clear();
+        g.ExpectLogged("\"data\" could not be read");
         const int saves = g.prefs.saves();
         EXPECT_THROW(g.store().Load(), std::exception);
         EXPECT_EQ(g.store().gamedata, before);
@@ -134,7 +139,6 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
         EXPECT_EQ(g.prefs.GetString("data"), c.text) << "nothing may be written under \"data\"";
         EXPECT_EQ(g.prefs.GetString("data.damaged"), c.text);
         EXPECT_GT(g.prefs.saves(), saves) << "the kept copy must be written through";
-        EXPECT_TRUE(g.world.log().Contains("\"data\" could not be read")) << c.what;
 
         // The next save replaces "data" but not the kept copy.
         g.store().Save();
@@ -144,9 +148,9 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
 }
 
 TEST(SaveLoad, TheLatestDamagedTextIsTheOneKept) {
-    MemoryPreferences prefs;
-    Game g(prefs);
+    Game g;
     g.world.LoadScene(0);
+    g.ExpectLogged("\"data\" could not be read");
     g.prefs.SetString("data", "first!");
     EXPECT_THROW(g.store().Load(), std::exception);
     g.prefs.SetString("data", "second!");
@@ -155,21 +159,20 @@ TEST(SaveLoad, TheLatestDamagedTextIsTheOneKept) {
 }
 
 TEST(SaveLoad, DamagedDataAtStartUpIsKeptAndNothingCrashes) {
-    MemoryPreferences prefs;
-    Game g(prefs);
+    Game g;
     g.prefs.SetString("data", "%%%");
+    g.ExpectLogged("\"data\" could not be read");
+    g.ExpectLogged("exception in dl::SaveLoad.Awake");
     g.world.LoadScene(0);
     g.world.Step();
     ASSERT_TRUE(SaveLoad::Instance);
     EXPECT_EQ(g.prefs.GetString("data"), "%%%");
     EXPECT_EQ(g.prefs.GetString("data.damaged"), "%%%");
-    EXPECT_TRUE(g.world.log().Contains("exception in dl::SaveLoad.Awake"));
     EXPECT_EQ(g.store().gamedata->Balance(), 0) << "the authored record has no multiplier yet";
 }
 
 TEST(SaveLoad, FirstLaunchDrawsTheMultiplierStoresAndLoadsTheAuthoredRecord) {
-    MemoryPreferences prefs;
-    Game g(prefs);
+    Game g;
     int heard = 0;
     g.extra = [&](World& w, int) {
         // A listener configured with the scene, there before the store's set-up.
@@ -200,25 +203,23 @@ TEST(SaveLoad, TheMultiplierIsDrawnFromOneToNinetyNine) {
     };
     for (Case c : {Case{1, true}, Case{99, true}, Case{0, false}, Case{100, false}}) {
         SCOPED_TRACE(c.draw);
-        MemoryPreferences prefs;
-        Game g(prefs);
-        g.world.random().Script({c.draw});
+        Game g;
+        if (!c.fits) g.ExpectLogged("exception in dl::SaveLoad.Awake");
+        g.Script({c.draw});
         g.world.LoadScene(0);
         EXPECT_EQ(g.prefs.HasKey("data"), c.fits);
         if (c.fits) {
             EXPECT_EQ(g.store().gamedata->random, static_cast<int32_t>(c.draw));
         }
     }
-    MemoryPreferences prefs;
-    Game g(prefs);
+    Game g;
     g.world.LoadScene(0);
     EXPECT_GE(g.store().gamedata->random, 1);
     EXPECT_LE(g.store().gamedata->random, 99);
 }
 
 TEST(SaveLoad, AStoreFromALaterSceneLeavesTheFirstOneAlone) {
-    MemoryPreferences prefs;
-    Game g(prefs);
+    Game g;
     g.world.LoadScene(0);
     SaveLoad* first = SaveLoad::Instance.get();
     first->gamedata->coins = first->gamedata->random * 9;
@@ -248,8 +249,7 @@ TEST(SaveLoad, AStoreFromALaterSceneLeavesTheFirstOneAlone) {
 }
 
 TEST(SaveLoad, AListenerGoneWithItsSceneIsNoLongerCalled) {
-    MemoryPreferences prefs;
-    Game g(prefs);
+    Game g;
     int heard[2] = {0, 0};
     g.extra = [&](World& w, int index) { w.CreateObject("Menu").AddComponent<SaveListener>(heard[index]); };
     g.world.LoadScene(0);
@@ -269,8 +269,7 @@ TEST(SaveLoad, AListenerGoneWithItsSceneIsNoLongerCalled) {
 }
 
 TEST(SaveLoad, CoinChangesThatWouldOverflowAreRefused) {
-    MemoryPreferences prefs;
-    Game g(prefs);
+    Game g;
     g.world.LoadScene(0);
     struct Case {
         int32_t coins;
@@ -283,10 +282,10 @@ TEST(SaveLoad, CoinChangesThatWouldOverflowAreRefused) {
                    Case{0, int64_t{1} << 40, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.coins) + " + " + std::to_string(c.delta));
         g.store().gamedata->coins = c.coins;
-        g.world.log().Clear();
+        const size_t mark = g.log.Mark();
         EXPECT_EQ(g.store().AddCoins(c.delta), c.ok);
         EXPECT_EQ(g.store().gamedata->coins, c.after);
-        EXPECT_EQ(g.world.log().Contains("refused"), !c.ok);
+        EXPECT_EQ(g.log.LoggedSince(mark, "refused"), !c.ok);
     }
 }
 

@@ -48,7 +48,7 @@ TEST(GhostContact, CostsTheCardDamageOfTheCopysIdAndLosesAtZero) {
         EXPECT_EQ(scene.runner->health, c.after);
         ASSERT_EQ(scene.world.audio().count(), sounds + 1);
         const OneShot& shot = scene.world.audio().recent(0);
-        EXPECT_EQ(shot.clip, c.lost ? &scene.fatalHit : &scene.hit);
+        EXPECT_EQ(shot.clip, c.lost ? &clips::kFatalHit : &clips::kHit);
         EXPECT_EQ(shot.volume, c.lost ? 0.75f : 1.0f);
         EXPECT_EQ(shot.position, scene.rig->transform().position());
         EXPECT_EQ(scene.anim->GetInteger("Enemy"), c.lost ? 1 : 0);
@@ -144,7 +144,7 @@ TEST(EndContact, StartsTheEndingAndTheEndScreenComesPast4040) {
     scene.Touch("End");
     SwipeController& r = *scene.runner;
     EXPECT_TRUE(r.end);
-    EXPECT_EQ(r.asrc[0]->clip, &scene.endTrack);
+    EXPECT_EQ(r.asrc[0]->clip, &clips::kEndTrack);
     EXPECT_TRUE(r.asrc[0]->isPlaying());
     EXPECT_TRUE(r.asrc[1]->mute);
     EXPECT_EQ(scene.camera->backgroundColor, Color::white());
@@ -174,14 +174,14 @@ TEST(MedContact, HealsFiftyUpToAHundredAndClearsTheMedkits) {
         RunnerScene scene;
         scene.Step();
         auto& pool = *PoolManager::Instance;
-        pool.Reuse(scene.KeyOf(scene.medkit), Vector3{0, 0, 300});
-        pool.Reuse(scene.KeyOf(scene.coin), Vector3{2.5f, 0, 300});
+        pool.Reuse(scene.KeyOf(content::Medkit()), Vector3{0, 0, 300});
+        pool.Reuse(scene.KeyOf(content::Coin()), Vector3{2.5f, 0, 300});
         scene.runner->health = c.before;
         GameObject& kit = scene.Touch("Med");
         EXPECT_EQ(scene.runner->health, c.after);
         EXPECT_FALSE(kit.activeSelf());
-        EXPECT_FALSE(pool.pool.at(scene.KeyOf(scene.medkit)).front()->activeSelf());
-        EXPECT_TRUE(pool.pool.at(scene.KeyOf(scene.coin)).front()->activeSelf());
+        EXPECT_FALSE(pool.pool.at(scene.KeyOf(content::Medkit())).front()->activeSelf());
+        EXPECT_TRUE(pool.pool.at(scene.KeyOf(content::Coin())).front()->activeSelf());
     }
 }
 
@@ -191,16 +191,16 @@ TEST(CoinContact, AddsOneMaskedCoinSavesAndClearsTheCoins) {
     scene.record().random = 7;
     scene.record().coins = 14;
     auto& pool = *PoolManager::Instance;
-    pool.Reuse(scene.KeyOf(scene.coin), Vector3{0, 0, 300});
-    pool.Reuse(scene.KeyOf(scene.medkit), Vector3{2.5f, 0, 300});
+    pool.Reuse(scene.KeyOf(content::Coin()), Vector3{0, 0, 300});
+    pool.Reuse(scene.KeyOf(content::Medkit()), Vector3{2.5f, 0, 300});
     int saves = scene.prefs.saves();
 
     GameObject& coin = scene.Touch("Coin");
     EXPECT_EQ(scene.record().coins, 21);
     EXPECT_EQ(scene.coins->text, "3");
     EXPECT_FALSE(coin.activeSelf());
-    EXPECT_FALSE(pool.pool.at(scene.KeyOf(scene.coin)).front()->activeSelf());
-    EXPECT_TRUE(pool.pool.at(scene.KeyOf(scene.medkit)).front()->activeSelf());
+    EXPECT_FALSE(pool.pool.at(scene.KeyOf(content::Coin())).front()->activeSelf());
+    EXPECT_TRUE(pool.pool.at(scene.KeyOf(content::Medkit())).front()->activeSelf());
     EXPECT_GT(scene.prefs.saves(), saves);
     SaveLoad::Instance->Load();  // what was written reads back
     EXPECT_EQ(scene.record().coins, 21);

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Preferences.h"
 #include "engine/World.h"
+#include "tests/support/SceneHarness.h"
 #include "track/PoolManager.h"
 
 namespace dl {
@@ -18,16 +18,14 @@ struct PlaceProbe : Component {
 
 class Pool : public ::testing::Test {
 protected:
-    MemoryPreferences prefs;
     Prefab monster{"alien", [](GameObject& g) { g.AddComponent<PlaceProbe>(); }, {0, 0, -50}};
-    World world{prefs};
+    testing::SceneHarness scene;
+    World& world = scene.world;
     PoolManager* pool = nullptr;
     int32_t key = monster.GetInstanceID();
 
     void SetUp() override {
-        world.RegisterScene(1, "Game",
-                            [this](World& w) { pool = w.CreateObject("Pool").AddComponent<PoolManager>(); });
-        world.LoadScene(1);
+        scene.LoadScene([this](World& w) { pool = w.CreateObject("Pool").AddComponent<PoolManager>(); });
     }
     std::deque<GameObject*>& copies() { return pool->pool.at(key); }
     static float Z(GameObject* g) { return g->transform().position().z; }

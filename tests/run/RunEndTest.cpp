@@ -156,7 +156,8 @@ TEST(Stop, PausesAndResumesTheRun) {
 TEST(Stop, ResumingAlwaysRestoresTheRunSpeed) {
     {
         RunnerScene scene(RunnerOptions().Played(1));
-        ASSERT_TRUE(scene.StepUntil(3 * 60, [&] { return scene.tutorial->activeSelf(); }));
+        auto hintShown = [&] { return scene.tutorial->activeSelf(); };
+        ASSERT_TRUE(scene.StepUntil(3 * 60, hintShown, "the hint"));
         scene.runner->Stop(true);
         scene.runner->Stop(false);
         EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);

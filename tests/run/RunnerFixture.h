@@ -1,34 +1,31 @@
 #pragma once
-// A small run scene with every part the runner, the pool and the track need: the save store, the
-// camera, the HUD and panels, the rig, the screen filter, the pool, the spawner and the track
-// generator, built as one scene so that set-up runs in creation order, as in the game.
+// The run scene as the game authors it, with two parts swapped: the track lays bare tiles (no gate,
+// door or labels, so the lanes stay open until a test locks them) and the runner's generator hands
+// out the task a test chooses.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "content/SaveStore.h"
+#include "content/Clips.h"
+#include "content/Pickups.h"
+#include "content/RunScene.h"
 #include "effects/ScreenFilter.h"
-#include "engine/AdService.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
-#include "engine/Preferences.h"
 #include "engine/Render.h"
 #include "engine/TextMesh.h"
 #include "engine/UI.h"
-#include "engine/World.h"
 #include "meta/SaveLoad.h"
-#include "platform/local/LocalAdService.h"
-#include "platform/local/LocalReviewService.h"
-#include "platform/local/MainThreadDispatcher.h"
-#include "track/PoolManager.h"
 #include "run/SwipeController.h"
 #include "run/TileGenerator.h"
-#include "tasks/EnemyGenerator.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/SceneHarness.h"
+#include "track/PoolManager.h"
 
 namespace dl::testing {
 
@@ -60,12 +57,15 @@ private:
     std::optional<std::string> correct_;
 };
 
+class RunnerScene;
+
 // What the preferences and the ad network hold when the scene starts.
 struct RunnerOptions {
     int played = 2;  // runs started, this one included; 1 is the first run ever
     int best = 0;
     bool videoReady = false;
     std::optional<std::string> data;  // the stored record
+    std::function<void(RunnerScene&)> beforeSetUp;
 
     RunnerOptions& Played(int n) {
         played = n;
@@ -83,25 +83,21 @@ struct RunnerOptions {
         data = std::move(text);
         return *this;
     }
+    // Changes the built scene before its set-up steps run.
+    RunnerOptions& BeforeSetUp(std::function<void(RunnerScene&)> change) {
+        beforeSetUp = std::move(change);
+        return *this;
+    }
 };
 
-class RunnerScene {
+class RunnerScene : public SceneHarness {
 public:
     static constexpr int kScreenW = 1000, kScreenH = 2000;
 
-    // Declared before the world so that they outlive everything that points at them.
-    MemoryPreferences prefs;
-    MainThreadDispatcher dispatcher;
-    LocalReviewService review{dispatcher};
-    LocalAdService ads;
-    AudioClip fatalHit{"fatal", 1}, hit{"hit", 1}, unused{"unused", 1}, endTrack{"end", 60},
-        track{"track", 60};
     Prefab trackTile{"Tile", [](GameObject&) {}};
     Prefab endTile{"EndTile", [](GameObject&) {}};
-    Prefab medkit{"Medkit", [](GameObject& g) { Pickup(g, "Med"); }, {0, 0, -100}};
-    Prefab coin{"Coin", [](GameObject& g) { Pickup(g, "Coin"); }, {0, 0, -100}};
-    Journal journal;
-    World world{prefs};
+    Journal journal;  // the task banner's steps, as "unlock.<step>"
+    content::RunScene parts;
 
     GameObject* rig = nullptr;
     SwipeController* runner = nullptr;
@@ -115,34 +111,19 @@ public:
     UIImage* healthBar = nullptr;
     TextMesh* taskText = nullptr;
 
-    explicit RunnerScene(RunnerOptions o = {}) {
+    explicit RunnerScene(RunnerOptions o = {}) : SceneHarness(kScreenW, kScreenH) {
         prefs.SetInt("played", o.played);
         prefs.SetInt("best", o.best);
         if (o.data) prefs.SetString("data", *o.data);
         if (o.videoReady) ads.loaded = AdType::RewardedVideo;
-        Services& sv = world.services();
-        sv.dispatcher = &dispatcher;
-        sv.review = &review;
-        sv.ads = &ads;
-        world.input().SetScreen(kScreenW, kScreenH);
-        world.RegisterScene(1, "Game", [this](World& w) { Build(w); });
-        world.LoadScene(1);
+        LoadScene([this, change = o.beforeSetUp](World& w) {
+            Build(w);
+            if (change) change(*this);
+        });
         // The filter installed a generator of its own draw; the tests script theirs.
         auto scripted = std::make_unique<ScriptedGenerator>();
         generator = scripted.get();
         runner->generator = std::move(scripted);
-    }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step();
-    }
-    template <class P>
-    bool StepUntil(int maxFrames, P done) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Step();
-        }
-        return done();
     }
 
     // Puts the rig at z and lets one frame sample it.
@@ -161,27 +142,6 @@ public:
         return go;
     }
 
-    // Pointer input in pixels, one frame each.
-    void Press(float x, float y) {
-        world.input().PointerDown(x, y);
-        Step();
-    }
-    void MoveTo(float x, float y) {
-        world.input().PointerMove(x, y);
-        Step();
-    }
-    void Release(float x, float y) {
-        world.input().PointerUp(x, y);
-        Step();
-    }
-    // A whole swipe of dx pixels from the screen centre: press, move, release.
-    void Swipe(float dx, float dy = 0) {
-        float x = kScreenW / 2.0f, y = kScreenH / 2.0f;
-        Press(x, y);
-        MoveTo(x + dx, y + dy);
-        Release(x + dx, y + dy);
-    }
-
     void Lose() { Touch("FadeEnemy"); }
     // The result screen comes 2 s after the loss.
     void LoseAndWaitForResult() {
@@ -191,75 +151,34 @@ public:
 
     SaveLoad::GameData& record() { return *SaveLoad::Instance->gamedata; }
     ScreenFilter& filter() { return *ScreenFilter::Instance; }
-    int32_t KeyOf(const Prefab& p) const { return p.GetInstanceID(); }
+    static int32_t KeyOf(const Prefab& p) { return p.GetInstanceID(); }
 
 private:
-    static void Pickup(GameObject& g, const char* tag) {
-        g.tag = tag;
-        g.AddComponent<Collider>();
-    }
-
-    GameObject& Panel(World& w, const char* name, bool active) {
-        GameObject& g = w.CreateObject(name);
-        g.SetActive(active);
-        return g;
-    }
-
     void Build(World& w) {
-        content::AddSaveStore(w);
+        parts = content::BuildRunScene(w);
+        parts.track->tiles = {&trackTile, &endTile};
 
-        score = w.CreateObject("Score").AddComponent<UIText>("0");
-        coins = w.CreateObject("Coins").AddComponent<UIText>("");
-        bestScore = w.CreateObject("BestScore").AddComponent<UIText>("");
-        healthBar = w.CreateObject("HealthBar").AddComponent<UIImage>(Color{1, 0, 0, 1});
-        menuPanel = &Panel(w, "MenuPanel", false);
-        healthPanel = &Panel(w, "HealthPanel", true);
-        pause = &Panel(w, "Pause", true);
-        back = &Panel(w, "Back", true);
-        shop = &Panel(w, "Shop", false);
-        ending = &Panel(w, "Ending", false);
-        tutorial = &Panel(w, "Tutorial", false);
-        const char* pieces[] = {"ContinFrame", "Continue", "Bronze", "Silver", "Gold"};
-        for (const char* n : pieces) contin.push_back(&Panel(w, n, false));
-        unlock = &w.CreateObject("Unlock");
-        taskText = unlock->AddComponent<TextMesh>();
+        rig = parts.rig;
+        runner = parts.runner;
+        anim = rig->GetComponent<Animator>();
+        camera = rig->GetComponentInChildren<Camera>();
+        unlock = parts.banner;
+        taskText = unlock->GetComponent<TextMesh>();
         unlock->AddComponent<Recorder>(journal, "unlock");
 
-        rig = &w.CreateObject("Player");
-        rig->transform().SetPosition({0, 1, 0});
-        auto* body = rig->AddComponent<Collider>();
-        body->body = true;
-        body->size = {1, 2, 1};
-        rig->AddComponent<AudioSource>()->clip = &track;
-        rig->AddComponent<AudioSource>()->clip = &track;
-        GameObject& cam = rig->AddChild("Camera");
-        cam.tag = "MainCamera";
-        camera = cam.AddComponent<Camera>();
-        GameObject& model = rig->AddChild("Model");
-        anim = model.AddComponent<Animator>();
-        anim->AddState("Idle", 1, true);
-        anim->AddParameter("Enemy");
-        runner = rig->AddComponent<SwipeController>();
-        runner->menuPanel = menuPanel;
-        runner->unlock = unlock;
-        runner->healthPanel = healthPanel;
-        runner->pause = pause;
-        runner->back = back;
-        runner->shop = shop;
-        runner->ending = ending;
-        runner->tutorial = tutorial;
-        runner->contin = contin;
-        runner->score = score;
-        runner->coins = coins;
-        runner->bestScore = bestScore;
-        runner->healthBar = healthBar;
-        runner->endSound = {&fatalHit, &hit, &unused, &endTrack};
-
-        w.CreateObject("PostProcessing").AddComponent<ScreenFilter>();
-        w.CreateObject("Pool").AddComponent<PoolManager>();
-        auto* spawner = w.CreateObject("Spawner").AddComponent<EnemyGenerator>();
-        spawner->items = {&medkit, &coin};
-        w.CreateObject("Track").AddComponent<TileGenerator>()->tiles = {&trackTile, &endTile};
+        const content::RunHud& hud = parts.hud;
+        menuPanel = hud.menuPanel;
+        healthPanel = hud.healthPanel;
+        pause = hud.pause;
+        back = hud.back;
+        shop = hud.shop;
+        ending = hud.ending;
+        tutorial = hud.tutorial;
+        contin = hud.contin;
+        score = hud.score;
+        coins = hud.coins;
+        bestScore = hud.bestScore;
+        healthBar = hud.healthBar;
     }
 };
 

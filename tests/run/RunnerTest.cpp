@@ -38,7 +38,14 @@ TEST(RunnerSetUp, RegistersFindsItsPartsAndShowsBestScoreAndBalance) {
 }
 
 TEST(RunnerSetUp, DamagedSaveEndsSetUpBeforeTheCoinsAndTheTutorial) {
-    RunnerScene scene(RunnerOptions().Played(1).Data("not a record"));
+    // Blank texts, to see which of them the set-up writes before the save stops it.
+    RunnerScene scene(RunnerOptions().Played(1).Data("not a record").BeforeSetUp([](RunnerScene& s) {
+        s.coins->text.clear();
+        s.bestScore->text.clear();
+    }));
+    scene.ExpectLogged("\"data\" could not be read");
+    scene.ExpectLogged("exception in dl::SaveLoad.Awake");
+    scene.ExpectLogged("exception in dl::SwipeController.Awake");
     EXPECT_EQ(scene.runner->played, 0);
     EXPECT_EQ(scene.coins->text, "");
     EXPECT_EQ(scene.bestScore->text, "0");  // shown before the save is read
@@ -208,7 +215,8 @@ class Tutorial : public ::testing::Test {
 protected:
     RunnerScene scene{RunnerOptions().Played(1)};
     void WaitForHint() {
-        ASSERT_TRUE(scene.StepUntil(3 * 60, [&] { return scene.tutorial->activeSelf(); }));
+        auto hintShown = [&] { return scene.tutorial->activeSelf(); };
+        ASSERT_TRUE(scene.StepUntil(3 * 60, hintShown, "the hint"));
         EXPECT_EQ(scene.runner->forwardSpeed, 0);
         EXPECT_NEAR(scene.world.time().time, 2, 1.5 / 60);
     }

@@ -52,11 +52,10 @@ TEST(SpawnerSetUp, PoolsTwoCopiesOfEachUnlockedTemplateAndOneOfEachPickup) {
     EXPECT_EQ(scene.Copies(scene.Monster("banshee")).size(), 2u);
     EXPECT_EQ(scene.Copies(scene.Monster("nun")).size(), 0u);
     EXPECT_EQ(scene.Copies(scene.Monster("wendigo")).size(), 2u);
-    EXPECT_EQ(scene.Copies(scene.medkit).size(), 1u);
-    EXPECT_EQ(scene.Copies(scene.coin).size(), 1u);
+    EXPECT_EQ(scene.Copies(content::Medkit()).size(), 1u);
+    EXPECT_EQ(scene.Copies(content::Coin()).size(), 1u);
     EXPECT_TRUE(scene.ActiveMonsters().empty());
     EXPECT_FALSE(scene.spawner->generate);
-    EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
 }
 
 TEST(Spawn, OneKindIntoEveryWrongLane20Ahead) {
@@ -84,7 +83,6 @@ TEST(Spawn, OneKindIntoEveryWrongLane20Ahead) {
             EXPECT_FLOAT_EQ(g->transform().position().z, kRunnerZ + 20);
         }
         EXPECT_EQ(scene.ActiveMonsters().size(), placed.size());
-        EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
     }
 }
 
@@ -105,8 +103,8 @@ TEST(Spawn, PickupRollDecidesWhatLies35AheadInTheDrawnLane) {
             sp.Spawn({1, 0, 1}, {0, static_cast<double>(c.roll), static_cast<double>(c.lane)});
 
         EXPECT_EQ(scene.spawner->randomItem, c.roll);
-        auto coins = scene.ActiveCopies(scene.coin);
-        auto medkits = scene.ActiveCopies(scene.medkit);
+        auto coins = scene.ActiveCopies(content::Coin());
+        auto medkits = scene.ActiveCopies(content::Medkit());
         EXPECT_EQ(coins.size(), c.pickup == "Coin" ? 1u : 0u);
         EXPECT_EQ(medkits.size(), c.pickup == "Medkit" ? 1u : 0u);
         for (auto* g : coins.empty() ? medkits : coins) {
@@ -115,7 +113,6 @@ TEST(Spawn, PickupRollDecidesWhatLies35AheadInTheDrawnLane) {
             EXPECT_FLOAT_EQ(p.y, 0);
             EXPECT_FLOAT_EQ(p.z, kRunnerZ + 35);
         }
-        EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
     }
 }
 
@@ -141,7 +138,6 @@ TEST(Spawn, FirstRunGivesTheFirstDoorsFreeUntilTheFirstPoint) {
         EXPECT_FALSE(scene.spawner->generate) << "the request is consumed either way";
         EXPECT_EQ(scene.ActiveMonsters().size(), c.spawns ? 2u : 0u);
         EXPECT_EQ(scene.world.random().draws() > draws, c.spawns);
-        EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
     }
 }
 
@@ -159,7 +155,6 @@ TEST(Spawn, RequestsBeforeTheNextFrameMakeOneSpawn) {
     scene.Step(3);
     EXPECT_EQ(scene.world.random().draws(), draws + 2);  // one kind and one roll
     EXPECT_EQ(scene.ActiveMonsters().size(), 1u);
-    EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
 }
 
 TEST(Spawn, AnIndexOutsideTheTemplatesPlacesNoMonsterButKeepsThePickup) {
@@ -182,13 +177,12 @@ TEST(Spawn, AnIndexOutsideTheTemplatesPlacesNoMonsterButKeepsThePickup) {
 
         EXPECT_EQ(scene.spawner->randomEnemy, c.drawn);
         EXPECT_TRUE(scene.ActiveMonsters().empty());
-        auto coins = scene.ActiveCopies(scene.coin);
+        auto coins = scene.ActiveCopies(content::Coin());
         ASSERT_EQ(coins.size(), 1u);
         EXPECT_FLOAT_EQ(coins[0]->transform().position().x, 0);
         EXPECT_FLOAT_EQ(coins[0]->transform().position().z, kRunnerZ + 35);
 
         scene.spawner->DisableAll();  // a continue after such a spawn has nothing to clear
-        EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
     }
 }
 
@@ -206,11 +200,10 @@ TEST(SpawnCleanUp, DisableAllHidesTheLatestKindAndDisableItemsItsPickup) {
     EXPECT_EQ(scene.ActiveCopies(scene.Monster("banshee")).size(), 1u);
 
     scene.spawner->DisableItems(1);
-    EXPECT_TRUE(scene.ActiveCopies(scene.coin).empty());
-    EXPECT_EQ(scene.ActiveCopies(scene.medkit).size(), 1u);
+    EXPECT_TRUE(scene.ActiveCopies(content::Coin()).empty());
+    EXPECT_EQ(scene.ActiveCopies(content::Medkit()).size(), 1u);
     scene.spawner->DisableItems(0);
-    EXPECT_TRUE(scene.ActiveCopies(scene.medkit).empty());
-    EXPECT_FALSE(scene.StepsFailed()) << scene.Log();
+    EXPECT_TRUE(scene.ActiveCopies(content::Medkit()).empty());
 }
 
 }  // namespace

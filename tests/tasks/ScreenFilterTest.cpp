@@ -4,7 +4,6 @@
 
 #include "effects/ScreenFilter.h"
 #include "engine/Prefab.h"
-#include "engine/Preferences.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
@@ -12,6 +11,7 @@
 #include "tasks/NumberGenerator.h"
 #include "tasks/SymbolGenerator.h"
 #include "tasks/TextGenerator.h"
+#include "tests/support/SceneHarness.h"
 
 namespace dl {
 namespace {
@@ -19,8 +19,8 @@ namespace {
 // A run scene cut down to what the mode draw touches: the runner with its task text mesh, then the
 // post-processing. The runner's object stays inactive so that only the fields set here matter.
 struct ScreenFilterTest : ::testing::Test {
-    MemoryPreferences prefs;
-    World world{prefs};
+    testing::SceneHarness scene;
+    World& world = scene.world;
     SwipeController* runner = nullptr;
     TextMesh* task = nullptr;
 
@@ -61,8 +61,8 @@ TEST_F(ScreenFilterTest, TheGradeDrawPicksTheRunsTaskKind) {
                    {4, Text, "", 0.6f}, {5, Text, "", 0.6f}, {6, Letter, "", 1}, {7, Letter, "", 1},
                    {8, None, "before", 0.6f}}) {
         SCOPED_TRACE(c.lut);
-        MemoryPreferences p;
-        World w{p};
+        testing::SceneHarness each;
+        World& w = each.world;
         ScreenFilter* filter = nullptr;
         w.RegisterScene(1, "Game", [&](World& s) {
             AddRunner(s);

@@ -1,7 +1,8 @@
 #pragma once
-// A run scene cut down to what the lane display, the doors and the spawner touch: the save store,
-// the runner, the pool and the spawner, plus track tiles copied from a tile template that carries
-// three lane labels and a door with its opening animation.
+// A run scene cut down to what the lane display, the doors and the spawner touch: the save store, a
+// stand-in runner, the pool and the spawner as the run authors them, and track tiles laid by the
+// test from the authored tile (gate, door, three lane labels). The spawner's monsters are plain
+// tagged templates the test chooses.
 //
 // The runner's object stays inactive: its own steps are not under test here, so the tests set its
 // lock, position, score and task by hand, as its gate and its motion would.
@@ -14,20 +15,24 @@
 #include <string>
 #include <vector>
 
+#include "content/Clips.h"
+#include "content/Pickups.h"
+#include "content/RunScene.h"
+#include "content/SaveStore.h"
+#include "content/Track.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
-#include "engine/Preferences.h"
 #include "engine/TextMesh.h"
-#include "engine/World.h"
 #include "meta/SaveLoad.h"
-#include "track/PoolManager.h"
 #include "run/SwipeController.h"
 #include "tasks/Door.h"
 #include "tasks/EnemyGenerator.h"
-#include "track/IGenerator.h"
 #include "tasks/Tile.h"
+#include "tests/support/SceneHarness.h"
+#include "track/IGenerator.h"
 #include "track/Lanes.h"
+#include "track/PoolManager.h"
 
 namespace dl::testing {
 
@@ -69,7 +74,7 @@ private:
 struct TrackOptions {
     std::vector<std::string> templates{"banshee", "nun", "wendigo"};  // the spawner's monster templates
     std::vector<std::string> unlocked{"banshee", "wendigo"};          // the save's unlocked ids
-    int played = 2;                                                    // 1 is the player's first run
+    int played = 2;                                                   // 1 is the player's first run
     bool doorSounds = true;
 };
 
@@ -95,19 +100,9 @@ struct TileParts {
     }
 };
 
-class TrackScene {
+class TrackScene : public SceneHarness {
 public:
-    static constexpr float kDoorAhead = 10;      // the door's place on its tile
-    static constexpr float kDoorEventTime = 0.5f;  // when the opening asks for a spawn
-
-    // Declared before the world so that they outlive every copy made from them.
-    MemoryPreferences prefs;
-    AudioClip doorClip{"door", 1};
     std::vector<std::unique_ptr<Prefab>> monsters;
-    Prefab medkit{"Medkit", [](GameObject& g) { Tagged(g, "Med"); }, {0, 0, -100}};
-    Prefab coin{"Coin", [](GameObject& g) { Tagged(g, "Coin"); }, {0, 0, -100}};
-    Prefab tileTemplate{"Tile", [this](GameObject& g) { BuildTile(g); }};
-    World world{prefs};
 
     SwipeController* runner = nullptr;
     FixedTask* task = nullptr;
@@ -116,29 +111,31 @@ public:
 
     explicit TrackScene(TrackOptions o = {}) : options_(std::move(o)) {
         for (const auto& id : options_.templates)
-            monsters.push_back(std::make_unique<Prefab>(id, [](GameObject& g) { Tagged(g, "Ghost"); },
-                                                        Vector3{0, 0, -100}));
+            monsters.push_back(std::make_unique<Prefab>(
+                id, [](GameObject& g) { Tagged(g, "Ghost"); }, Vector3{0, 0, -100}));
         prefs.SetInt("played", options_.played);
-        world.log().Capture(true);
-        world.RegisterScene(1, "Game", [this](World& w) { Build(w); });
-        world.LoadScene(1);
+        LoadScene([this](World& w) { Build(w); });
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step();
-    }
-
-    // A tile copied from the template, as the track generator lays one.
+    // A tile copied from the authored template, as the track generator lays one.
     TileParts& LayTile(float z) {
-        GameObject* root = world.Instantiate(tileTemplate, {0, 0, z}, {});
-        tiles_.push_back(std::move(pending_));
-        tiles_.back().root = root;
+        GameObject* root = world.Instantiate(content::TrackTile(), {0, 0, z}, {});
+        TileParts t;
+        t.root = root;
+        t.tile = root->GetComponent<Tile>();
+        t.labels = t.tile->texts;
+        for (GameObject* l : t.labels) t.meshes.push_back(l->GetComponent<TextMesh>());
+        t.door = root->GetComponentInChildren<Door>();
+        t.doorObject = &t.door->gameObject();
+        t.anim = t.doorObject->GetComponent<Animator>();
+        t.door->playSound = options_.doorSounds;
+        tiles_.push_back(std::move(t));
         return tiles_.back();
     }
 
-    // The body walks into the door's volume and the next frame reports the contact.
+    // The body walks into the door's trigger and the next frame reports the contact.
     void Pass(const TileParts& t) {
-        body->transform().SetPosition(t.doorObject->transform().position());
+        body->transform().SetPosition(t.doorObject->GetComponent<Collider>()->worldCenter());
         Step();
         body->transform().SetPosition({0, 1, -1000});
         Step();
@@ -172,14 +169,6 @@ public:
         return out;
     }
 
-    // A failure inside a step is caught and only logged; a test must not miss it.
-    bool StepsFailed() { return world.log().Contains("exception"); }
-    std::string Log() {
-        std::string all;
-        for (const auto& l : world.log().lines()) all += l + "\n";
-        return all;
-    }
-
 private:
     static void Tagged(GameObject& g, const char* tag) {
         g.tag = tag;
@@ -187,9 +176,7 @@ private:
     }
 
     void Build(World& w) {
-        SaveLoad::GameData start;
-        start.enemy = options_.unlocked;
-        w.CreateObject("SaveLoad").AddComponent<SaveLoad>(std::move(start));
+        content::AddSaveStore(w).GetComponent<SaveLoad>()->gamedata->enemy = options_.unlocked;
 
         GameObject& rig = w.CreateObject("Player");
         rig.SetActive(false);
@@ -206,45 +193,13 @@ private:
         c->body = true;
         c->size = {1, 2, 1};
 
-        w.CreateObject("Pool").AddComponent<PoolManager>();
-        spawner = w.CreateObject("Spawner").AddComponent<EnemyGenerator>();
+        content::AddPool(w);
+        spawner = &content::AddSpawner(w);
+        spawner->enemies.clear();
         for (const auto& m : monsters) spawner->enemies.push_back(m.get());
-        spawner->items = {&medkit, &coin};
-    }
-
-    void BuildTile(GameObject& root) {
-        pending_ = {};
-        auto* tile = root.AddComponent<Tile>();
-        const char* names[] = {"Left", "Center", "Right"};
-        for (int i = 0; i < 3; ++i) {
-            GameObject& label = root.AddChild(names[i]);
-            label.transform().SetLocalPosition({lanes::X(i), 2, kDoorAhead - 2});
-            pending_.labels.push_back(&label);
-            pending_.meshes.push_back(label.AddComponent<TextMesh>());
-        }
-        tile->texts = pending_.labels;
-        pending_.tile = tile;
-
-        GameObject& door = root.AddChild("Door");
-        door.transform().SetLocalPosition({0, 1, kDoorAhead});
-        auto* volume = door.AddComponent<Collider>();
-        volume->size = {7.5f, 3, 0.5f};
-        auto* anim = door.AddComponent<Animator>();
-        int closed = anim->AddState("Closed", 1, true);
-        int opening = anim->AddState("Opening", 1);
-        anim->AddTransition(closed, opening, "start", 1);
-        anim->AddTransition(opening, closed, "start", 0);
-        auto* d = door.AddComponent<Door>();
-        d->clip = &doorClip;
-        d->playSound = options_.doorSounds;
-        anim->AddEvent(opening, kDoorEventTime, [d] { d->Create(0); });
-        pending_.doorObject = &door;
-        pending_.door = d;
-        pending_.anim = anim;
     }
 
     TrackOptions options_;
-    TileParts pending_;
     std::deque<TileParts> tiles_;  // stable addresses for the references handed out
 };
 
