@@ -15,7 +15,8 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
-    virtual void Save() = 0;
+    // False when some change did not reach storage; it stays pending for the next Save.
+    [[nodiscard]] virtual bool Save() = 0;
     // Every key with its value, ints and texts apart; for the state dump and the save tool.
     struct Entry {
         bool isInt = true;
@@ -29,15 +30,24 @@ public:
 class MemoryPreferences : public IPreferences {
 public:
     int GetInt(const std::string& key, int fallback = 0) override;
-    void SetInt(const std::string& key, int value) override { ints_[key] = value; strings_.erase(key); }
+    void SetInt(const std::string& key, int value) override {
+        ints_[key] = value;
+        strings_.erase(key);
+    }
     std::string GetString(const std::string& key, const std::string& fallback = "") override;
     void SetString(const std::string& key, const std::string& value) override {
         strings_[key] = value;
         ints_.erase(key);
     }
     bool HasKey(const std::string& key) override { return ints_.count(key) || strings_.count(key); }
-    void DeleteKey(const std::string& key) override { ints_.erase(key); strings_.erase(key); }
-    void Save() override { ++saves_; }
+    void DeleteKey(const std::string& key) override {
+        ints_.erase(key);
+        strings_.erase(key);
+    }
+    [[nodiscard]] bool Save() override {
+        ++saves_;
+        return true;
+    }
     std::map<std::string, Entry> All() override;
     int saves() const { return saves_; }
     const std::map<std::string, int>& ints() const { return ints_; }
