@@ -15,8 +15,9 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
-    // False when some change did not reach storage; it stays pending for the next Save.
-    [[nodiscard]] virtual bool Save() = 0;
+    // False when some change did not reach storage; it stays pending for the next Save. Not virtual
+    // itself: g++ does not warn about a dropped result of a virtual call.
+    [[nodiscard]] bool Save() { return WriteThrough(); }
     // Every key with its value, ints and texts apart; for the state dump and the save tool.
     struct Entry {
         bool isInt = true;
@@ -24,6 +25,9 @@ public:
         std::string s;
     };
     virtual std::map<std::string, Entry> All() = 0;
+
+private:
+    virtual bool WriteThrough() = 0;
 };
 
 // For tests and for runs that must leave nothing behind.
@@ -44,16 +48,17 @@ public:
         ints_.erase(key);
         strings_.erase(key);
     }
-    [[nodiscard]] bool Save() override {
-        ++saves_;
-        return true;
-    }
     std::map<std::string, Entry> All() override;
     int saves() const { return saves_; }
     const std::map<std::string, int>& ints() const { return ints_; }
     const std::map<std::string, std::string>& strings() const { return strings_; }
 
 private:
+    bool WriteThrough() override {
+        ++saves_;
+        return true;
+    }
+
     std::map<std::string, int> ints_;
     std::map<std::string, std::string> strings_;
     int saves_ = 0;

@@ -291,7 +291,7 @@ bool SqlitePreferences::WritePending(std::string* reason) {
     return true;
 }
 
-bool SqlitePreferences::Save() {
+bool SqlitePreferences::WriteThrough() {
     if (pending_.empty()) {
         lastError_.clear();
         return true;

@@ -38,9 +38,6 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
-    // Never throws. When it fails (false), the changes stay pending for the next Save and the reason
-    // goes to lastError() and the error handler.
-    [[nodiscard]] bool Save() override;
     std::map<std::string, Entry> All() override;
 
     // Called with the reason each time a Save fails; the game sends it to its log.
@@ -52,6 +49,9 @@ public:
 
 private:
     SqlitePreferences() = default;
+    // Save(): never throws. When it fails, the changes stay pending for the next Save and the reason
+    // goes to lastError() and the error handler.
+    bool WriteThrough() override;
     [[nodiscard]] bool Prepare(std::string* reason);
     [[nodiscard]] bool Load(std::string* reason);
     [[nodiscard]] bool WritePending(std::string* reason);

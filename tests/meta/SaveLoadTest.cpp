@@ -146,10 +146,7 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
 
 // Storage that refuses every write, as a full disk or a locked file would.
 struct RefusingPreferences : MemoryPreferences {
-    bool Save() override {
-        static_cast<void>(MemoryPreferences::Save());
-        return false;
-    }
+    bool WriteThrough() override { return false; }
 };
 
 TEST(SaveLoad, AWriteThatDoesNotReachStorageIsLoggedAndPlayGoesOn) {
