@@ -161,7 +161,7 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
                 w.prefs().SetInt(c.name, c.prefInt);
             else
                 w.prefs().SetString(c.name, c.prefText);
-            w.prefs().Save();
+            static_cast<void>(w.prefs().Save());  // a failed write stays pending for the next Save
             break;
         case K::Dump:
             out << Dump() << '\n' << std::flush;

@@ -24,12 +24,9 @@ namespace {
 // Far more monsters than the game has; keeps a typo from writing millions of empty slots.
 constexpr int32_t kMaxCapacity = 1 << 16;
 
-std::string ToJson(const codec::SaveRecord& r) {
-    SaveLoad::GameData g;
-    g.coins = r.coins;
-    g.random = r.random;
+std::string ToJson(const SaveLoad::GameData& r) {
     std::string out = "{\"coins\":" + std::to_string(r.coins) + ",\"random\":" + std::to_string(r.random) +
-                      ",\"balance\":" + std::to_string(g.Balance()) + ",\"enemy\":[";
+                      ",\"balance\":" + std::to_string(r.Balance()) + ",\"enemy\":[";
     for (size_t i = 0; i < r.enemy.size(); ++i) {
         if (i) out += ',';
         out += json::Quote(r.enemy[i]);
@@ -53,19 +50,22 @@ int PrintData(std::string_view command, std::string_view text, std::ostream& out
     return 0;
 }
 
-std::string ReadAll(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
+std::string ReadAll(std::istream& in) {
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::optional<int32_t> WholeNumber(const json::Value& v) {
     const double* d = v.number();
     if (!d || !std::isfinite(*d) || std::floor(*d) != *d) return std::nullopt;
-    if (*d < std::numeric_limits<int32_t>::min() || *d > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    if (*d < std::numeric_limits<int32_t>::min() || *d > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
     return static_cast<int32_t>(*d);
 }
 
 // The record described by the JSON that `show` prints, or a message saying what is wrong with it.
 // "balance" may be left out; when given it must match coins / random, so an edit of the balance
 // alone is refused instead of silently dropped.
-std::optional<codec::SaveRecord> FromJson(std::string_view text, std::string& why) {
+std::optional<SaveLoad::GameData> FromJson(std::string_view text, std::string& why) {
     auto parsed = json::Parse(text, &why);
     if (!parsed) {
         why = "bad JSON: " + why;
@@ -94,7 +94,7 @@ std::optional<codec::SaveRecord> FromJson(std::string_view text, std::string& wh
         return to.has_value();
     };
 
-    codec::SaveRecord r;
+    SaveLoad::GameData r;
     std::optional<int32_t> coins, random, balance, capacity;
     if (!whole("coins", coins) || !whole("random", random) || !whole("balance", balance) ||
         !whole("capacity", capacity))
@@ -112,13 +112,14 @@ std::optional<codec::SaveRecord> FromJson(std::string_view text, std::string& wh
         return std::nullopt;
     }
     if (*coins < 0 || *coins % *random != 0) {
-        why = "coins must be the balance times random, a non-negative multiple of " + std::to_string(*random) +
-              ", not " + std::to_string(*coins);
+        why = "coins must be the balance times random, a non-negative multiple of " +
+              std::to_string(*random) + ", not " + std::to_string(*coins);
         return std::nullopt;
     }
     if (balance && *balance != *coins / *random) {
-        why = "balance " + std::to_string(*balance) + " does not match coins / random = " +
-              std::to_string(*coins / *random) + "; change coins (balance times random) instead";
+        why = "balance " + std::to_string(*balance) +
+              " does not match coins / random = " + std::to_string(*coins / *random) +
+              "; change coins (balance times random) instead";
         return std::nullopt;
     }
     r.coins = *coins;
@@ -160,7 +161,8 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
     if (command == "show") {
         std::string text = prefs.GetString("data");
         if (prefs.HasKey(SaveLoad::kDamagedKey))
-            err << "dreadlanes: note: an unreadable record was kept under \"" << SaveLoad::kDamagedKey << "\"\n";
+            err << "dreadlanes: note: an unreadable record was kept under \"" << SaveLoad::kDamagedKey
+                << "\"\n";
         if (text.empty()) {
             err << "dreadlanes: save show: no saved record under \"data\"\n";
             return 1;

@@ -133,7 +133,7 @@ class Parser {
 public:
     explicit Parser(std::span<const uint8_t> in) : in_(in) {}
 
-    SaveRecord Run() {
+    GameData Run() {
         ReadHeader();
         ReadTopLevel();
         if (pos_ != in_.size()) {
@@ -697,7 +697,7 @@ private:
 
     std::string_view ClassName(const Object& o) const { return metas_[classes_[o.index].meta].name; }
 
-    SaveRecord Extract() const {
+    GameData Extract() const {
         auto root = byId_.find(rootId_);
         if (root == byId_.end()) Fail("root object " + std::to_string(rootId_) + " is not in the stream");
         const Object& record = objects_[root->second];
@@ -709,10 +709,9 @@ private:
                  std::string(nrbf::kGameDataClass));
         }
         constexpr std::string_view kRecord = nrbf::kGameDataClass;
-        SaveRecord out;
+        GameData out;
         out.coins = IntMember(record, "coins", kRecord);
         out.random = IntMember(record, "random", kRecord);
-        out.capacity = 0;
 
         const Value& enemy = Member(record, "enemy", kRecord);
         if (enemy.kind == ValueKind::Null) return out;
@@ -777,11 +776,11 @@ private:
 
 }  // namespace
 
-Result<SaveRecord> ReadSaveRecord(std::span<const uint8_t> bytes) {
+Result<GameData> ReadSaveRecord(std::span<const uint8_t> bytes) {
     try {
-        return Result<SaveRecord>::Ok(Parser(bytes).Run());
+        return Result<GameData>::Ok(Parser(bytes).Run());
     } catch (const Failure& f) {
-        return Result<SaveRecord>::Fail(f.message);
+        return Result<GameData>::Fail(f.message);
     }
 }
 

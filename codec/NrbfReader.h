@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "codec/GameData.h"
 #include "codec/Result.h"
-#include "codec/SaveRecord.h"
 
 namespace codec {
 
@@ -13,6 +13,6 @@ namespace codec {
 // be edited by hand, so every length and id is checked against the bytes
 // present before it is trusted; the error names the offset and the cause.
 // A null list reads as an empty one with no slots.
-Result<SaveRecord> ReadSaveRecord(std::span<const uint8_t> bytes);
+[[nodiscard]] Result<GameData> ReadSaveRecord(std::span<const uint8_t> bytes);
 
 }  // namespace codec

@@ -56,16 +56,15 @@ int32_t GrownListCapacity(int32_t count) {
     return static_cast<int32_t>(std::max<int64_t>(std::min(cap, kMaxArrayLength), count));
 }
 
-std::vector<uint8_t> WriteSaveRecord(const SaveRecord& record) {
+std::vector<uint8_t> WriteSaveRecord(const GameData& record) {
     std::vector<uint8_t> bytes;
     WriteSaveRecord(record, bytes);
     return bytes;
 }
 
-void WriteSaveRecord(const SaveRecord& record, std::vector<uint8_t>& bytes) {
+void WriteSaveRecord(const GameData& record, std::vector<uint8_t>& bytes) {
     const auto count = static_cast<int32_t>(record.enemy.size());
-    const int32_t capacity =
-        record.capacity < 0 ? GrownListCapacity(count) : std::max(record.capacity, count);
+    const int32_t capacity = record.capacity >= count ? record.capacity : GrownListCapacity(count);
 
     Out out(bytes);
     out.Record(RecordType::SerializedStreamHeader);

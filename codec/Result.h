@@ -7,9 +7,10 @@
 namespace codec {
 
 // Either a value or a message saying why there is none. Decoders hand back
-// their reason instead of throwing, since bad save text is an expected input.
+// their reason instead of throwing, since bad save text is an expected input;
+// a dropped Result would be a failure nobody heard of.
 template <class T>
-struct Result {
+struct [[nodiscard]] Result {
     std::optional<T> value;
     std::string error;
 

@@ -15,7 +15,9 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
-    virtual void Save() = 0;
+    // False when some change did not reach storage; it stays pending for the next Save. Not virtual
+    // itself: g++ does not warn about a dropped result of a virtual call.
+    [[nodiscard]] bool Save() { return WriteThrough(); }
     // Every key with its value, ints and texts apart; for the state dump and the save tool.
     struct Entry {
         bool isInt = true;
@@ -23,27 +25,40 @@ public:
         std::string s;
     };
     virtual std::map<std::string, Entry> All() = 0;
+
+private:
+    virtual bool WriteThrough() = 0;
 };
 
 // For tests and for runs that must leave nothing behind.
 class MemoryPreferences : public IPreferences {
 public:
     int GetInt(const std::string& key, int fallback = 0) override;
-    void SetInt(const std::string& key, int value) override { ints_[key] = value; strings_.erase(key); }
+    void SetInt(const std::string& key, int value) override {
+        ints_[key] = value;
+        strings_.erase(key);
+    }
     std::string GetString(const std::string& key, const std::string& fallback = "") override;
     void SetString(const std::string& key, const std::string& value) override {
         strings_[key] = value;
         ints_.erase(key);
     }
     bool HasKey(const std::string& key) override { return ints_.count(key) || strings_.count(key); }
-    void DeleteKey(const std::string& key) override { ints_.erase(key); strings_.erase(key); }
-    void Save() override { ++saves_; }
+    void DeleteKey(const std::string& key) override {
+        ints_.erase(key);
+        strings_.erase(key);
+    }
     std::map<std::string, Entry> All() override;
     int saves() const { return saves_; }
     const std::map<std::string, int>& ints() const { return ints_; }
     const std::map<std::string, std::string>& strings() const { return strings_; }
 
 private:
+    bool WriteThrough() override {
+        ++saves_;
+        return true;
+    }
+
     std::map<std::string, int> ints_;
     std::map<std::string, std::string> strings_;
     int saves_ = 0;

@@ -43,13 +43,13 @@ void MenuScript::OnApplicationQuit() { SaveAll(); }
 
 void MenuScript::SaveAll() {
     if (SaveLoad* store = SaveLoad::Instance.get()) store->Save();
-    world().prefs().Save();
+    static_cast<void>(world().prefs().Save());  // a failed write stays pending for the next Save
 }
 
 void MenuScript::StartGame() {
     PlayClip(0);
     CountRun(world().prefs());
-    world().prefs().Save();
+    static_cast<void>(world().prefs().Save());  // a failed write stays pending for the next Save
     StartCoroutine(LoadAsynchronously(kRunScene));
 }
 

@@ -1,6 +1,5 @@
 #include "meta/SaveLoad.h"
 
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -13,13 +12,6 @@
 namespace dl {
 
 Ref<SaveLoad> SaveLoad::Instance;
-
-bool SaveLoad::GameData::AddCoins(int64_t delta) {
-    int64_t next = int64_t{coins} + delta;
-    if (next < std::numeric_limits<int32_t>::min() || next > std::numeric_limits<int32_t>::max()) return false;
-    coins = static_cast<int32_t>(next);
-    return true;
-}
 
 void SaveLoad::Awake() {
     world().DontDestroyOnLoad(gameObject());
@@ -37,16 +29,13 @@ void SaveLoad::Awake() {
 
 void SaveLoad::Save() {
     // A coin pickup saves in the middle of play: the scratch buffers keep their storage between saves.
-    codec::SaveRecord& record = scratch_.record;
-    record.coins = gamedata->coins;
-    record.random = gamedata->random;
-    record.enemy = gamedata->enemy;
-    const auto count = static_cast<int32_t>(record.enemy.size());
-    record.capacity = gamedata->capacity >= count ? gamedata->capacity : codec::GrownListCapacity(count);
-    codec::WriteSaveRecord(record, scratch_.bytes);
+    codec::WriteSaveRecord(*gamedata, scratch_.bytes);
     codec::Base64Encode(scratch_.bytes, scratch_.text);
     world().prefs().SetString("data", scratch_.text);
-    world().prefs().Save();
+    // Still no failure for the caller: the preferences keep what they could not write for their next
+    // Save, and play goes on.
+    if (!world().prefs().Save())
+        world().log().Info("save: the record did not reach storage; the next save tries again");
     if (OnChanged) OnChanged->Invoke();
 }
 
@@ -59,12 +48,7 @@ void SaveLoad::Load() {
     } else if (auto record = codec::ReadSaveRecord(*bytes.value); !record) {
         why = record.error;
     } else {
-        auto next = std::make_shared<GameData>();
-        next->coins = record.value->coins;
-        next->random = record.value->random;
-        next->enemy = std::move(record.value->enemy);
-        next->capacity = record.value->capacity;
-        gamedata = std::move(next);
+        gamedata = std::make_shared<GameData>(std::move(*record.value));
         return;
     }
 
@@ -73,7 +57,8 @@ void SaveLoad::Load() {
     if (!text.empty()) {
         if (prefs.GetString(kDamagedKey) != text) {
             prefs.SetString(kDamagedKey, text);
-            prefs.Save();
+            // Pending until a write gets through; the line below says what happened either way.
+            static_cast<void>(prefs.Save());
         }
         kept = std::string("kept it under \"") + kDamagedKey + "\"";
     }

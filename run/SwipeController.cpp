@@ -216,7 +216,7 @@ void SwipeController::OnTriggerEnter(Collider& other) {
     } else if (touched.CompareTag("Coin")) {
         SaveLoad& store = *SaveLoad::Instance;
         // A refused change (the balance would not fit the record) is logged by the store.
-        store.AddCoins(store.gamedata->random);
+        static_cast<void>(store.AddCoins(store.gamedata->random));
         ShowCoins();
         touched.SetActive(false);
         EnemyGenerator::Instance->DisableItems(kCoinItem);
@@ -311,12 +311,12 @@ Routine SwipeController::OpenPause() {
             award("bronze", 1, 2);
         else if (played == 1)
             award("bronze", 1, 2);
-        prefs.Save();
+        static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
     }
 
     if (sc > best) {
         prefs.SetInt("best", sc);
-        prefs.Save();
+        static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
     }
     WriteNumber(bestScore->text, prefs.GetInt("best"));
     back->SetActive(false);

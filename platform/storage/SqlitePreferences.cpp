@@ -36,7 +36,7 @@ void SyncFolder(const fs::path& dir) {
     ::close(fd);
 }
 
-bool MakeFolder(const std::string& dir, std::string* reason) {
+[[nodiscard]] bool MakeFolder(const std::string& dir, std::string* reason) {
     std::error_code ec;
     std::vector<fs::path> made;
     for (fs::path p = fs::absolute(dir, ec); !ec && !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
@@ -69,7 +69,7 @@ std::string ColumnText(sqlite3_stmt* st, int col) {
     return text ? std::string(text, static_cast<std::size_t>(n)) : std::string();
 }
 
-bool Exec(sqlite3* db, const char* sql, std::string* reason) {
+[[nodiscard]] bool Exec(sqlite3* db, const char* sql, std::string* reason) {
     char* msg = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
     *reason = msg ? msg : sqlite3_errmsg(db);
@@ -291,15 +291,15 @@ bool SqlitePreferences::WritePending(std::string* reason) {
     return true;
 }
 
-void SqlitePreferences::Save() {
+bool SqlitePreferences::WriteThrough() {
     if (pending_.empty()) {
         lastError_.clear();
-        return;
+        return true;
     }
     std::string reason;
     if (!WritePending(&reason)) {
         Fail(std::move(reason));
-        return;
+        return false;
     }
     for (auto& [key, change] : pending_) {
         if (change)
@@ -309,6 +309,7 @@ void SqlitePreferences::Save() {
     }
     pending_.clear();
     lastError_.clear();
+    return true;
 }
 
 void SqlitePreferences::Fail(std::string reason) {

@@ -22,7 +22,7 @@ public:
 
     // Creates `dir` (with parents) and the database in it. On failure returns null and, if `error`
     // is given, sets it to "cannot use data folder '<dir>': <reason>".
-    static std::unique_ptr<SqlitePreferences> Open(const std::string& dir, std::string* error);
+    [[nodiscard]] static std::unique_ptr<SqlitePreferences> Open(const std::string& dir, std::string* error);
     // $XDG_DATA_HOME/dreadlanes if that is an absolute path, else $HOME/.local/share/dreadlanes;
     // empty when no home folder is known.
     static std::string DefaultDir();
@@ -38,9 +38,6 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
-    // Never throws. When it fails, the changes stay pending for the next Save and the reason goes to
-    // lastError() and the error handler.
-    void Save() override;
     std::map<std::string, Entry> All() override;
 
     // Called with the reason each time a Save fails; the game sends it to its log.
@@ -52,10 +49,14 @@ public:
 
 private:
     SqlitePreferences() = default;
-    bool Prepare(std::string* reason);
-    bool Load(std::string* reason);
-    bool WritePending(std::string* reason);
-    bool WriteOne(const std::string& key, const std::optional<Entry>& change, std::string* reason);
+    // Save(): never throws. When it fails, the changes stay pending for the next Save and the reason
+    // goes to lastError() and the error handler.
+    bool WriteThrough() override;
+    [[nodiscard]] bool Prepare(std::string* reason);
+    [[nodiscard]] bool Load(std::string* reason);
+    [[nodiscard]] bool WritePending(std::string* reason);
+    [[nodiscard]] bool WriteOne(const std::string& key, const std::optional<Entry>& change,
+                                std::string* reason);
     void Fail(std::string reason);
     // Points at the value a read should see, or null when the key is absent.
     const Entry* Find(const std::string& key) const;

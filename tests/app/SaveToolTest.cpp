@@ -37,7 +37,8 @@ TEST(SaveTool, ShowDecodeAndEncodeAgree) {
         ASSERT_TRUE(store.AddCoins(int64_t{7} * 20));
         store.Save();
     }
-    const std::string json = R"({"coins":140,"random":7,"balance":20,"enemy":["banshee","wendigo"],"capacity":4})";
+    const std::string json =
+        R"({"coins":140,"random":7,"balance":20,"enemy":["banshee","wendigo"],"capacity":4})";
 
     Outcome show = Tool("show", prefs);
     EXPECT_EQ(show.code, 0) << show.err;
@@ -52,10 +53,12 @@ TEST(SaveTool, ShowDecodeAndEncodeAgree) {
     EXPECT_EQ(encode.out, prefs.GetString("data") + "\n") << "the game's own text, byte for byte";
 
     // An edited record goes back in and the game reads it.
-    Outcome edited = Tool("encode", prefs, R"({"coins":700,"random":7,"enemy":["trex","вендиго"],"capacity":9})");
+    Outcome edited =
+        Tool("encode", prefs, R"({"coins":700,"random":7,"enemy":["trex","вендиго"],"capacity":9})");
     ASSERT_EQ(edited.code, 0) << edited.err;
-    EXPECT_EQ(Tool("decode", prefs, edited.out).out,
-              "{\"coins\":700,\"random\":7,\"balance\":100,\"enemy\":[\"trex\",\"вендиго\"],\"capacity\":9}\n");
+    EXPECT_EQ(
+        Tool("decode", prefs, edited.out).out,
+        "{\"coins\":700,\"random\":7,\"balance\":100,\"enemy\":[\"trex\",\"вендиго\"],\"capacity\":9}\n");
     prefs.SetString("data", edited.out.substr(0, edited.out.size() - 1));
     World world(prefs);
     content::AddSaveStore(world);
@@ -65,7 +68,7 @@ TEST(SaveTool, ShowDecodeAndEncodeAgree) {
 
 TEST(SaveTool, ShowsARecordWithoutAMultiplierAsBalanceZero) {
     MemoryPreferences prefs;
-    codec::SaveRecord r;
+    codec::GameData r;
     r.coins = 140;
     r.random = 0;
     prefs.SetString("data", codec::Base64Encode(codec::WriteSaveRecord(r)));

@@ -13,13 +13,13 @@
 namespace {
 
 using namespace nrbf_test;
-using codec::SaveRecord;
+using codec::GameData;
 using codec::nrbf::kGameDataClass;
 using codec::nrbf::kStringListClass;
 
-SaveRecord Expect(int32_t coins, int32_t random, std::vector<std::string> ids, int32_t capacity,
-                  int32_t version) {
-    SaveRecord r;
+GameData Expect(int32_t coins, int32_t random, std::vector<std::string> ids, int32_t capacity,
+                int32_t version) {
+    GameData r;
     r.coins = coins;
     r.random = random;
     r.enemy = std::move(ids);
@@ -31,7 +31,7 @@ SaveRecord Expect(int32_t coins, int32_t random, std::vector<std::string> ids, i
 struct ReaderCase {
     const char* name;
     Bytes stream;
-    SaveRecord expected;
+    GameData expected;
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os) {

@@ -9,9 +9,8 @@
 
 namespace {
 
-codec::SaveRecord Make(std::vector<std::string> ids, int32_t capacity, int32_t coins = 0,
-                       int32_t random = 0) {
-    codec::SaveRecord r;
+codec::GameData Make(std::vector<std::string> ids, int32_t capacity, int32_t coins = 0, int32_t random = 0) {
+    codec::GameData r;
     r.coins = coins;
     r.random = random;
     r.version = static_cast<int32_t>(ids.size());
@@ -22,7 +21,7 @@ codec::SaveRecord Make(std::vector<std::string> ids, int32_t capacity, int32_t c
 
 struct RoundTripCase {
     const char* name;
-    codec::SaveRecord record;
+    codec::GameData record;
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os) {
@@ -32,16 +31,15 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) {
 class NrbfRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(NrbfRoundTrip, ReadsBackWhatWasWritten) {
-    const codec::SaveRecord& in = GetParam().record;
+    const codec::GameData& in = GetParam().record;
     auto out = codec::ReadSaveRecord(codec::WriteSaveRecord(in));
     ASSERT_TRUE(out) << out.error;
     EXPECT_EQ(out.value->coins, in.coins);
     EXPECT_EQ(out.value->random, in.random);
     EXPECT_EQ(out.value->enemy, in.enemy);
     EXPECT_EQ(out.value->version, in.version);
-    EXPECT_EQ(out.value->capacity, in.capacity < 0
-                                       ? codec::GrownListCapacity(static_cast<int32_t>(in.enemy.size()))
-                                       : in.capacity);
+    const auto count = static_cast<int32_t>(in.enemy.size());
+    EXPECT_EQ(out.value->capacity, in.capacity >= count ? in.capacity : codec::GrownListCapacity(count));
 }
 
 INSTANTIATE_TEST_SUITE_P(

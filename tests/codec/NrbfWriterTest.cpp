@@ -41,7 +41,7 @@ const char kList[] =
     "PublicKeyToken=b77a5c561934e089]]";
 
 TEST(NrbfWriter, SmallRecordMatchesTheFormatByteForByte) {
-    codec::SaveRecord r;
+    codec::GameData r;
     r.coins = 0;
     r.random = 7;
     r.enemy = {"banshee", "wendigo"};
@@ -113,7 +113,7 @@ TEST(NrbfWriter, EmptySlotsUseTheShortestNullRecord) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.emptySlots);
-        codec::SaveRecord r;
+        codec::GameData r;
         r.enemy = {"ghoul"};
         r.capacity = 1 + c.emptySlots;
         Bytes out = codec::WriteSaveRecord(r);
@@ -129,7 +129,7 @@ TEST(NrbfWriter, CapacityDefaultsToWhatAddWouldHaveGrown) {
     for (auto [count, capacity] : kGrowth) EXPECT_EQ(codec::GrownListCapacity(count), capacity) << count;
 
     // Slot count sits in the array record, right after its object id.
-    auto slotsWritten = [](const codec::SaveRecord& r) {
+    auto slotsWritten = [](const codec::GameData& r) {
         Bytes out = codec::WriteSaveRecord(r);
         const Bytes marker = H("11 04000000");
         auto it = std::search(out.begin(), out.end(), marker.begin(), marker.end());
@@ -137,10 +137,12 @@ TEST(NrbfWriter, CapacityDefaultsToWhatAddWouldHaveGrown) {
         it += static_cast<std::ptrdiff_t>(marker.size());
         return static_cast<int32_t>(it[0] | it[1] << 8 | it[2] << 16 | it[3] << 24);
     };
-    codec::SaveRecord r;
+    codec::GameData r;
     r.enemy = {"a", "b", "c", "d", "e"};
     EXPECT_EQ(slotsWritten(r), 8);
-    r.capacity = 2;  // below the count: a list never holds fewer slots than ids
+    r.capacity = 4;  // ids added after it was read: the list grew as Add grows it
+    EXPECT_EQ(slotsWritten(r), 8);
+    r.capacity = 5;
     EXPECT_EQ(slotsWritten(r), 5);
     r.enemy.clear();
     r.capacity = -1;

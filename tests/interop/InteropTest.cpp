@@ -68,7 +68,7 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 }
 
 // The peer's one-line description of a record: non-ASCII as UTF-16 escapes.
-std::string Describe(const codec::SaveRecord& r) {
+std::string Describe(const codec::GameData& r) {
     std::string s = "{\"coins\": " + std::to_string(r.coins) + ", \"random\": " + std::to_string(r.random) +
                     ", \"capacity\": " + std::to_string(r.capacity) +
                     ", \"version\": " + std::to_string(r.version) + ", \"enemy\": [";
@@ -105,8 +105,8 @@ std::string Describe(const codec::SaveRecord& r) {
     return s + "]}";
 }
 
-codec::SaveRecord Make(int32_t coins, int32_t random, std::vector<std::string> ids, int32_t capacity) {
-    codec::SaveRecord r;
+codec::GameData Make(int32_t coins, int32_t random, std::vector<std::string> ids, int32_t capacity) {
+    codec::GameData r;
     r.coins = coins;
     r.random = random;
     r.version = static_cast<int32_t>(ids.size());  // one change per Add
@@ -117,7 +117,7 @@ codec::SaveRecord Make(int32_t coins, int32_t random, std::vector<std::string> i
 
 struct InteropCase {
     const char* name;
-    codec::SaveRecord record;
+    codec::GameData record;
     int32_t peerCapacity;  // what the peer is asked for: -1 grows by Add
 };
 

@@ -32,13 +32,13 @@ private:
 
 struct Ear : Component {};
 
-codec::SaveRecord Stored(IPreferences& prefs) {
+codec::GameData Stored(IPreferences& prefs) {
     auto bytes = codec::Base64Decode(prefs.GetString("data"));
     EXPECT_TRUE(bytes) << bytes.error;
     if (!bytes) return {};
     auto record = codec::ReadSaveRecord(*bytes.value);
     EXPECT_TRUE(record) << record.error;
-    return record ? *record.value : codec::SaveRecord{};
+    return record ? *record.value : codec::GameData{};
 }
 
 void CopyInto(MemoryPreferences& to, const MemoryPreferences& from) {
@@ -50,7 +50,14 @@ void CopyInto(MemoryPreferences& to, const MemoryPreferences& from) {
 struct Game : testing::SceneHarness {
     std::function<void(World&, int)> extra = [](World&, int) {};
 
-    Game() {
+    Game() { Register(); }
+    explicit Game(IPreferences& store) : SceneHarness(store) { Register(); }
+    // The next launch, with what an earlier one stored.
+    explicit Game(const MemoryPreferences& stored) : Game() { CopyInto(prefs, stored); }
+    SaveLoad& store() { return *SaveLoad::Instance; }
+
+private:
+    void Register() {
         for (int index : {0, 1}) {
             world.RegisterScene(index, "Scene" + std::to_string(index), [this, index](World& w) {
                 content::AddSaveStore(w);
@@ -58,9 +65,6 @@ struct Game : testing::SceneHarness {
             });
         }
     }
-    // The next launch, with what an earlier one stored.
-    explicit Game(const MemoryPreferences& stored) : Game() { CopyInto(prefs, stored); }
-    SaveLoad& store() { return *SaveLoad::Instance; }
 };
 
 TEST(SaveLoad, SaveThenLoadGivesBackTheRecord) {
@@ -72,7 +76,7 @@ TEST(SaveLoad, SaveThenLoadGivesBackTheRecord) {
     const std::string longId(2000, 'x');
     const std::vector<Case> cases = {
         {"grown list", {140, 7, {"banshee", "wendigo", "alien"}, 0}, 4},
-        {"spare slots kept", {0, 99, {"banshee", "wendigo"}, 10}, 10},
+        {"spare slots and change counter kept", {0, 99, {"banshee", "wendigo"}, 10, 9}, 10},
         {"list outgrew its slots", {33, 11, {"a", "b", "c", "d", "e"}, 4}, 8},
         {"empty list", {5, 5, {}, 0}, 0},
         {"long and non-ASCII ids", {2, 1, {longId, "вендиго", "幽霊", "👻"}, 0}, 4},
@@ -94,6 +98,7 @@ TEST(SaveLoad, SaveThenLoadGivesBackTheRecord) {
             EXPECT_EQ(got.random, c.data.random);
             EXPECT_EQ(got.enemy, c.data.enemy);
             EXPECT_EQ(got.capacity, c.storedCapacity);
+            EXPECT_EQ(got.version, c.data.version);
             CopyInto(stored, g.prefs);
         }
         // The next launch reads the same record from the preferences.
@@ -107,8 +112,8 @@ TEST(SaveLoad, SaveThenLoadGivesBackTheRecord) {
 
 std::string NotTheRecord() {
     // A complete stream whose root is a plain string.
-    std::vector<uint8_t> b = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0,
-                              6, 1, 0, 0, 0, 5, 'h', 'e', 'l', 'l', 'o', 11};
+    std::vector<uint8_t> b = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1,   0,   0,   0,   0, 0,
+                              0, 0, 6, 1, 0, 0,    0,    5,    'h',  'e', 'l', 'l', 'o', 11};
     return codec::Base64Encode(b);
 }
 
@@ -118,9 +123,9 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
         const char* what;
         std::string text;
     };
-    for (const Case& c : {Case{"not Base64", "this is not base64!"},
-                          Case{"Base64 of garbage", codec::Base64Encode(garbage)},
-                          Case{"root is not the record", NotTheRecord()}}) {
+    for (const Case& c :
+         {Case{"not Base64", "this is not base64!"}, Case{"Base64 of garbage", codec::Base64Encode(garbage)},
+          Case{"root is not the record", NotTheRecord()}}) {
         SCOPED_TRACE(c.what);
         Game g;
         g.world.LoadScene(0);
@@ -145,6 +150,30 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
         EXPECT_EQ(Stored(g.prefs).coins, kept.coins);
         EXPECT_EQ(g.prefs.GetString("data.damaged"), c.text);
     }
+}
+
+// Storage that refuses every write, as a full disk or a locked file would.
+struct RefusingPreferences : MemoryPreferences {
+    bool WriteThrough() override { return false; }
+};
+
+TEST(SaveLoad, AWriteThatDoesNotReachStorageIsLoggedAndPlayGoesOn) {
+    RefusingPreferences refusing;
+    Game g(static_cast<IPreferences&>(refusing));
+    int heard = 0;
+    g.extra = [&](World& w, int) { w.CreateObject("Menu").AddComponent<SaveListener>(heard); };
+    g.world.random().Script({3});
+    g.world.LoadScene(0);
+    g.world.Step();
+    ASSERT_TRUE(SaveLoad::Instance) << "the first launch must survive a refused write";
+    EXPECT_TRUE(g.world.log().Contains("did not reach storage"));
+
+    g.world.log().Clear();
+    ASSERT_TRUE(g.store().AddCoins(3 * 5));
+    EXPECT_NO_THROW(g.store().Save());
+    EXPECT_EQ(heard, 1) << "listeners hear of the save all the same";
+    EXPECT_TRUE(g.world.log().Contains("did not reach storage"));
+    EXPECT_EQ(Stored(refusing).coins, 15) << "the record waits in the preferences for the next write";
 }
 
 TEST(SaveLoad, TheLatestDamagedTextIsTheOneKept) {

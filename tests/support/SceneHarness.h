@@ -30,9 +30,11 @@ public:
     MainThreadDispatcher dispatcher;
     LocalReviewService review{dispatcher};
     LocalAdService ads;
-    World world{prefs};
+    World world;
 
-    SceneHarness() {
+    SceneHarness() : SceneHarness(prefs) {}
+    // A world on preferences of the test's own, such as a store that fails on purpose.
+    explicit SceneHarness(IPreferences& store) : world(store) {
         // Tests replay: a fixed seed, as --seed gives a player's run.
         world.random().Seed(kSeed);
         Services& s = world.services();
