@@ -15,7 +15,8 @@ int ClipPlayer::Part(GameObject& part) {
     return static_cast<int>(parts_.size()) - 1;
 }
 
-void ClipPlayer::Add(int part, int state, Channel ch, Wave w, float amp, float period, float phase, int type) {
+void ClipPlayer::Add(int part, int state, Channel ch, Wave w, float amp, float period, float phase,
+                     int type) {
     tracks_.push_back({part, state, type, ch, w, amp, period, phase});
 }
 
@@ -44,13 +45,27 @@ void ClipPlayer::Update() {
         }
         PartPose& p = parts_[static_cast<size_t>(k.part)];
         switch (k.ch) {
-            case Channel::RotX: p.dEuler.x += v; break;
-            case Channel::RotY: p.dEuler.y += v; break;
-            case Channel::RotZ: p.dEuler.z += v; break;
-            case Channel::PosX: p.dPos.x += v; break;
-            case Channel::PosY: p.dPos.y += v; break;
-            case Channel::PosZ: p.dPos.z += v; break;
-            case Channel::Scale: p.dScale += v; break;
+            case Channel::RotX:
+                p.dEuler.x += v;
+                break;
+            case Channel::RotY:
+                p.dEuler.y += v;
+                break;
+            case Channel::RotZ:
+                p.dEuler.z += v;
+                break;
+            case Channel::PosX:
+                p.dPos.x += v;
+                break;
+            case Channel::PosY:
+                p.dPos.y += v;
+                break;
+            case Channel::PosZ:
+                p.dPos.z += v;
+                break;
+            case Channel::Scale:
+                p.dScale += v;
+                break;
         }
     }
     for (PartPose& p : parts_) {

@@ -5,9 +5,13 @@
 
 namespace dl {
 
-void Alien::Awake() { r.Find(gameObject()); }
+void Alien::Awake() {
+    r.Find(gameObject());
+}
 
-void Alien::OnEnable() { Face({0, 200, 0}); }
+void Alien::OnEnable() {
+    Face({0, 200, 0});
+}
 
 void Alien::Update() {
     const float d = DistanceAhead();

@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Banshee::Awake() { animator = GetComponent<Animator>(); }
+void Banshee::Awake() {
+    animator = GetComponent<Animator>();
+}
 
 void Banshee::OnEnable() {
     atack = world().random().Range(0, 2) == 1;

@@ -6,8 +6,8 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Math.h"
-#include "monsters/Monster.h"
 #include "monsters/ModelView.h"
+#include "monsters/Monster.h"
 
 namespace dl {
 

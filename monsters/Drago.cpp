@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Drago::Awake() { animator = GetComponent<Animator>(); }
+void Drago::Awake() {
+    animator = GetComponent<Animator>();
+}
 
 void Drago::OnEnable() {
     atack = world().random().Range(0, 2) > 0;
@@ -23,6 +25,8 @@ void Drago::Update() {
     if (diff < -20) Retire();
 }
 
-void Drago::SetSpeed(float a) { backVector = {0, 0, a}; }
+void Drago::SetSpeed(float a) {
+    backVector = {0, 0, a};
+}
 
 }  // namespace dl

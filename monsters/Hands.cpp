@@ -4,8 +4,12 @@
 
 namespace dl {
 
-void Hands::Start() { animator = GetComponent<Animator>(); }
+void Hands::Start() {
+    animator = GetComponent<Animator>();
+}
 
-void Hands::Update() { animator->speed = Runner::Instance->forwardSpeed / 4.77f; }
+void Hands::Update() {
+    animator->speed = Runner::Instance->forwardSpeed / 4.77f;
+}
 
 }  // namespace dl

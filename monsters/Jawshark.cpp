@@ -16,6 +16,8 @@ void Jawshark::Update() {
     if (DistanceAhead() < -30 || LaneOffset() > 0.5f) Retire();
 }
 
-void Jawshark::PlaySound() { asr->Play(); }
+void Jawshark::PlaySound() {
+    asr->Play();
+}
 
 }  // namespace dl

@@ -9,9 +9,15 @@
 
 namespace dl {
 
-double Monster::Clock() const { return world().time().time; }
-double Monster::RealClock() const { return world().time().realtimeSinceStartup; }
-float Monster::DeltaTime() const { return world().time().deltaTime; }
+double Monster::Clock() const {
+    return world().time().time;
+}
+double Monster::RealClock() const {
+    return world().time().realtimeSinceStartup;
+}
+float Monster::DeltaTime() const {
+    return world().time().deltaTime;
+}
 
 Runner& Monster::runner() const {
     Runner* r = Runner::Instance.get();
@@ -19,24 +25,38 @@ Runner& Monster::runner() const {
     return *r;
 }
 
-Vector3 Monster::Rig() const { return runner().transform().position(); }
+Vector3 Monster::Rig() const {
+    return runner().transform().position();
+}
 
-float Monster::DistanceAhead() const { return transform().position().z - runner().camPos.z; }
+float Monster::DistanceAhead() const {
+    return transform().position().z - runner().camPos.z;
+}
 
-float Monster::LaneOffset() const { return std::fabs(Rig().x - transform().position().x); }
+float Monster::LaneOffset() const {
+    return std::fabs(Rig().x - transform().position().x);
+}
 
 void Monster::Advance(float v) {
     Vector3 p = transform().position();
     transform().SetPosition({p.x, 0, p.z - v * DeltaTime()});
 }
 
-void Monster::Move(Vector3 velocity) { transform().SetPosition(transform().position() + velocity * DeltaTime()); }
+void Monster::Move(Vector3 velocity) {
+    transform().SetPosition(transform().position() + velocity * DeltaTime());
+}
 
-void Monster::SetPosition(Vector3 p) { transform().SetPosition(p); }
+void Monster::SetPosition(Vector3 p) {
+    transform().SetPosition(p);
+}
 
-void Monster::Face(Vector3 euler) { transform().SetRotation(Quaternion::Euler(euler)); }
+void Monster::Face(Vector3 euler) {
+    transform().SetRotation(Quaternion::Euler(euler));
+}
 
-void Monster::Retire() { gameObject().SetActive(false); }
+void Monster::Retire() {
+    gameObject().SetActive(false);
+}
 
 void Monster::FadeAmbient(float g, float k) {
     Color& c = world().renderSettings().ambientLight;
@@ -49,8 +69,12 @@ void Monster::EaseRunnerToStop(float k) {
     r.forwardSpeed = Mathf::Lerp(r.forwardSpeed, 0, k);
 }
 
-void Monster::StopRunner() { runner().forwardSpeed = 0; }
+void Monster::StopRunner() {
+    runner().forwardSpeed = 0;
+}
 
-void Monster::MuteTrack(int i, bool mute) { runner().asrc.at(static_cast<size_t>(i))->mute = mute; }
+void Monster::MuteTrack(int i, bool mute) {
+    runner().asrc.at(static_cast<size_t>(i))->mute = mute;
+}
 
 }  // namespace dl

@@ -7,8 +7,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Light.h"
 #include "engine/Math.h"
-#include "monsters/Monster.h"
 #include "monsters/ModelView.h"
+#include "monsters/Monster.h"
 
 namespace dl {
 

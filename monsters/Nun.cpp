@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Nun::Awake() { animator = GetComponent<Animator>(); }
+void Nun::Awake() {
+    animator = GetComponent<Animator>();
+}
 
 void Nun::OnEnable() {
     type = world().random().Range(0, 4);

@@ -6,15 +6,16 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Math.h"
-#include "monsters/Monster.h"
 #include "monsters/ModelView.h"
+#include "monsters/Monster.h"
 
 namespace dl {
 
 class Pennywise : public Monster {
 public:
     Animator* animator = nullptr;
-    std::vector<const AudioClip*> clips;  // authored: [0] the walk, [1] played by its animation, [2] the scream
+    std::vector<const AudioClip*>
+        clips;  // authored: [0] the walk, [1] played by its animation, [2] the scream
     AudioSource* asr = nullptr;
     Vector3 backVector;
     int32_t type = 0;

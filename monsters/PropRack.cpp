@@ -6,7 +6,8 @@ namespace dl {
 
 void PropRack::Awake() {
     places_.clear();
-    for (GameObject* p : props) places_.push_back({p->transform().localPosition(), p->transform().localRotation()});
+    for (GameObject* p : props)
+        places_.push_back({p->transform().localPosition(), p->transform().localRotation()});
 }
 
 void PropRack::OnEnable() {

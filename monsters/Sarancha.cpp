@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Sarancha::Awake() { animator = GetComponent<Animator>(); }
+void Sarancha::Awake() {
+    animator = GetComponent<Animator>();
+}
 
 void Sarancha::OnEnable() {
     atack = world().random().Range(0, 2) == 1;
@@ -28,6 +30,8 @@ void Sarancha::Update() {
     if (diff < -20) Retire();
 }
 
-void Sarancha::SetSpeed(float a) { backVector = {0, 0, a}; }
+void Sarancha::SetSpeed(float a) {
+    backVector = {0, 0, a};
+}
 
 }  // namespace dl

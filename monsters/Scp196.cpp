@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Scp196::Awake() { animator = GetComponent<Animator>(); }
+void Scp196::Awake() {
+    animator = GetComponent<Animator>();
+}
 
 void Scp196::OnEnable() {
     Face({0, 180, 0});

@@ -47,6 +47,8 @@ void Slender::Update() {
     }
 }
 
-void Slender::OnDisable() { ResetFilter(); }
+void Slender::OnDisable() {
+    ResetFilter();
+}
 
 }  // namespace dl

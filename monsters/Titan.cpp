@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Titan::OnEnable() { Face({0, 180, 0}); }
+void Titan::OnEnable() {
+    Face({0, 180, 0});
+}
 
 void Titan::Update() {
     diff = DistanceAhead();

@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Trex::OnEnable() { Face({0, 180, 0}); }
+void Trex::OnEnable() {
+    Face({0, 180, 0});
+}
 
 void Trex::Update() {
     diff = DistanceAhead();

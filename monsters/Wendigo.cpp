@@ -5,7 +5,9 @@
 
 namespace dl {
 
-void Wendigo::Awake() { animator = GetComponentInChildren<Animator>(true); }
+void Wendigo::Awake() {
+    animator = GetComponentInChildren<Animator>(true);
+}
 
 void Wendigo::OnEnable() {
     type = world().random().Range(0, 2);

@@ -110,7 +110,8 @@ TEST(Approach, AttacksStartAtTheirThresholdsAtTheRunSpeedAndWithTheRunnerStandin
     };
     for (float speed : {SwipeController::kRunSpeed, 0.0f}) {
         for (const Trigger& t : kCases) {
-            const std::string what = std::string(t.c.id) + " " + t.c.what + " at speed " + std::to_string(speed);
+            const std::string what =
+                std::string(t.c.id) + " " + t.c.what + " at speed " + std::to_string(speed);
             MonsterScene s;
             s.PutRunner(1, 100, speed);
             s.Step();
@@ -164,18 +165,18 @@ TEST(Approach, ABansheeThatDoesNotAttackWalksThroughAndOneThatDoesHoldsFacingThe
 TEST(Retire, EachRuleIsAStrictComparison) {
     struct Rule {
         Case c;
-        float at;          // the distance behind camPos (or the rig, for the clown) that still stays
-        bool inclusive;    // the figure's rule is diff <= -5, so -5 itself retires
+        float at;        // the distance behind camPos (or the rig, for the clown) that still stays
+        bool inclusive;  // the figure's rule is diff <= -5, so -5 itself retires
     };
     const Rule kCases[] = {
-        {{"titan", {}, ""}, -30, false},       {{"trex", {}, ""}, -30, false},
-        {{"zubear", {}, ""}, -20, false},      {{"wendigo", {0}, ""}, -20, false},
-        {{"banshee", {0}, ""}, -20, false},    {{"sarancha", {0}, ""}, -20, false},
-        {{"drago", {0}, ""}, -20, false},      {{"nun", {0}, ""}, -20, false},
-        {{"scp196", {0, 1}, ""}, -25, false},  {{"cobra", {0, 1}, ""}, -20, false},
-        {{"jeerachi", {1}, ""}, -20, false},   {{"alien", {}, ""}, -30, false},
-        {{"jawshark", {}, ""}, -30, false},    {{"tarantul", {0}, ""}, -20, false},
-        {{"mum", {}, ""}, -20, false},         {{"penywise", {1}, ""}, -10, false},
+        {{"titan", {}, ""}, -30, false},      {{"trex", {}, ""}, -30, false},
+        {{"zubear", {}, ""}, -20, false},     {{"wendigo", {0}, ""}, -20, false},
+        {{"banshee", {0}, ""}, -20, false},   {{"sarancha", {0}, ""}, -20, false},
+        {{"drago", {0}, ""}, -20, false},     {{"nun", {0}, ""}, -20, false},
+        {{"scp196", {0, 1}, ""}, -25, false}, {{"cobra", {0, 1}, ""}, -20, false},
+        {{"jeerachi", {1}, ""}, -20, false},  {{"alien", {}, ""}, -30, false},
+        {{"jawshark", {}, ""}, -30, false},   {{"tarantul", {0}, ""}, -20, false},
+        {{"mum", {}, ""}, -20, false},        {{"penywise", {1}, ""}, -10, false},
         {{"slenderman", {}, ""}, -5, true},
     };
     for (const Rule& r : kCases) {

@@ -85,6 +85,8 @@ public:
     float dt() const { return world.frameDuration(); }
 };
 
-inline bool Out(const Component& c) { return c.gameObject().activeSelf(); }
+inline bool Out(const Component& c) {
+    return c.gameObject().activeSelf();
+}
 
 }  // namespace dl::testing

@@ -44,7 +44,7 @@ TEST(Sirenhead, TheBoundariesAt1And2AndTtAreStrict) {
         float speedAfter;  // from 4 units a second
         bool revealed;
     };
-    const Case kCases[] = {{0.5, 4, false}, {1.0, 4, false}, {1.5, 2, false}, {2.0, 4, false},
+    const Case kCases[] = {{0.5, 4, false}, {1.0, 4, false}, {1.5, 2, false},   {2.0, 4, false},
                            {2.5, 0, false}, {3.0, 0, false}, {3.999, 0, false}, {4.0, 4, true}};
     for (const Case& c : kCases) {
         MonsterScene s;
@@ -90,10 +90,10 @@ TEST(Mum, ThePhaseTableWithTheFlickerAtExactlyTheWholeSeconds) {
         int clip;          // the one-shot it played, -1 for none
     };
     const Case kCases[] = {
-        {0.5, true, 4, 0, -1},   {1.0, true, 4, 0, -1},  {2.0, false, 3.2f, 0, -1}, {3.0, true, 4, 0, -1},
-        {4.0, true, 0, 10, 1},   {5.0, true, 4, 0, -1},  {6.0, false, 0, 0, -1},    {7.0, true, 4, 0, -1},
-        {8.0, true, 0, 5, 1},    {9.0, true, 4, 0, -1},  {10.0, false, 0, 0, -1},   {11.0, true, 4, 0, -1},
-        {12.0, true, 0, -1, 2},  {13.0, true, 4, 0, -1}, {20.0, true, 4, 0, -1},
+        {0.5, true, 4, 0, -1},  {1.0, true, 4, 0, -1},  {2.0, false, 3.2f, 0, -1}, {3.0, true, 4, 0, -1},
+        {4.0, true, 0, 10, 1},  {5.0, true, 4, 0, -1},  {6.0, false, 0, 0, -1},    {7.0, true, 4, 0, -1},
+        {8.0, true, 0, 5, 1},   {9.0, true, 4, 0, -1},  {10.0, false, 0, 0, -1},   {11.0, true, 4, 0, -1},
+        {12.0, true, 0, -1, 2}, {13.0, true, 4, 0, -1}, {20.0, true, 4, 0, -1},
     };
     for (const Case& c : kCases) {
         MonsterScene s;
@@ -108,7 +108,8 @@ TEST(Mum, ThePhaseTableWithTheFlickerAtExactlyTheWholeSeconds) {
         clock.Next(m.time, c.t);
         s.world.random().Script({5});  // a flicker frame draws once: 5 > 0 keeps the light on
         s.Step();
-        const bool flicker = !(c.t > 1 && c.t < 13) || c.t == 3 || c.t == 5 || c.t == 7 || c.t == 9 || c.t == 11;
+        const bool flicker =
+            !(c.t > 1 && c.t < 13) || c.t == 3 || c.t == 5 || c.t == 7 || c.t == 9 || c.t == 11;
         EXPECT_EQ(s.world.random().scriptedLeft(), flicker ? 0u : 1u) << "t = " << c.t;
         s.world.random().ClearScript();
         EXPECT_EQ(m.l->enabled(), c.lightOn) << "t = " << c.t;
