@@ -1,7 +1,10 @@
 #include "app/StateDump.h"
 
 #include "app/Json.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PostProcessing.h"
 #include "engine/UI.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
@@ -72,6 +75,74 @@ void RunnerState(std::string& out, const SwipeController* r) {
     out += ',';
     Field(out, "end");
     out += r->end ? "true" : "false";
+    out += ',';
+    Field(out, "shake");
+    out += r->shake ? "true" : "false";
+    out += ',';
+    // The mute flags of the first two tracks, which the scares take and give back.
+    Field(out, "muted");
+    out += '[';
+    for (size_t i = 0; i < 2; ++i) {
+        if (i) out += ',';
+        const AudioSource* a = i < r->asrc.size() ? r->asrc[i] : nullptr;
+        out += !a ? "null" : a->mute ? "true" : "false";
+    }
+    out += ']';
+    out += '}';
+}
+
+// Whether the object's own renderers draw: null without any, else true when any is shown.
+const char* Shown(const GameObject& o) {
+    bool any = false, shown = false;
+    for (const auto& c : o.components())
+        if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) {
+            any = true;
+            shown |= m->visible();
+        }
+    return !any ? "null" : shown ? "true" : "false";
+}
+
+void Colour(std::string& out, const Color& c) {
+    out += '[';
+    out += Num(c.r);
+    out += ',';
+    out += Num(c.g);
+    out += ',';
+    out += Num(c.b);
+    out += ',';
+    out += Num(c.a);
+    out += ']';
+}
+
+void Filter(std::string& out, const PostProcessing* f) {
+    if (!f) {
+        out += "null";
+        return;
+    }
+    out += '{';
+    Field(out, "Blur");
+    out += f->Blur ? "true" : "false";
+    out += ',';
+    Field(out, "Bloom");
+    out += f->Bloom ? "true" : "false";
+    out += ',';
+    Field(out, "Distortion");
+    out += f->Distortion ? "true" : "false";
+    out += ',';
+    Field(out, "BloomAmount");
+    out += Num(f->BloomAmount);
+    out += ',';
+    Field(out, "FrostAmount");
+    out += Num(f->FrostAmount);
+    out += ',';
+    Field(out, "LensDistortion");
+    out += Num(f->LensDistortion);
+    out += ',';
+    Field(out, "PixelGlitch");
+    out += Num(f->PixelGlitch);
+    out += ',';
+    Field(out, "lutIndex");
+    out += Num(f->lutIndex);
     out += '}';
 }
 
@@ -134,6 +205,12 @@ std::string DumpState(World& world, long long frame) {
     out += ',';
     Field(out, "task");
     Task(out, runner);
+    out += ',';
+    Field(out, "ambient");
+    Colour(out, world.renderSettings().ambientLight);
+    out += ',';
+    Field(out, "screenFilter");
+    Filter(out, world.renderSettings().postProcessing);
 
     // World objects first, then the UI: its texts by name and the elements that are showing.
     out += ',';
@@ -153,6 +230,12 @@ std::string DumpState(World& world, long long frame) {
         out += ',';
         Field(out, "position");
         Vec(out, o->transform().position());
+        out += ',';
+        Field(out, "rotation");
+        Vec(out, o->transform().eulerAngles());
+        out += ',';
+        Field(out, "shown");
+        out += Shown(*o);
         out += '}';
     }
     out += ']';

@@ -20,6 +20,17 @@ extern const AudioClip kDoorCreak;
 // Monsters.
 extern const AudioClip kCobraRattle;
 extern const AudioClip kCobraStrike;
+extern const AudioClip kSlenderStatic;  // on the figure's own source, from its enable
+extern const AudioClip kSharkSplash;    // the shark's second source, played by its animation
+extern const AudioClip kSpiderSkitter;  // the crawl, looped
+extern const AudioClip kSpiderHiss;     // the drop
+extern const AudioClip kSirenCall;      // the creeping approach
+extern const AudioClip kSirenReveal;
+extern const AudioClip kMumFlash;       // each flash that brings the figure closer
+extern const AudioClip kMumScream;      // the last flash
+extern const AudioClip kClownWalk;
+extern const AudioClip kClownLaugh;     // played by the clown's animation
+extern const AudioClip kClownScream;
 
 // Menu.
 extern const AudioClip kRunStart;

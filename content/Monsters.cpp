@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ClipPlayer.h"
 #include "content/Clips.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
@@ -12,6 +13,24 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Render.h"
+#include "monsters/Alien.h"
+#include "monsters/Banshee.h"
+#include "monsters/Cobra.h"
+#include "monsters/Drago.h"
+#include "monsters/Jawshark.h"
+#include "monsters/Jeerachi.h"
+#include "monsters/Mum.h"
+#include "monsters/Nun.h"
+#include "monsters/Pennywise.h"
+#include "monsters/Sarancha.h"
+#include "monsters/Scp196.h"
+#include "monsters/Sirenhead.h"
+#include "monsters/Slender.h"
+#include "monsters/Tarantul.h"
+#include "monsters/Titan.h"
+#include "monsters/Trex.h"
+#include "monsters/Wendigo.h"
+#include "monsters/Zubear.h"
 
 namespace dl::content {
 
@@ -20,24 +39,69 @@ namespace {
 namespace pal = palette;
 using S = Shape;
 
+using C = ClipPlayer::Channel;
+using Wv = ClipPlayer::Wave;
+
+// The animator's states, as every kind has them; a kind's clips move its parts in some of them.
+struct Rig {
+    Animator* anim;
+    ClipPlayer* clips;
+    int move, attack, attack2, run, jump;
+};
+
 // Everything a monster's behaviour may reach for: the collider that the runner touches, an animator
-// with the parameters monster code raises, and an audio source.
-void Common(GameObject& root, const char* tag, Vector3 colliderSize, int audioSources = 1) {
+// with the parameters monster code raises, the clips that move the model's parts, and an audio
+// source. Added before the kind's own component, so that activation resets the animator before the
+// kind's enable-time set-up writes "type".
+Rig Common(GameObject& root, const char* tag, Vector3 colliderSize, int audioSources = 1) {
     root.tag = tag;
     auto* c = root.AddComponent<Collider>();
     c->size = colliderSize;
     c->center = {0, colliderSize.y / 2, 0};
 
+    Rig rig{};
     auto* anim = root.AddComponent<Animator>();
+    rig.anim = anim;
     for (const char* p : {"atack", "type", "run", "jump"}) anim->AddParameter(p);
-    int idle = anim->AddState("Idle", 1, true);
-    anim->AddTransition(idle, anim->AddState("Attack", 1.2f), "atack", 1);
-    anim->AddTransition(idle, anim->AddState("Attack2", 1.2f), "atack", 2);
-    anim->AddTransition(idle, anim->AddState("Run", 0.8f, true), "run", 1);
-    anim->AddTransition(idle, anim->AddState("Jump", 1.0f), "jump", 1);
+    rig.move = anim->AddState("Move", 1, true);
+    rig.attack = anim->AddState("Attack", 0.8f, true);
+    rig.attack2 = anim->AddState("Attack2", 0.8f, true);
+    rig.run = anim->AddState("Run", 0.5f, true);
+    rig.jump = anim->AddState("Jump", 0.6f);
+    anim->AddTransition(rig.move, rig.attack, "atack", 1);
+    anim->AddTransition(rig.move, rig.attack2, "atack", 2);
+    anim->AddTransition(rig.move, rig.run, "run", 1);
+    anim->AddTransition(rig.move, rig.jump, "jump", 1);
+    anim->AddTransition(rig.run, rig.attack, "atack", 1);
 
+    rig.clips = root.AddComponent<ClipPlayer>();
+    rig.clips->animator = anim;
     for (int i = 0; i < audioSources; ++i) root.AddComponent<AudioSource>();
+    return rig;
 }
+
+// A limb hinged at its top end: drawn where AddPart would draw it, but turning about the joint.
+GameObject& Limb(GameObject& parent, std::string name, Shape shape, Color color, Vector3 size, Vector3 centre,
+                 Vector3 euler = {}) {
+    const Vector3 half{0, size.y / 2, 0};
+    const Vector3 joint = centre + Quaternion::Euler(euler) * half;
+    GameObject& part = AddPart(parent, std::move(name), shape, color, size, joint, euler);
+    part.GetComponent<MeshRenderer>()->offset = -half;
+    return part;
+}
+
+// Legs (or arms) that swing in turn: a walk cycle of `period` seconds in `state`.
+void Swing(Rig& r, int state, GameObject& a, GameObject& b, float amp, float period, int type = ClipPlayer::kAnyType) {
+    r.clips->Add(r.clips->Part(a), state, C::RotX, Wv::Sine, amp, period, 0, type);
+    r.clips->Add(r.clips->Part(b), state, C::RotX, Wv::Sine, -amp, period, 0, type);
+}
+
+void Track(Rig& r, GameObject& part, int state, C ch, Wv w, float amp, float period = 1, float phase = 0,
+           int type = ClipPlayer::kAnyType) {
+    r.clips->Add(r.clips->Part(part), state, ch, w, amp, period, phase, type);
+}
+
+constexpr int kAny = ClipPlayer::kAnyState;
 
 void Glow(GameObject& part, Color c) {
     part.GetComponent<MeshRenderer>()->emission = c;
@@ -55,265 +119,531 @@ void Eyes(GameObject& root, float y, float z, float apart, float size, Color c, 
 // Models face +z; the templates stand turned by yaw 180, towards the runner.
 
 void Alien(GameObject& g) {
-    Common(g, "Ghost", {1.2f, 2.2f, 0.8f});
+    Rig r = Common(g, "Ghost", {1.2f, 2.2f, 0.8f});
+    g.AddComponent<dl::Alien>();
     AddPart(g, "Body", S::Capsule, pal::kAlienSkin, {0.5f, 1.1f, 0.4f}, {0, 0.95f, 0});
-    AddPart(g, "Head", S::Sphere, pal::kAlienSkin, {0.55f, 0.75f, 0.6f}, {0, 1.85f, 0.05f});
-    AddPart(g, "EyeL", S::Sphere, pal::kBlack, {0.2f, 0.1f, 0.08f}, {-0.13f, 1.9f, 0.3f}, {0, 0, -20});
-    AddPart(g, "EyeR", S::Sphere, pal::kBlack, {0.2f, 0.1f, 0.08f}, {0.13f, 1.9f, 0.3f}, {0, 0, 20});
-    AddPart(g, "ArmL", S::Cylinder, pal::kAlienSkin, {0.1f, 0.95f, 0.1f}, {-0.36f, 1.0f, 0}, {0, 0, -10});
-    AddPart(g, "ArmR", S::Cylinder, pal::kAlienSkin, {0.1f, 0.95f, 0.1f}, {0.36f, 1.0f, 0}, {0, 0, 10});
-    AddPart(g, "LegL", S::Cylinder, pal::kAlienSkin, {0.12f, 0.8f, 0.12f}, {-0.14f, 0.4f, 0});
-    AddPart(g, "LegR", S::Cylinder, pal::kAlienSkin, {0.12f, 0.8f, 0.12f}, {0.14f, 0.4f, 0});
+    auto& head = AddPart(g, "Head", S::Sphere, pal::kAlienSkin, {0.55f, 0.75f, 0.6f}, {0, 1.85f, 0.05f});
+    AddPart(head, "EyeL", S::Sphere, pal::kBlack, {0.2f, 0.1f, 0.08f}, {-0.13f, 0.05f, 0.25f}, {0, 0, -20});
+    AddPart(head, "EyeR", S::Sphere, pal::kBlack, {0.2f, 0.1f, 0.08f}, {0.13f, 0.05f, 0.25f}, {0, 0, 20});
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kAlienSkin, {0.1f, 0.95f, 0.1f}, {-0.36f, 1.0f, 0}, {0, 0, -10});
+    auto& armR = Limb(g, "ArmR", S::Cylinder, pal::kAlienSkin, {0.1f, 0.95f, 0.1f}, {0.36f, 1.0f, 0}, {0, 0, 10});
+    Limb(g, "LegL", S::Cylinder, pal::kAlienSkin, {0.12f, 0.8f, 0.12f}, {-0.14f, 0.4f, 0});
+    Limb(g, "LegR", S::Cylinder, pal::kAlienSkin, {0.12f, 0.8f, 0.12f}, {0.14f, 0.4f, 0});
+    // It waits with its long arms reaching, its head cocked; it never walks, it is simply there.
+    Track(r, armL, kAny, C::RotX, Wv::Sine, -25, 1.6f);
+    Track(r, armR, kAny, C::RotX, Wv::Sine, -25, 1.6f, 1.5f);
+    Track(r, armL, kAny, C::RotX, Wv::Hold, -50);
+    Track(r, armR, kAny, C::RotX, Wv::Hold, -50);
+    Track(r, head, kAny, C::RotZ, Wv::Sine, 18, 2.2f);
 }
 
 void Banshee(GameObject& g) {
-    Common(g, "Ghost", {1.2f, 2.2f, 0.9f});
-    AddPart(g, "Robe", S::Cone, pal::kBansheeRobe, {1.0f, 1.6f, 0.9f}, {0, 0.9f, 0});
-    AddPart(g, "Head", S::Sphere, pal::kBansheeRobe, {0.45f, 0.5f, 0.45f}, {0, 1.9f, 0});
-    AddPart(g, "Hair", S::Box, pal::kBansheeHair, {0.6f, 1.0f, 0.2f}, {0, 1.65f, -0.2f});
-    AddPart(g, "Mouth", S::Sphere, pal::kBlack, {0.14f, 0.24f, 0.05f}, {0, 1.8f, 0.22f});
-    Eyes(g, 1.97f, 0.2f, 0.1f, 0.08f, pal::kBlack, false);
-    AddPart(g, "ArmL", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {-0.42f, 1.45f, 0.3f},
-            {-60, 0, 0});
-    AddPart(g, "ArmR", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {0.42f, 1.45f, 0.3f},
-            {-60, 0, 0});
+    Rig r = Common(g, "Ghost", {1.2f, 2.2f, 0.9f});
+    g.AddComponent<dl::Banshee>();
+    auto& robe = AddPart(g, "Robe", S::Cone, pal::kBansheeRobe, {1.0f, 1.6f, 0.9f}, {0, 0.9f, 0});
+    auto& head = AddPart(g, "Head", S::Sphere, pal::kBansheeRobe, {0.45f, 0.5f, 0.45f}, {0, 1.9f, 0});
+    AddPart(head, "Hair", S::Box, pal::kBansheeHair, {0.6f, 1.0f, 0.2f}, {0, -0.25f, -0.2f});
+    auto& mouth = AddPart(head, "Mouth", S::Sphere, pal::kBlack, {0.14f, 0.24f, 0.05f}, {0, -0.1f, 0.22f});
+    Eyes(head, 0.07f, 0.2f, 0.1f, 0.08f, pal::kBlack, false);
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {-0.42f, 1.45f, 0.3f},
+                      {-60, 0, 0});
+    auto& armR = Limb(g, "ArmR", S::Cylinder, pal::kBansheeRobe, {0.09f, 0.9f, 0.09f}, {0.42f, 1.45f, 0.3f},
+                      {-60, 0, 0});
+    // Glides with the robe swaying and the arms reaching; the attack throws the head back and wails.
+    Track(r, robe, r.move, C::RotZ, Wv::Sine, 6, 1.2f);
+    Swing(r, r.move, armL, armR, 12, 1.2f);
+    Track(r, head, r.attack, C::RotX, Wv::Ease, -25, 0.25f);
+    Track(r, mouth, r.attack, C::Scale, Wv::Sine, 0.8f, 0.2f);
+    Track(r, mouth, r.attack, C::Scale, Wv::Ease, 1.6f, 0.25f);
+    Track(r, armL, r.attack, C::RotZ, Wv::Ease, -60, 0.3f);
+    Track(r, armR, r.attack, C::RotZ, Wv::Ease, 60, 0.3f);
+    Track(r, armL, r.attack, C::RotX, Wv::Ease, -50, 0.3f);
+    Track(r, armR, r.attack, C::RotX, Wv::Ease, -50, 0.3f);
 }
 
 void Cobra(GameObject& g) {
-    Common(g, "Ghost", {1.2f, 1.8f, 1.2f});
-    AddPart(g, "Coil", S::Torus, pal::kCobraScale, {1.1f, 0.3f, 1.1f}, {0, 0.15f, 0});
-    AddPart(g, "Neck", S::Cylinder, pal::kCobraScale, {0.25f, 1.2f, 0.25f}, {0, 0.85f, 0.1f});
-    AddPart(g, "Hood", S::Sphere, pal::kCobraHood, {0.9f, 0.8f, 0.15f}, {0, 1.45f, 0.12f});
-    AddPart(g, "Head", S::Sphere, pal::kCobraScale, {0.3f, 0.22f, 0.42f}, {0, 1.6f, 0.3f});
-    Eyes(g, 1.66f, 0.45f, 0.08f, 0.06f, pal::kEyeGlow, true);
-    AddPart(g, "FangL", S::Cone, pal::kBone, {0.04f, 0.12f, 0.04f}, {-0.05f, 1.5f, 0.48f}, {180, 0, 0});
-    AddPart(g, "FangR", S::Cone, pal::kBone, {0.04f, 0.12f, 0.04f}, {0.05f, 1.5f, 0.48f}, {180, 0, 0});
+    Rig r = Common(g, "Ghost", {1.2f, 1.8f, 1.2f});
+    auto* cobra = g.AddComponent<dl::Cobra>();
+    cobra->clips = {&clips::kCobraRattle, &clips::kCobraStrike};
+    auto& coil = AddPart(g, "Coil", S::Torus, pal::kCobraScale, {1.1f, 0.3f, 1.1f}, {0, 0.15f, 0});
+    auto& neck = Limb(g, "Neck", S::Cylinder, pal::kCobraScale, {0.25f, 1.2f, 0.25f}, {0, 0.85f, 0.1f});
+    // The neck is hinged at its top; the hood and head ride on a pivot at its foot instead.
+    neck.GetComponent<MeshRenderer>()->offset = {0, -0.6f, 0};
+    GameObject& rear = g.AddChild("Rear");
+    rear.transform().SetLocalPosition({0, 0.25f, 0.1f});
+    neck.transform().SetParent(&rear.transform());
+    neck.transform().SetLocalPosition({0, 1.2f, 0});
+    AddPart(rear, "Hood", S::Sphere, pal::kCobraHood, {0.9f, 0.8f, 0.15f}, {0, 1.2f, 0.02f});
+    auto& head = AddPart(rear, "Head", S::Sphere, pal::kCobraScale, {0.3f, 0.22f, 0.42f}, {0, 1.35f, 0.2f});
+    Eyes(head, 0.06f, 0.15f, 0.08f, 0.06f, pal::kEyeGlow, true);
+    auto& jaw = AddPart(head, "Jaw", S::Box, pal::kBlood, {0.2f, 0.05f, 0.3f}, {0, -0.1f, 0.05f});
+    AddPart(jaw, "FangL", S::Cone, pal::kBone, {0.04f, 0.12f, 0.04f}, {-0.05f, 0.05f, 0.13f}, {180, 0, 0});
+    AddPart(jaw, "FangR", S::Cone, pal::kBone, {0.04f, 0.12f, 0.04f}, {0.05f, 0.05f, 0.13f}, {180, 0, 0});
+    // Form 0 slides low with its head forward, form 1 comes reared; both sway as they slide.
+    Track(r, rear, kAny, C::RotX, Wv::Hold, 45, 1, 0, 0);
+    Track(r, rear, r.move, C::RotZ, Wv::Sine, 14, 0.6f);
+    Track(r, coil, r.move, C::RotY, Wv::Sine, 25, 0.6f);
+    // Strike 1: rears back and lunges down at the face; the hiss sounds as it bites.
+    Track(r, rear, r.attack, C::RotX, Wv::Sine, 35, 0.8f, -1.2f);
+    Track(r, jaw, r.attack, C::RotX, Wv::Sine, 25, 0.4f);
+    // Strike 2: the hood flares wide and it spits from side to side.
+    Track(r, rear, r.attack2, C::RotX, Wv::Hold, -20);
+    Track(r, rear, r.attack2, C::RotY, Wv::Sine, 30, 0.8f);
+    Track(r, head, r.attack2, C::Scale, Wv::Ease, 0.3f, 0.2f);
+    Track(r, jaw, r.attack2, C::RotX, Wv::Hold, 35);
+    r.anim->AddEvent(r.attack, 0.35f, [cobra] { cobra->PlaySound(); });
+    r.anim->AddEvent(r.attack2, 0.2f, [cobra] { cobra->PlaySound(); });
 }
 
 void Drago(GameObject& g) {
-    Common(g, "Ghost", {1.6f, 2.3f, 1.2f});
+    Rig r = Common(g, "Ghost", {1.6f, 2.3f, 1.2f});
+    auto* drago = g.AddComponent<dl::Drago>();
     AddPart(g, "Body", S::Capsule, pal::kDragoScale, {0.8f, 1.6f, 0.8f}, {0, 1.0f, 0}, {90, 0, 0});
-    AddPart(g, "Neck", S::Cylinder, pal::kDragoScale, {0.3f, 0.9f, 0.3f}, {0, 1.6f, 0.6f}, {30, 0, 0});
-    AddPart(g, "Head", S::Box, pal::kDragoScale, {0.4f, 0.35f, 0.7f}, {0, 2.0f, 0.95f});
-    Eyes(g, 2.1f, 1.2f, 0.12f, 0.08f, pal::kEyeGlow, true);
-    AddPart(g, "WingL", S::Box, pal::kDragoWing, {1.3f, 0.05f, 0.8f}, {-0.8f, 1.55f, 0}, {0, 0, 25});
-    AddPart(g, "WingR", S::Box, pal::kDragoWing, {1.3f, 0.05f, 0.8f}, {0.8f, 1.55f, 0}, {0, 0, -25});
-    AddPart(g, "Tail", S::Cone, pal::kDragoScale, {0.3f, 1.2f, 0.3f}, {0, 0.9f, -1.1f}, {-100, 0, 0});
-    AddPart(g, "LegL", S::Box, pal::kDragoWing, {0.2f, 0.7f, 0.3f}, {-0.25f, 0.35f, 0.1f});
-    AddPart(g, "LegR", S::Box, pal::kDragoWing, {0.2f, 0.7f, 0.3f}, {0.25f, 0.35f, 0.1f});
+    auto& neck = AddPart(g, "Neck", S::Cylinder, pal::kDragoScale, {0.3f, 0.9f, 0.3f}, {0, 1.6f, 0.6f}, {30, 0, 0});
+    auto& head = AddPart(g, "Head", S::Box, pal::kDragoScale, {0.4f, 0.35f, 0.7f}, {0, 2.0f, 0.95f});
+    Eyes(head, 0.1f, 0.25f, 0.12f, 0.08f, pal::kEyeGlow, true);
+    auto& jaw = AddPart(head, "Jaw", S::Box, pal::kBlood, {0.34f, 0.08f, 0.6f}, {0, -0.2f, 0.05f});
+    GameObject& wingL = g.AddChild("WingL");
+    wingL.transform().SetLocalPosition({-0.2f, 1.55f, 0});
+    AddPart(wingL, "Membrane", S::Box, pal::kDragoWing, {1.3f, 0.05f, 0.8f}, {-0.6f, 0, 0});
+    GameObject& wingR = g.AddChild("WingR");
+    wingR.transform().SetLocalPosition({0.2f, 1.55f, 0});
+    AddPart(wingR, "Membrane", S::Box, pal::kDragoWing, {1.3f, 0.05f, 0.8f}, {0.6f, 0, 0});
+    auto& tail = AddPart(g, "Tail", S::Cone, pal::kDragoScale, {0.3f, 1.2f, 0.3f}, {0, 0.9f, -1.1f}, {-100, 0, 0});
+    auto& legL = Limb(g, "LegL", S::Box, pal::kDragoWing, {0.2f, 0.7f, 0.3f}, {-0.25f, 0.35f, 0.1f});
+    auto& legR = Limb(g, "LegR", S::Box, pal::kDragoWing, {0.2f, 0.7f, 0.3f}, {0.25f, 0.35f, 0.1f});
+    // Wings beat as it comes; at the first downbeat it pushes on faster.
+    Track(r, wingL, kAny, C::RotZ, Wv::Sine, 40, 0.5f);
+    Track(r, wingR, kAny, C::RotZ, Wv::Sine, -40, 0.5f);
+    Track(r, tail, kAny, C::RotY, Wv::Sine, 20, 1.0f);
+    Swing(r, r.move, legL, legR, 30, 0.5f);
+    // The attack: neck down, jaws wide, fire-red maw at the runner.
+    Track(r, neck, r.attack, C::RotX, Wv::Ease, 30, 0.2f);
+    Track(r, head, r.attack, C::PosY, Wv::Ease, -0.35f, 0.2f);
+    Track(r, head, r.attack, C::PosZ, Wv::Sine, 0.25f, 0.4f);
+    Track(r, jaw, r.attack, C::RotX, Wv::Ease, 40, 0.15f);
+    r.anim->AddEvent(r.move, 0.25f, [drago] { drago->SetSpeed(-9); });
 }
 
 void Jawshark(GameObject& g) {
-    Common(g, "Ghost", {1.2f, 1.9f, 1.4f}, 2);
-    AddPart(g, "Body", S::Capsule, pal::kShark, {0.9f, 2.2f, 0.9f}, {0, 1.0f, 0}, {90, 0, 0});
-    AddPart(g, "Belly", S::Capsule, pal::kSharkBelly, {0.7f, 1.8f, 0.5f}, {0, 0.78f, 0.05f}, {90, 0, 0});
-    AddPart(g, "Fin", S::Cone, pal::kShark, {0.1f, 0.7f, 0.5f}, {0, 1.75f, -0.1f});
-    AddPart(g, "Tail", S::Cone, pal::kShark, {0.1f, 0.8f, 0.6f}, {0, 1.1f, -1.3f}, {-90, 0, 0});
-    AddPart(g, "Jaw", S::Box, pal::kBlood, {0.6f, 0.35f, 0.3f}, {0, 0.95f, 1.05f});
+    Rig r = Common(g, "Ghost", {1.2f, 1.9f, 1.4f}, 2);
+    auto* shark = g.AddComponent<dl::Jawshark>();
+    NthComponent<AudioSource>(g, 1)->clip = &clips::kSharkSplash;
+    GameObject& fish = g.AddChild("Fish");
+    AddPart(fish, "Body", S::Capsule, pal::kShark, {0.9f, 2.2f, 0.9f}, {0, 1.0f, 0}, {90, 0, 0});
+    AddPart(fish, "Belly", S::Capsule, pal::kSharkBelly, {0.7f, 1.8f, 0.5f}, {0, 0.78f, 0.05f}, {90, 0, 0});
+    AddPart(fish, "Fin", S::Cone, pal::kShark, {0.1f, 0.7f, 0.5f}, {0, 1.75f, -0.1f});
+    auto& tail = AddPart(fish, "Tail", S::Cone, pal::kShark, {0.1f, 0.8f, 0.6f}, {0, 1.1f, -1.3f}, {-90, 0, 0});
+    GameObject& jaw = fish.AddChild("Jaw");
+    jaw.transform().SetLocalPosition({0, 0.9f, 0.9f});
+    AddPart(jaw, "Maw", S::Box, pal::kBlood, {0.6f, 0.35f, 0.3f}, {0, 0.05f, 0.15f});
     for (int i = 0; i < 4; ++i)
-        AddPart(g, "Tooth" + std::to_string(i), S::Cone, pal::kBone, {0.07f, 0.14f, 0.07f},
-                {-0.21f + 0.14f * static_cast<float>(i), 1.06f, 1.2f}, {180, 0, 0});
-    Eyes(g, 1.2f, 0.9f, 0.3f, 0.08f, pal::kBlack, false);
+        AddPart(jaw, "Tooth" + std::to_string(i), S::Cone, pal::kBone, {0.07f, 0.14f, 0.07f},
+                {-0.21f + 0.14f * static_cast<float>(i), 0.16f, 0.3f}, {180, 0, 0});
+    Eyes(fish, 1.2f, 0.9f, 0.3f, 0.08f, pal::kBlack, false);
+    // It bursts up out of the floor, jaws snapping, and thrashes where it stands.
+    Track(r, fish, kAny, C::PosY, Wv::Ease, 1.4f, 0.35f);
+    Track(r, fish, kAny, C::PosY, Wv::Hold, -1.4f);
+    Track(r, fish, kAny, C::RotX, Wv::Sine, -12, 0.7f);
+    Track(r, jaw, kAny, C::RotX, Wv::Sine, 30, 0.35f);
+    Track(r, tail, kAny, C::RotY, Wv::Sine, 35, 0.35f);
+    r.anim->AddEvent(r.move, 0.05f, [shark] { shark->PlaySound(); });
 }
 
 void Jeerachi(GameObject& g) {
-    Common(g, "Ghost", {1.4f, 2.0f, 1.2f});
-    AddPart(g, "Core", S::Sphere, pal::kJeerachi, {1.0f, 1.0f, 1.0f}, {0, 1.3f, 0});
+    Rig r = Common(g, "Ghost", {1.4f, 2.0f, 1.2f});
+    g.AddComponent<dl::Jeerachi>();
+    GameObject& core = g.AddChild("Core");
+    core.transform().SetLocalPosition({0, 1.3f, 0});
+    AddPart(core, "Shell", S::Sphere, pal::kJeerachi, {1.0f, 1.0f, 1.0f}, {});
     static constexpr Vector3 kSpikes[] = {{0, 90, 0},  {0, -90, 0}, {0, 0, 0},
                                           {0, 180, 0}, {-90, 0, 0}, {90, 0, 0}};
     int i = 0;
     for (Vector3 e : kSpikes) {
         Quaternion q = Quaternion::Euler(e);
         Vector3 out = q * Vector3{0, 0.55f, 0};
-        auto& spike = AddPart(g, "Spike" + std::to_string(i++), S::Cone, pal::kJeerachiSpike,
-                              {0.25f, 0.6f, 0.25f}, Vector3{0, 1.3f, 0} + out, e);
+        auto& spike = AddPart(core, "Spike" + std::to_string(i++), S::Cone, pal::kJeerachiSpike,
+                              {0.25f, 0.6f, 0.25f}, out, e);
         Glow(spike, {0.3f, 0.05f, 0.35f, 1});
     }
     auto& eye = AddPart(g, "Eye", S::Sphere, pal::kEyeGlow, {0.3f, 0.3f, 0.15f}, {0, 1.35f, 0.48f});
     Glow(eye, pal::kEyeGlow);
+    // The spiked shell turns and pulses about its one staring eye.
+    Track(r, core, kAny, C::RotZ, Wv::Sine, 90, 4.0f);
+    Track(r, core, kAny, C::Scale, Wv::Sine, 0.08f, 0.7f);
+    Track(r, eye, kAny, C::Scale, Wv::Sine, 0.25f, 1.1f);
 }
 
 void Mum(GameObject& g) {
-    Common(g, "FadeEnemy", {1.0f, 2.1f, 0.8f});
+    Rig r = Common(g, "FadeEnemy", {1.0f, 2.1f, 0.8f});
+    auto* mum = g.AddComponent<dl::Mum>();
+    mum->clips = {&clips::kMumFlash, &clips::kMumFlash, &clips::kMumScream};
     AddPart(g, "Body", S::Capsule, pal::kBandage, {0.6f, 1.3f, 0.45f}, {0, 0.95f, 0});
-    AddPart(g, "Head", S::Sphere, pal::kBandage, {0.42f, 0.46f, 0.42f}, {0, 1.8f, 0});
-    for (int i = 0; i < 3; ++i)
-        AddPart(g, "Wrap" + std::to_string(i), S::Box, pal::kBone, {0.64f, 0.05f, 0.5f},
-                {0, 0.6f + 0.35f * static_cast<float>(i), 0}, {0, 0, i % 2 ? 8.0f : -8.0f});
-    AddPart(g, "ArmL", S::Cylinder, pal::kBandage, {0.14f, 0.8f, 0.14f}, {-0.3f, 1.35f, 0.35f}, {90, 0, 0});
-    AddPart(g, "ArmR", S::Cylinder, pal::kBandage, {0.14f, 0.8f, 0.14f}, {0.3f, 1.35f, 0.35f}, {90, 0, 0});
-    Eyes(g, 1.85f, 0.19f, 0.08f, 0.06f, pal::kEyeGlow, true);
-    // The light its scare flashes.
+    auto& head = AddPart(g, "Head", S::Sphere, pal::kBandage, {0.42f, 0.46f, 0.42f}, {0, 1.8f, 0});
+    for (int k = 0; k < 3; ++k)
+        AddPart(g, "Wrap" + std::to_string(k), S::Box, pal::kBone, {0.64f, 0.05f, 0.5f},
+                {0, 0.6f + 0.35f * static_cast<float>(k), 0}, {0, 0, k % 2 ? 8.0f : -8.0f});
+    GameObject& armL = g.AddChild("ArmL");
+    armL.transform().SetLocalPosition({-0.3f, 1.4f, 0});
+    AddPart(armL, "Arm", S::Cylinder, pal::kBandage, {0.14f, 0.8f, 0.14f}, {0, 0, 0.4f}, {90, 0, 0});
+    GameObject& armR = g.AddChild("ArmR");
+    armR.transform().SetLocalPosition({0.3f, 1.4f, 0});
+    AddPart(armR, "Arm", S::Cylinder, pal::kBandage, {0.14f, 0.8f, 0.14f}, {0, 0, 0.4f}, {90, 0, 0});
+    Eyes(head, 0.05f, 0.19f, 0.08f, 0.06f, pal::kEyeGlow, true);
+    // The light its scare flashes: a lamp overhead until the last flash puts it on the face.
     GameObject& lamp = g.AddChild("Flash");
-    lamp.transform().SetLocalPosition({0, 1.8f, 0.35f});
+    lamp.transform().SetLocalPosition({0, 2.9f, 1.2f});
     auto* light = lamp.AddComponent<Light>();
     light->color = {1.0f, 0.95f, 0.85f, 1};
     light->intensity = 2;
     light->range = 6;
-    light->SetEnabled(false);
+    // Stands swaying, arms out; the attack is a lurch with the arms clawing and the head thrown about.
+    Track(r, g.transform().Find("Body")->gameObject(), r.move, C::RotZ, Wv::Sine, 4, 2.0f);
+    Track(r, head, r.move, C::RotZ, Wv::Sine, 12, 2.0f, 1);
+    Track(r, armL, r.attack, C::RotX, Wv::Sine, 35, 0.3f);
+    Track(r, armR, r.attack, C::RotX, Wv::Sine, -35, 0.3f);
+    Track(r, head, r.attack, C::RotX, Wv::Ease, -30, 0.15f);
+    Track(r, head, r.attack, C::RotZ, Wv::Sine, 25, 0.25f);
 }
 
 void Nun(GameObject& g) {
-    Common(g, "Ghost", {1.0f, 2.1f, 0.9f});
-    AddPart(g, "Robe", S::Cone, pal::kNunRobe, {0.9f, 1.7f, 0.8f}, {0, 0.85f, 0});
-    AddPart(g, "Veil", S::Box, pal::kNunRobe, {0.5f, 0.6f, 0.35f}, {0, 1.8f, -0.08f});
-    AddPart(g, "Face", S::Sphere, pal::kNunFace, {0.34f, 0.4f, 0.3f}, {0, 1.76f, 0.05f});
+    Rig r = Common(g, "Ghost", {1.0f, 2.1f, 0.9f});
+    g.AddComponent<dl::Nun>();
+    auto& robe = AddPart(g, "Robe", S::Cone, pal::kNunRobe, {0.9f, 1.7f, 0.8f}, {0, 0.85f, 0});
+    GameObject& head = g.AddChild("Head");
+    head.transform().SetLocalPosition({0, 1.6f, 0});
+    AddPart(head, "Veil", S::Box, pal::kNunRobe, {0.5f, 0.6f, 0.35f}, {0, 0.2f, -0.08f});
+    AddPart(head, "Face", S::Sphere, pal::kNunFace, {0.34f, 0.4f, 0.3f}, {0, 0.16f, 0.05f});
+    Eyes(head, 0.2f, 0.19f, 0.07f, 0.07f, pal::kBlack, false);
+    auto& mouth = AddPart(head, "Mouth", S::Box, pal::kBlood, {0.12f, 0.05f, 0.02f}, {0, 0.06f, 0.2f});
     AddPart(g, "Collar", S::Torus, pal::kNunFace, {0.5f, 0.08f, 0.5f}, {0, 1.55f, 0});
-    Eyes(g, 1.8f, 0.19f, 0.07f, 0.07f, pal::kBlack, false);
-    AddPart(g, "Mouth", S::Box, pal::kBlood, {0.12f, 0.05f, 0.02f}, {0, 1.66f, 0.2f});
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kNunRobe, {0.1f, 0.8f, 0.1f}, {-0.3f, 1.1f, 0.05f}, {0, 0, -8});
+    auto& armR = Limb(g, "ArmR", S::Cylinder, pal::kNunRobe, {0.1f, 0.8f, 0.1f}, {0.3f, 1.1f, 0.05f}, {0, 0, 8});
+    // Four forms: 0 bows its head and prays, 1 stands with the head wrenched sideways, 2 floats with
+    // its arms spread, 3 walks at the runner, mouth gaping.
+    Track(r, head, kAny, C::RotX, Wv::Hold, 30, 1, 0, 0);
+    Track(r, armL, kAny, C::RotX, Wv::Hold, -70, 1, 0, 0);
+    Track(r, armR, kAny, C::RotX, Wv::Hold, -70, 1, 0, 0);
+    Track(r, head, kAny, C::RotZ, Wv::Hold, 75, 1, 0, 1);
+    Track(r, head, kAny, C::RotZ, Wv::Sine, 6, 0.15f, 0, 1);
+    Track(r, robe, kAny, C::PosY, Wv::Sine, 0.15f, 2.0f, 0, 2);
+    Track(r, armL, kAny, C::RotZ, Wv::Hold, -80, 1, 0, 2);
+    Track(r, armR, kAny, C::RotZ, Wv::Hold, 80, 1, 0, 2);
+    Track(r, head, kAny, C::PosY, Wv::Sine, 0.15f, 2.0f, 0, 2);
+    Swing(r, kAny, armL, armR, 25, 1.0f, 3);
+    Track(r, robe, kAny, C::RotZ, Wv::Sine, 5, 1.0f, 0, 3);
+    Track(r, mouth, kAny, C::Scale, Wv::Hold, 1.5f, 1, 0, 3);
 }
 
 void Penywise(GameObject& g) {
-    Common(g, "Ghost", {1.2f, 2.3f, 0.8f});
+    Rig r = Common(g, "Ghost", {1.2f, 2.3f, 0.8f});
+    auto* clown = g.AddComponent<dl::Pennywise>();
+    clown->clips = {&clips::kClownWalk, &clips::kClownLaugh, &clips::kClownScream};
     AddPart(g, "Body", S::Capsule, pal::kClownSuit, {0.7f, 1.3f, 0.5f}, {0, 0.9f, 0});
     AddPart(g, "Ruff", S::Torus, pal::kPale, {0.75f, 0.15f, 0.75f}, {0, 1.55f, 0});
-    AddPart(g, "Head", S::Sphere, pal::kPale, {0.5f, 0.58f, 0.5f}, {0, 1.92f, 0});
-    AddPart(g, "HairL", S::Sphere, pal::kClownHair, {0.32f, 0.32f, 0.32f}, {-0.3f, 2.02f, -0.05f});
-    AddPart(g, "HairR", S::Sphere, pal::kClownHair, {0.32f, 0.32f, 0.32f}, {0.3f, 2.02f, -0.05f});
-    AddPart(g, "Nose", S::Sphere, pal::kBlood, {0.12f, 0.12f, 0.12f}, {0, 1.9f, 0.26f});
-    Eyes(g, 2.0f, 0.22f, 0.1f, 0.08f, pal::kEyeGlow, true);
+    GameObject& head = g.AddChild("Head");
+    head.transform().SetLocalPosition({0, 1.75f, 0});
+    AddPart(head, "Face", S::Sphere, pal::kPale, {0.5f, 0.58f, 0.5f}, {0, 0.17f, 0});
+    AddPart(head, "HairL", S::Sphere, pal::kClownHair, {0.32f, 0.32f, 0.32f}, {-0.3f, 0.27f, -0.05f});
+    AddPart(head, "HairR", S::Sphere, pal::kClownHair, {0.32f, 0.32f, 0.32f}, {0.3f, 0.27f, -0.05f});
+    AddPart(head, "Nose", S::Sphere, pal::kBlood, {0.12f, 0.12f, 0.12f}, {0, 0.15f, 0.26f});
+    auto& grin = AddPart(head, "Grin", S::Box, pal::kBlood, {0.3f, 0.05f, 0.03f}, {0, 0.02f, 0.24f});
+    Eyes(head, 0.25f, 0.22f, 0.1f, 0.08f, pal::kEyeGlow, true);
     for (int i = 0; i < 3; ++i)
         AddPart(g, "Button" + std::to_string(i), S::Sphere, pal::kBlood, {0.08f, 0.08f, 0.04f},
                 {0, 0.75f + 0.22f * static_cast<float>(i), 0.26f});
-    AddPart(g, "String", S::Cylinder, pal::kPale, {0.01f, 1.0f, 0.01f}, {0.55f, 1.7f, 0.1f});
-    AddPart(g, "Balloon", S::Sphere, pal::kBlood, {0.45f, 0.55f, 0.45f}, {0.55f, 2.45f, 0.1f});
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kClownSuit, {0.12f, 0.8f, 0.12f}, {-0.42f, 1.1f, 0}, {0, 0, -10});
+    GameObject& armR = g.AddChild("ArmR");
+    armR.transform().SetLocalPosition({0.42f, 1.5f, 0});
+    AddPart(armR, "Sleeve", S::Cylinder, pal::kClownSuit, {0.12f, 0.8f, 0.12f}, {0, -0.4f, 0});
+    AddPart(armR, "String", S::Cylinder, pal::kPale, {0.01f, 1.0f, 0.01f}, {0.1f, 0.1f, 0.1f});
+    auto& balloon = AddPart(armR, "Balloon", S::Sphere, pal::kBlood, {0.45f, 0.55f, 0.45f}, {0.1f, 0.85f, 0.1f});
+    auto& legL = Limb(g, "LegL", S::Cylinder, pal::kClownSuit, {0.16f, 0.6f, 0.16f}, {-0.18f, 0.3f, 0});
+    auto& legR = Limb(g, "LegR", S::Cylinder, pal::kClownSuit, {0.16f, 0.6f, 0.16f}, {0.18f, 0.3f, 0});
+    // Form 1 strolls with its red balloon; form 2 hides it and skips, head lolling; form 3 stalks,
+    // hunched, arms wide, grin stretched.
+    Swing(r, r.move, legL, legR, 30, 0.8f);
+    Track(r, balloon, kAny, C::PosY, Wv::Sine, 0.08f, 1.6f, 0, 1);
+    Track(r, balloon, kAny, C::Scale, Wv::Hold, -1, 1, 0, 2);
+    Swing(r, r.move, legL, legR, 25, 0.4f, 2);
+    Track(r, head, kAny, C::RotZ, Wv::Sine, 25, 0.8f, 0, 2);
+    Track(r, head, kAny, C::RotX, Wv::Hold, 25, 1, 0, 3);
+    Track(r, armL, kAny, C::RotZ, Wv::Hold, -60, 1, 0, 3);
+    Track(r, armR, kAny, C::RotZ, Wv::Hold, 100, 1, 0, 3);
+    Track(r, balloon, kAny, C::Scale, Wv::Hold, -1, 1, 0, 3);
+    Track(r, grin, kAny, C::Scale, Wv::Hold, 0.8f, 1, 0, 3);
+    // The jump: a crouch and a leap at the runner, laughing as it goes.
+    Track(r, head, r.jump, C::RotX, Wv::Sine, -20, 0.6f);
+    Track(r, armL, r.jump, C::RotX, Wv::Ease, -150, 0.3f);
+    Track(r, armR, r.jump, C::RotX, Wv::Ease, -150, 0.3f);
+    Track(r, legL, r.jump, C::RotX, Wv::Ease, -40, 0.3f);
+    Track(r, legR, r.jump, C::RotX, Wv::Ease, -40, 0.3f);
+    r.anim->AddEvent(r.jump, 0.1f, [clown] { clown->PlaySound(0); });
 }
 
 void Sarancha(GameObject& g) {
-    Common(g, "Ghost", {1.4f, 1.6f, 1.6f});
+    Rig r = Common(g, "Ghost", {1.4f, 1.6f, 1.6f});
+    auto* locust = g.AddComponent<dl::Sarancha>();
     AddPart(g, "Abdomen", S::Capsule, pal::kLocust, {0.5f, 1.4f, 0.5f}, {0, 0.9f, -0.45f}, {80, 0, 0});
     AddPart(g, "Thorax", S::Sphere, pal::kLocust, {0.6f, 0.6f, 0.6f}, {0, 1.0f, 0.3f});
-    AddPart(g, "Head", S::Sphere, pal::kLocust, {0.4f, 0.5f, 0.4f}, {0, 1.15f, 0.7f});
-    Eyes(g, 1.25f, 0.8f, 0.16f, 0.14f, pal::kBlood, true);
-    AddPart(g, "WingL", S::Box, pal::kLocustWing, {0.5f, 0.03f, 1.4f}, {-0.3f, 1.3f, -0.3f}, {0, 15, 20});
-    AddPart(g, "WingR", S::Box, pal::kLocustWing, {0.5f, 0.03f, 1.4f}, {0.3f, 1.3f, -0.3f}, {0, -15, -20});
-    AddPart(g, "HindL", S::Cylinder, pal::kLocust, {0.08f, 1.2f, 0.08f}, {-0.45f, 0.6f, -0.3f},
-            {-40, 0, -15});
-    AddPart(g, "HindR", S::Cylinder, pal::kLocust, {0.08f, 1.2f, 0.08f}, {0.45f, 0.6f, -0.3f}, {-40, 0, 15});
-    AddPart(g, "FootL", S::Cylinder, pal::kLocust, {0.06f, 0.8f, 0.06f}, {-0.3f, 0.4f, 0.4f}, {20, 0, -10});
-    AddPart(g, "FootR", S::Cylinder, pal::kLocust, {0.06f, 0.8f, 0.06f}, {0.3f, 0.4f, 0.4f}, {20, 0, 10});
+    auto& head = AddPart(g, "Head", S::Sphere, pal::kLocust, {0.4f, 0.5f, 0.4f}, {0, 1.15f, 0.7f});
+    Eyes(head, 0.1f, 0.1f, 0.16f, 0.14f, pal::kBlood, true);
+    GameObject& wingL = g.AddChild("WingL");
+    wingL.transform().SetLocalPosition({-0.1f, 1.3f, 0.3f});
+    AddPart(wingL, "Wing", S::Box, pal::kLocustWing, {0.5f, 0.03f, 1.4f}, {-0.2f, 0, -0.6f}, {0, 15, 20});
+    GameObject& wingR = g.AddChild("WingR");
+    wingR.transform().SetLocalPosition({0.1f, 1.3f, 0.3f});
+    AddPart(wingR, "Wing", S::Box, pal::kLocustWing, {0.5f, 0.03f, 1.4f}, {0.2f, 0, -0.6f}, {0, -15, -20});
+    auto& hindL = Limb(g, "HindL", S::Cylinder, pal::kLocust, {0.08f, 1.2f, 0.08f}, {-0.45f, 0.6f, -0.3f},
+                       {-40, 0, -15});
+    auto& hindR = Limb(g, "HindR", S::Cylinder, pal::kLocust, {0.08f, 1.2f, 0.08f}, {0.45f, 0.6f, -0.3f},
+                       {-40, 0, 15});
+    auto& footL = Limb(g, "FootL", S::Cylinder, pal::kLocust, {0.06f, 0.8f, 0.06f}, {-0.3f, 0.4f, 0.4f}, {20, 0, -10});
+    auto& footR = Limb(g, "FootR", S::Cylinder, pal::kLocust, {0.06f, 0.8f, 0.06f}, {0.3f, 0.4f, 0.4f}, {20, 0, 10});
+    // Crouches and twitches, then in one kick of its hind legs it is away at the runner, wings
+    // whirring; the attack rears up and rakes with the forelegs.
+    Track(r, hindL, r.move, C::RotX, Wv::Sine, 20, 1.0f);
+    Track(r, hindR, r.move, C::RotX, Wv::Sine, 20, 1.0f);
+    Track(r, wingL, r.move, C::RotZ, Wv::Sine, 30, 0.08f);
+    Track(r, wingR, r.move, C::RotZ, Wv::Sine, -30, 0.08f);
+    Track(r, head, r.move, C::RotY, Wv::Sine, 15, 0.5f);
+    Track(r, head, r.attack, C::RotX, Wv::Ease, -30, 0.2f);
+    Swing(r, r.attack, footL, footR, 50, 0.3f);
+    Track(r, wingL, r.attack, C::RotZ, Wv::Hold, 60);
+    Track(r, wingR, r.attack, C::RotZ, Wv::Hold, -60);
+    r.anim->AddEvent(r.move, 0.4f, [locust] { locust->SetSpeed(-9); });
 }
 
 void Scp196(GameObject& g) {
-    Common(g, "Ghost", {1.3f, 2.2f, 0.9f});
-    AddPart(g, "Torso", S::Box, pal::kScp, {0.7f, 0.9f, 0.4f}, {0, 1.25f, 0}, {15, 0, 0});
-    AddPart(g, "Head", S::Box, pal::kScp, {0.4f, 0.45f, 0.4f}, {0, 1.9f, 0.2f});
-    Eyes(g, 1.95f, 0.41f, 0.09f, 0.07f, pal::kEyeGlow, true);
-    AddPart(g, "ArmL", S::Cylinder, pal::kScp, {0.12f, 1.3f, 0.12f}, {-0.46f, 1.0f, 0.1f}, {0, 0, -5});
-    AddPart(g, "ArmR", S::Cylinder, pal::kScp, {0.12f, 1.3f, 0.12f}, {0.46f, 1.0f, 0.1f}, {0, 0, 5});
-    AddPart(g, "LegL", S::Cylinder, pal::kScp, {0.15f, 0.8f, 0.15f}, {-0.2f, 0.4f, 0});
-    AddPart(g, "LegR", S::Cylinder, pal::kScp, {0.15f, 0.8f, 0.15f}, {0.2f, 0.4f, 0});
+    Rig r = Common(g, "Ghost", {1.3f, 2.2f, 0.9f});
+    g.AddComponent<dl::Scp196>();
+    GameObject& upper = g.AddChild("Upper");
+    upper.transform().SetLocalPosition({0, 0.8f, 0});
+    AddPart(upper, "Torso", S::Box, pal::kScp, {0.7f, 0.9f, 0.4f}, {0, 0.45f, 0}, {15, 0, 0});
+    auto& head = AddPart(upper, "Head", S::Box, pal::kScp, {0.4f, 0.45f, 0.4f}, {0, 1.1f, 0.2f});
+    Eyes(head, 0.05f, 0.21f, 0.09f, 0.07f, pal::kEyeGlow, true);
+    auto& armL = Limb(upper, "ArmL", S::Cylinder, pal::kScp, {0.12f, 1.3f, 0.12f}, {-0.46f, 0.2f, 0.1f}, {0, 0, -5});
+    auto& armR = Limb(upper, "ArmR", S::Cylinder, pal::kScp, {0.12f, 1.3f, 0.12f}, {0.46f, 0.2f, 0.1f}, {0, 0, 5});
+    auto& legL = Limb(g, "LegL", S::Cylinder, pal::kScp, {0.15f, 0.8f, 0.15f}, {-0.2f, 0.4f, 0});
+    auto& legR = Limb(g, "LegR", S::Cylinder, pal::kScp, {0.15f, 0.8f, 0.15f}, {0.2f, 0.4f, 0});
+    // Form 0 crouches, face in its hands, until it bolts; form 1 shambles in with arms raised high.
+    Track(r, upper, r.move, C::RotX, Wv::Hold, 50, 1, 0, 0);
+    Track(r, armL, r.move, C::RotX, Wv::Hold, -140, 1, 0, 0);
+    Track(r, armR, r.move, C::RotX, Wv::Hold, -140, 1, 0, 0);
+    Track(r, upper, r.move, C::RotZ, Wv::Sine, 4, 0.4f, 0, 0);
+    Track(r, armL, r.move, C::RotZ, Wv::Hold, -150, 1, 0, 1);
+    Track(r, armR, r.move, C::RotZ, Wv::Hold, 150, 1, 0, 1);
+    Swing(r, r.move, legL, legR, 25, 0.9f, 1);
+    Track(r, head, r.move, C::RotZ, Wv::Sine, 15, 0.9f, 0, 1);
+    // The run: bent forward, arms flung back, long strides.
+    Track(r, upper, r.run, C::RotX, Wv::Hold, 35);
+    Swing(r, r.run, legL, legR, 55, 0.4f);
+    Swing(r, r.run, armR, armL, 60, 0.4f);
+    // The attack: arms come down on the runner again and again.
+    Swing(r, r.attack, armL, armR, 0, 1);
+    Track(r, armL, r.attack, C::RotX, Wv::Sine, 70, 0.5f);
+    Track(r, armR, r.attack, C::RotX, Wv::Sine, 70, 0.5f);
+    Track(r, armL, r.attack, C::RotX, Wv::Hold, -120);
+    Track(r, armR, r.attack, C::RotX, Wv::Hold, -120);
 }
 
 void Sirenhead(GameObject& g) {
-    Common(g, "FadeEnemy", {1.2f, 4.2f, 1.0f});
-    AddPart(g, "LegL", S::Cylinder, pal::kSirenBody, {0.16f, 1.6f, 0.16f}, {-0.2f, 0.8f, 0});
-    AddPart(g, "LegR", S::Cylinder, pal::kSirenBody, {0.16f, 1.6f, 0.16f}, {0.2f, 0.8f, 0});
+    Rig r = Common(g, "FadeEnemy", {1.2f, 4.2f, 1.0f});
+    auto* siren = g.AddComponent<dl::Sirenhead>();
+    siren->clips = {&clips::kSirenCall, &clips::kSirenReveal};
+    auto& legL = Limb(g, "LegL", S::Cylinder, pal::kSirenBody, {0.16f, 1.6f, 0.16f}, {-0.2f, 0.8f, 0});
+    auto& legR = Limb(g, "LegR", S::Cylinder, pal::kSirenBody, {0.16f, 1.6f, 0.16f}, {0.2f, 0.8f, 0});
     AddPart(g, "Body", S::Cylinder, pal::kSirenBody, {0.38f, 1.6f, 0.32f}, {0, 2.4f, 0});
-    AddPart(g, "ArmL", S::Cylinder, pal::kSirenBody, {0.09f, 2.2f, 0.09f}, {-0.32f, 2.2f, 0}, {0, 0, -4});
-    AddPart(g, "ArmR", S::Cylinder, pal::kSirenBody, {0.09f, 2.2f, 0.09f}, {0.32f, 2.2f, 0}, {0, 0, 4});
-    AddPart(g, "Neck", S::Cylinder, pal::kSirenBody, {0.1f, 0.5f, 0.1f}, {0, 3.45f, 0});
-    AddPart(g, "SirenL", S::Cylinder, pal::kSirenHorn, {0.3f, 0.6f, 0.3f}, {-0.25f, 3.85f, 0.1f},
-            {90, -25, 0});
-    AddPart(g, "SirenR", S::Cylinder, pal::kSirenHorn, {0.3f, 0.6f, 0.3f}, {0.25f, 3.85f, 0.1f}, {90, 25, 0});
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kSirenBody, {0.09f, 2.2f, 0.09f}, {-0.32f, 2.2f, 0}, {0, 0, -4});
+    auto& armR = Limb(g, "ArmR", S::Cylinder, pal::kSirenBody, {0.09f, 2.2f, 0.09f}, {0.32f, 2.2f, 0}, {0, 0, 4});
+    GameObject& head = g.AddChild("Head");
+    head.transform().SetLocalPosition({0, 3.2f, 0});
+    AddPart(head, "Neck", S::Cylinder, pal::kSirenBody, {0.1f, 0.5f, 0.1f}, {0, 0.25f, 0});
+    AddPart(head, "SirenL", S::Cylinder, pal::kSirenHorn, {0.3f, 0.6f, 0.3f}, {-0.25f, 0.65f, 0.1f}, {90, -25, 0});
+    AddPart(head, "SirenR", S::Cylinder, pal::kSirenHorn, {0.3f, 0.6f, 0.3f}, {0.25f, 0.65f, 0.1f}, {90, 25, 0});
+    auto& mouthL = AddPart(head, "HornL", S::Sphere, pal::kBlack, {0.22f, 0.22f, 0.05f}, {-0.36f, 0.65f, 0.38f});
+    auto& mouthR = AddPart(head, "HornR", S::Sphere, pal::kBlack, {0.22f, 0.22f, 0.05f}, {0.36f, 0.65f, 0.38f});
+    // Creeps in slow, long strides, its siren head scanning; once revealed it leans in and blares.
+    Swing(r, kAny, legL, legR, 12, 2.4f);
+    Swing(r, kAny, armR, armL, 8, 2.4f);
+    Track(r, head, kAny, C::RotY, Wv::Sine, 25, 3.0f);
+    Track(r, mouthL, kAny, C::Scale, Wv::Sine, 0.3f, 0.3f);
+    Track(r, mouthR, kAny, C::Scale, Wv::Sine, 0.3f, 0.3f, 1.5f);
 }
 
 void Slenderman(GameObject& g) {
-    Common(g, "FadeEnemy", {1.0f, 3.5f, 0.8f});
-    AddPart(g, "LegL", S::Cylinder, pal::kSuit, {0.14f, 1.6f, 0.14f}, {-0.12f, 0.8f, 0});
-    AddPart(g, "LegR", S::Cylinder, pal::kSuit, {0.14f, 1.6f, 0.14f}, {0.12f, 0.8f, 0});
+    Rig r = Common(g, "FadeEnemy", {1.0f, 3.5f, 0.8f});
+    g.GetComponent<AudioSource>()->clip = &clips::kSlenderStatic;
+    g.AddComponent<dl::Slender>();
+    Limb(g, "LegL", S::Cylinder, pal::kSuit, {0.14f, 1.6f, 0.14f}, {-0.12f, 0.8f, 0});
+    Limb(g, "LegR", S::Cylinder, pal::kSuit, {0.14f, 1.6f, 0.14f}, {0.12f, 0.8f, 0});
     AddPart(g, "Torso", S::Box, pal::kSuit, {0.55f, 1.3f, 0.3f}, {0, 2.25f, 0});
     AddPart(g, "Shirt", S::Box, pal::kPale, {0.14f, 0.8f, 0.02f}, {0, 2.45f, 0.16f});
     AddPart(g, "Tie", S::Box, pal::kBlood, {0.06f, 0.6f, 0.02f}, {0, 2.38f, 0.17f});
-    AddPart(g, "Head", S::Sphere, pal::kPale, {0.38f, 0.5f, 0.38f}, {0, 3.2f, 0});
-    AddPart(g, "ArmL", S::Cylinder, pal::kSuit, {0.08f, 2.0f, 0.08f}, {-0.35f, 2.0f, 0}, {0, 0, -3});
-    AddPart(g, "ArmR", S::Cylinder, pal::kSuit, {0.08f, 2.0f, 0.08f}, {0.35f, 2.0f, 0}, {0, 0, 3});
+    auto& head = AddPart(g, "Head", S::Sphere, pal::kPale, {0.38f, 0.5f, 0.38f}, {0, 3.2f, 0});
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kSuit, {0.08f, 2.0f, 0.08f}, {-0.35f, 2.0f, 0}, {0, 0, -3});
+    auto& armR = Limb(g, "ArmR", S::Cylinder, pal::kSuit, {0.08f, 2.0f, 0.08f}, {0.35f, 2.0f, 0}, {0, 0, 3});
+    std::vector<GameObject*> tendrils;
     for (int i = 0; i < 4; ++i)
-        AddPart(g, "Tendril" + std::to_string(i), S::Cylinder, pal::kSuit, {0.05f, 1.6f, 0.05f},
-                {-0.3f + 0.2f * static_cast<float>(i), 2.6f, -0.3f},
-                {-35, 0, -30 + 20 * static_cast<float>(i)});
+        tendrils.push_back(&Limb(g, "Tendril" + std::to_string(i), S::Cylinder, pal::kSuit, {0.05f, 1.6f, 0.05f},
+                                 {-0.3f + 0.2f * static_cast<float>(i), 2.6f, -0.3f},
+                                 {-35, 0, -30 + 20 * static_cast<float>(i)}));
+    // Faceless, motionless but for the tendrils writhing and a slow tilt of the head; the arms reach.
+    for (int i = 0; i < 4; ++i)
+        Track(r, *tendrils[static_cast<size_t>(i)], kAny, C::RotX, Wv::Sine, 20, 1.5f, static_cast<float>(i));
+    Track(r, head, kAny, C::RotZ, Wv::Sine, 10, 4.0f);
+    Track(r, armL, kAny, C::RotX, Wv::Hold, -30);
+    Track(r, armR, kAny, C::RotX, Wv::Hold, -30);
 }
 
 void Tarantul(GameObject& g) {
-    Common(g, "Ghost", {1.8f, 1.2f, 1.6f});
+    Rig r = Common(g, "Ghost", {1.8f, 1.2f, 1.6f});
+    auto* spider = g.AddComponent<dl::Tarantul>();
+    spider->clips = {&clips::kSpiderSkitter, &clips::kSpiderHiss};
     AddPart(g, "Abdomen", S::Sphere, pal::kSpider, {1.0f, 0.8f, 1.2f}, {0, 0.75f, -0.45f});
     AddPart(g, "Thorax", S::Sphere, pal::kSpiderHair, {0.7f, 0.5f, 0.7f}, {0, 0.6f, 0.4f});
     for (int i = 0; i < 4; ++i) {
         float z = 0.65f - 0.25f * static_cast<float>(i);
         float yaw = -30 + 20 * static_cast<float>(i);
-        AddPart(g, "LegL" + std::to_string(i), S::Box, pal::kSpider, {1.2f, 0.08f, 0.08f}, {-0.75f, 0.45f, z},
-                {0, -yaw, -30});
-        AddPart(g, "LegR" + std::to_string(i), S::Box, pal::kSpider, {1.2f, 0.08f, 0.08f}, {0.75f, 0.45f, z},
-                {0, yaw, 30});
+        GameObject& hipL = g.AddChild("HipL" + std::to_string(i));
+        hipL.transform().SetLocalPosition({-0.25f, 0.6f, z});
+        hipL.transform().SetLocalEulerAngles({0, -yaw, 0});
+        AddPart(hipL, "Leg", S::Box, pal::kSpider, {1.2f, 0.08f, 0.08f}, {-0.5f, -0.15f, 0}, {0, 0, -30});
+        GameObject& hipR = g.AddChild("HipR" + std::to_string(i));
+        hipR.transform().SetLocalPosition({0.25f, 0.6f, z});
+        hipR.transform().SetLocalEulerAngles({0, yaw, 0});
+        AddPart(hipR, "Leg", S::Box, pal::kSpider, {1.2f, 0.08f, 0.08f}, {0.5f, -0.15f, 0}, {0, 0, 30});
+        // Alternate legs step together, as spiders walk.
+        const float phase = (i % 2) * Mathf::PI;
+        Track(r, hipL, r.move, C::RotY, Wv::Sine, 18, 0.35f, phase);
+        Track(r, hipR, r.move, C::RotY, Wv::Sine, -18, 0.35f, phase + Mathf::PI);
+        Track(r, hipL, r.move, C::RotZ, Wv::Sine, 10, 0.35f, phase + 1.5f);
+        Track(r, hipR, r.move, C::RotZ, Wv::Sine, -10, 0.35f, phase + Mathf::PI + 1.5f);
+        // The attack pose: front legs raised high, fangs bared.
+        if (i < 2) {
+            Track(r, hipL, r.attack, C::RotZ, Wv::Ease, -60, 0.1f);
+            Track(r, hipR, r.attack, C::RotZ, Wv::Ease, 60, 0.1f);
+        }
     }
     Eyes(g, 0.72f, 0.72f, 0.09f, 0.07f, pal::kBlood, true);
     AddPart(g, "EyeTopL", S::Sphere, pal::kBlood, {0.05f, 0.05f, 0.04f}, {-0.05f, 0.8f, 0.7f});
     AddPart(g, "EyeTopR", S::Sphere, pal::kBlood, {0.05f, 0.05f, 0.04f}, {0.05f, 0.8f, 0.7f});
-    AddPart(g, "FangL", S::Cone, pal::kBlack, {0.06f, 0.18f, 0.06f}, {-0.08f, 0.45f, 0.75f}, {180, 0, 0});
-    AddPart(g, "FangR", S::Cone, pal::kBlack, {0.06f, 0.18f, 0.06f}, {0.08f, 0.45f, 0.75f}, {180, 0, 0});
+    auto& fangL = AddPart(g, "FangL", S::Cone, pal::kBlack, {0.06f, 0.18f, 0.06f}, {-0.08f, 0.45f, 0.75f}, {180, 0, 0});
+    auto& fangR = AddPart(g, "FangR", S::Cone, pal::kBlack, {0.06f, 0.18f, 0.06f}, {0.08f, 0.45f, 0.75f}, {180, 0, 0});
+    Track(r, fangL, r.attack, C::RotZ, Wv::Sine, 25, 0.2f);
+    Track(r, fangR, r.attack, C::RotZ, Wv::Sine, -25, 0.2f);
+    r.anim->AddEvent(r.attack, 0.02f, [spider] { spider->PlaySound(1); });
 }
 
 void Titan(GameObject& g) {
-    Common(g, "Ghost", {2.0f, 3.4f, 1.0f});
-    AddPart(g, "LegL", S::Box, pal::kTitanSkin, {0.45f, 1.2f, 0.45f}, {-0.35f, 0.6f, 0});
-    AddPart(g, "LegR", S::Box, pal::kTitanSkin, {0.45f, 1.2f, 0.45f}, {0.35f, 0.6f, 0});
-    AddPart(g, "Torso", S::Box, pal::kTitanSkin, {1.5f, 1.6f, 0.8f}, {0, 2.0f, 0});
-    AddPart(g, "Head", S::Box, pal::kTitanSkin, {0.6f, 0.6f, 0.6f}, {0, 3.1f, 0.05f});
-    Eyes(g, 3.15f, 0.36f, 0.14f, 0.1f, pal::kEyeGlow, true);
-    AddPart(g, "Mouth", S::Box, pal::kBlood, {0.35f, 0.1f, 0.02f}, {0, 2.92f, 0.36f});
-    AddPart(g, "ArmL", S::Box, pal::kTitanSkin, {0.4f, 1.8f, 0.4f}, {-0.98f, 1.9f, 0});
-    AddPart(g, "ArmR", S::Box, pal::kTitanSkin, {0.4f, 1.8f, 0.4f}, {0.98f, 1.9f, 0});
+    Rig r = Common(g, "Ghost", {2.0f, 3.4f, 1.0f});
+    g.AddComponent<dl::Titan>();
+    auto& legL = Limb(g, "LegL", S::Box, pal::kTitanSkin, {0.45f, 1.2f, 0.45f}, {-0.35f, 0.6f, 0});
+    auto& legR = Limb(g, "LegR", S::Box, pal::kTitanSkin, {0.45f, 1.2f, 0.45f}, {0.35f, 0.6f, 0});
+    auto& torso = AddPart(g, "Torso", S::Box, pal::kTitanSkin, {1.5f, 1.6f, 0.8f}, {0, 2.0f, 0});
+    auto& head = AddPart(g, "Head", S::Box, pal::kTitanSkin, {0.6f, 0.6f, 0.6f}, {0, 3.1f, 0.05f});
+    Eyes(head, 0.05f, 0.31f, 0.14f, 0.1f, pal::kEyeGlow, true);
+    AddPart(head, "Mouth", S::Box, pal::kBlood, {0.35f, 0.1f, 0.02f}, {0, -0.18f, 0.31f});
+    auto& armL = Limb(g, "ArmL", S::Box, pal::kTitanSkin, {0.4f, 1.8f, 0.4f}, {-0.98f, 1.9f, 0});
+    auto& armR = Limb(g, "ArmR", S::Box, pal::kTitanSkin, {0.4f, 1.8f, 0.4f}, {0.98f, 1.9f, 0});
+    // Heavy strides that shake the corridor, the torso rolling with each step.
+    Swing(r, kAny, legL, legR, 28, 0.9f);
+    Swing(r, kAny, armR, armL, 22, 0.9f);
+    Track(r, torso, kAny, C::RotZ, Wv::Sine, 4, 0.9f);
+    Track(r, head, kAny, C::RotZ, Wv::Sine, -5, 0.9f);
 }
 
 void Trex(GameObject& g) {
-    Common(g, "Ghost", {1.6f, 3.0f, 1.0f});
+    Rig r = Common(g, "Ghost", {1.6f, 3.0f, 1.0f});
+    g.AddComponent<dl::Trex>();
     AddPart(g, "Body", S::Capsule, pal::kTrex, {1.0f, 2.0f, 1.0f}, {0, 1.6f, -0.1f}, {70, 0, 0});
-    AddPart(g, "Head", S::Box, pal::kTrex, {0.6f, 0.6f, 1.0f}, {0, 2.6f, 0.9f});
-    AddPart(g, "Jaw", S::Box, pal::kBlood, {0.5f, 0.15f, 0.8f}, {0, 2.25f, 0.95f});
+    GameObject& head = g.AddChild("Head");
+    head.transform().SetLocalPosition({0, 2.5f, 0.5f});
+    AddPart(head, "Skull", S::Box, pal::kTrex, {0.6f, 0.6f, 1.0f}, {0, 0.1f, 0.4f});
+    Eyes(head, 0.25f, 0.6f, 0.25f, 0.08f, pal::kEyeGlow, true);
+    GameObject& jaw = head.AddChild("Jaw");
+    jaw.transform().SetLocalPosition({0, -0.2f, 0.05f});
+    AddPart(jaw, "Mandible", S::Box, pal::kBlood, {0.5f, 0.15f, 0.8f}, {0, -0.05f, 0.4f});
     for (int i = 0; i < 3; ++i)
-        AddPart(g, "Tooth" + std::to_string(i), S::Cone, pal::kBone, {0.07f, 0.15f, 0.07f},
-                {-0.15f + 0.15f * static_cast<float>(i), 2.25f, 1.35f}, {180, 0, 0});
-    Eyes(g, 2.75f, 1.1f, 0.25f, 0.08f, pal::kEyeGlow, true);
-    AddPart(g, "ArmL", S::Cylinder, pal::kTrex, {0.08f, 0.4f, 0.08f}, {-0.25f, 1.8f, 0.7f}, {60, 0, 0});
-    AddPart(g, "ArmR", S::Cylinder, pal::kTrex, {0.08f, 0.4f, 0.08f}, {0.25f, 1.8f, 0.7f}, {60, 0, 0});
-    AddPart(g, "LegL", S::Box, pal::kTrex, {0.35f, 1.2f, 0.5f}, {-0.35f, 0.6f, -0.2f});
-    AddPart(g, "LegR", S::Box, pal::kTrex, {0.35f, 1.2f, 0.5f}, {0.35f, 0.6f, -0.2f});
-    AddPart(g, "Tail", S::Cone, pal::kTrex, {0.6f, 2.0f, 0.6f}, {0, 1.4f, -1.8f}, {-100, 0, 0});
+        AddPart(jaw, "Tooth" + std::to_string(i), S::Cone, pal::kBone, {0.07f, 0.15f, 0.07f},
+                {-0.15f + 0.15f * static_cast<float>(i), 0.1f, 0.75f});
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kTrex, {0.08f, 0.4f, 0.08f}, {-0.25f, 1.8f, 0.7f}, {60, 0, 0});
+    auto& armR = Limb(g, "ArmR", S::Cylinder, pal::kTrex, {0.08f, 0.4f, 0.08f}, {0.25f, 1.8f, 0.7f}, {60, 0, 0});
+    auto& legL = Limb(g, "LegL", S::Box, pal::kTrex, {0.35f, 1.2f, 0.5f}, {-0.35f, 0.6f, -0.2f});
+    auto& legR = Limb(g, "LegR", S::Box, pal::kTrex, {0.35f, 1.2f, 0.5f}, {0.35f, 0.6f, -0.2f});
+    auto& tail = AddPart(g, "Tail", S::Cone, pal::kTrex, {0.6f, 2.0f, 0.6f}, {0, 1.4f, -1.8f}, {-100, 0, 0});
+    // Stomps in with its jaws working and its head swinging; the little arms claw the air.
+    Swing(r, kAny, legL, legR, 30, 0.7f);
+    Swing(r, kAny, armL, armR, 25, 0.35f);
+    Track(r, jaw, kAny, C::RotX, Wv::Sine, 20, 0.7f);
+    Track(r, jaw, kAny, C::RotX, Wv::Hold, 20);
+    Track(r, head, kAny, C::RotY, Wv::Sine, 15, 1.4f);
+    Track(r, head, kAny, C::RotX, Wv::Sine, 8, 0.7f);
+    Track(r, tail, kAny, C::RotZ, Wv::Sine, 15, 1.4f);
 }
 
 void Wendigo(GameObject& g) {
-    Common(g, "Ghost", {1.2f, 2.9f, 0.8f});
-    AddPart(g, "Body", S::Capsule, pal::kWendigo, {0.55f, 1.5f, 0.4f}, {0, 1.3f, 0});
+    Rig r = Common(g, "Ghost", {1.2f, 2.9f, 0.8f});
+    g.AddComponent<dl::Wendigo>();
+    // It comes unturned (yaw 0), so the model inside faces back down the corridor.
+    GameObject& m = g.AddChild("Model");
+    m.transform().SetLocalEulerAngles({0, 180, 0});
+    GameObject& upper = m.AddChild("Upper");
+    upper.transform().SetLocalPosition({0, 1.0f, 0});
+    AddPart(upper, "Body", S::Capsule, pal::kWendigo, {0.55f, 1.5f, 0.4f}, {0, 0.3f, 0});
     for (int i = 0; i < 3; ++i)
-        AddPart(g, "Rib" + std::to_string(i), S::Box, pal::kBone, {0.5f, 0.04f, 0.02f},
-                {0, 1.25f + 0.14f * static_cast<float>(i), 0.21f});
-    AddPart(g, "Skull", S::Box, pal::kBone, {0.35f, 0.35f, 0.55f}, {0, 2.25f, 0.1f});
-    Eyes(g, 2.3f, 0.38f, 0.08f, 0.09f, pal::kBlack, false);
-    AddPart(g, "AntlerL", S::Cylinder, pal::kAntler, {0.06f, 0.8f, 0.06f}, {-0.25f, 2.7f, 0}, {0, 0, 35});
-    AddPart(g, "AntlerR", S::Cylinder, pal::kAntler, {0.06f, 0.8f, 0.06f}, {0.25f, 2.7f, 0}, {0, 0, -35});
-    AddPart(g, "ProngL", S::Cylinder, pal::kAntler, {0.04f, 0.4f, 0.04f}, {-0.42f, 2.95f, 0}, {0, 0, -10});
-    AddPart(g, "ProngR", S::Cylinder, pal::kAntler, {0.04f, 0.4f, 0.04f}, {0.42f, 2.95f, 0}, {0, 0, 10});
-    AddPart(g, "ArmL", S::Cylinder, pal::kWendigo, {0.09f, 1.5f, 0.09f}, {-0.38f, 1.3f, 0.05f}, {0, 0, -6});
-    AddPart(g, "ArmR", S::Cylinder, pal::kWendigo, {0.09f, 1.5f, 0.09f}, {0.38f, 1.3f, 0.05f}, {0, 0, 6});
-    AddPart(g, "LegL", S::Cylinder, pal::kWendigo, {0.12f, 1.0f, 0.12f}, {-0.15f, 0.5f, 0});
-    AddPart(g, "LegR", S::Cylinder, pal::kWendigo, {0.12f, 1.0f, 0.12f}, {0.15f, 0.5f, 0});
+        AddPart(upper, "Rib" + std::to_string(i), S::Box, pal::kBone, {0.5f, 0.04f, 0.02f},
+                {0, 0.25f + 0.14f * static_cast<float>(i), 0.21f});
+    GameObject& skull = upper.AddChild("Skull");
+    skull.transform().SetLocalPosition({0, 1.25f, 0.1f});
+    AddPart(skull, "Bone", S::Box, pal::kBone, {0.35f, 0.35f, 0.55f}, {});
+    Eyes(skull, 0.05f, 0.28f, 0.08f, 0.09f, pal::kBlack, false);
+    AddPart(skull, "AntlerL", S::Cylinder, pal::kAntler, {0.06f, 0.8f, 0.06f}, {-0.25f, 0.45f, -0.1f}, {0, 0, 35});
+    AddPart(skull, "AntlerR", S::Cylinder, pal::kAntler, {0.06f, 0.8f, 0.06f}, {0.25f, 0.45f, -0.1f}, {0, 0, -35});
+    AddPart(skull, "ProngL", S::Cylinder, pal::kAntler, {0.04f, 0.4f, 0.04f}, {-0.42f, 0.7f, -0.1f}, {0, 0, -10});
+    AddPart(skull, "ProngR", S::Cylinder, pal::kAntler, {0.04f, 0.4f, 0.04f}, {0.42f, 0.7f, -0.1f}, {0, 0, 10});
+    auto& armL = Limb(upper, "ArmL", S::Cylinder, pal::kWendigo, {0.09f, 1.5f, 0.09f}, {-0.38f, 0.3f, 0.05f}, {0, 0, -6});
+    auto& armR = Limb(upper, "ArmR", S::Cylinder, pal::kWendigo, {0.09f, 1.5f, 0.09f}, {0.38f, 0.3f, 0.05f}, {0, 0, 6});
+    auto& legL = Limb(m, "LegL", S::Cylinder, pal::kWendigo, {0.12f, 1.0f, 0.12f}, {-0.15f, 0.5f, 0});
+    auto& legR = Limb(m, "LegR", S::Cylinder, pal::kWendigo, {0.12f, 1.0f, 0.12f}, {0.15f, 0.5f, 0});
+    // Gait 0 strides upright, long arms swinging; gait 1 gallops on all fours, antlers first.
+    Swing(r, kAny, legL, legR, 35, 0.6f, 0);
+    Swing(r, kAny, armR, armL, 30, 0.6f, 0);
+    Track(r, skull, kAny, C::RotZ, Wv::Sine, 8, 1.2f, 0, 0);
+    Track(r, upper, kAny, C::RotX, Wv::Hold, 75, 1, 0, 1);
+    Track(r, upper, kAny, C::PosY, Wv::Hold, -0.3f, 1, 0, 1);
+    Track(r, upper, kAny, C::RotX, Wv::Sine, 8, 0.4f, 0, 1);
+    Track(r, skull, kAny, C::RotX, Wv::Hold, -60, 1, 0, 1);
+    Track(r, armL, kAny, C::RotX, Wv::Hold, -75, 1, 0, 1);
+    Track(r, armR, kAny, C::RotX, Wv::Hold, -75, 1, 0, 1);
+    Swing(r, kAny, armL, armR, 35, 0.4f, 1);
+    Swing(r, kAny, legL, legR, 40, 0.4f, 1);
 }
 
 void Zubear(GameObject& g) {
-    Common(g, "Ghost", {1.8f, 2.4f, 1.2f});
-    AddPart(g, "Body", S::Sphere, pal::kBear, {1.3f, 1.4f, 1.2f}, {0, 1.1f, 0});
-    AddPart(g, "Head", S::Sphere, pal::kBear, {0.7f, 0.7f, 0.7f}, {0, 2.0f, 0.35f});
-    AddPart(g, "EarL", S::Sphere, pal::kBear, {0.22f, 0.22f, 0.12f}, {-0.25f, 2.35f, 0.3f});
-    AddPart(g, "EarR", S::Sphere, pal::kBear, {0.22f, 0.22f, 0.12f}, {0.25f, 2.35f, 0.3f});
-    AddPart(g, "Snout", S::Box, pal::kSpiderHair, {0.3f, 0.25f, 0.35f}, {0, 1.9f, 0.75f});
+    Rig r = Common(g, "Ghost", {1.8f, 2.4f, 1.2f});
+    g.AddComponent<dl::Zubear>();
+    auto& body = AddPart(g, "Body", S::Sphere, pal::kBear, {1.3f, 1.4f, 1.2f}, {0, 1.1f, 0});
+    GameObject& head = g.AddChild("Head");
+    head.transform().SetLocalPosition({0, 2.0f, 0.35f});
+    AddPart(head, "Skull", S::Sphere, pal::kBear, {0.7f, 0.7f, 0.7f}, {});
+    AddPart(head, "EarL", S::Sphere, pal::kBear, {0.22f, 0.22f, 0.12f}, {-0.25f, 0.35f, -0.05f});
+    AddPart(head, "EarR", S::Sphere, pal::kBear, {0.22f, 0.22f, 0.12f}, {0.25f, 0.35f, -0.05f});
+    AddPart(head, "Snout", S::Box, pal::kSpiderHair, {0.3f, 0.25f, 0.35f}, {0, -0.1f, 0.4f});
     for (int i = 0; i < 4; ++i)
-        AddPart(g, "Tooth" + std::to_string(i), S::Cone, pal::kBone, {0.06f, 0.14f, 0.06f},
-                {-0.12f + 0.08f * static_cast<float>(i), 1.76f, 0.92f}, {180, 0, 0});
-    Eyes(g, 2.1f, 0.66f, 0.15f, 0.08f, pal::kBlood, true);
-    AddPart(g, "ArmL", S::Cylinder, pal::kBear, {0.3f, 0.9f, 0.3f}, {-0.65f, 1.2f, 0.3f}, {-30, 0, 0});
-    AddPart(g, "ArmR", S::Cylinder, pal::kBear, {0.3f, 0.9f, 0.3f}, {0.65f, 1.2f, 0.3f}, {-30, 0, 0});
-    AddPart(g, "LegL", S::Cylinder, pal::kBear, {0.35f, 0.6f, 0.35f}, {-0.35f, 0.3f, 0});
-    AddPart(g, "LegR", S::Cylinder, pal::kBear, {0.35f, 0.6f, 0.35f}, {0.35f, 0.3f, 0});
+        AddPart(head, "Tooth" + std::to_string(i), S::Cone, pal::kBone, {0.06f, 0.14f, 0.06f},
+                {-0.12f + 0.08f * static_cast<float>(i), -0.24f, 0.57f}, {180, 0, 0});
+    Eyes(head, 0.1f, 0.31f, 0.15f, 0.08f, pal::kBlood, true);
+    auto& armL = Limb(g, "ArmL", S::Cylinder, pal::kBear, {0.3f, 0.9f, 0.3f}, {-0.65f, 1.2f, 0.3f}, {-30, 0, 0});
+    auto& armR = Limb(g, "ArmR", S::Cylinder, pal::kBear, {0.3f, 0.9f, 0.3f}, {0.65f, 1.2f, 0.3f}, {-30, 0, 0});
+    auto& legL = Limb(g, "LegL", S::Cylinder, pal::kBear, {0.35f, 0.6f, 0.35f}, {-0.35f, 0.3f, 0});
+    auto& legR = Limb(g, "LegR", S::Cylinder, pal::kBear, {0.35f, 0.6f, 0.35f}, {0.35f, 0.3f, 0});
+    // Lumbers in on its hind legs, swiping with both paws, head low and roaring.
+    Swing(r, kAny, legL, legR, 25, 0.7f);
+    Track(r, armL, kAny, C::RotX, Wv::Sine, -45, 0.7f);
+    Track(r, armR, kAny, C::RotX, Wv::Sine, -45, 0.7f, Mathf::PI);
+    Track(r, body, kAny, C::RotZ, Wv::Sine, 6, 1.4f);
+    Track(r, head, kAny, C::RotX, Wv::Sine, 10, 0.7f);
 }
 
 using Recipe = void (*)(GameObject&);

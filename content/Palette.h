@@ -6,7 +6,8 @@ namespace dl::palette {
 
 // Corridor: damp concrete under a sick light, fading to near black.
 constexpr Color kFog{0.015f, 0.012f, 0.02f, 1};
-constexpr Color kAmbient{0.16f, 0.14f, 0.18f, 1};
+// The grey the scares darken from and return to.
+constexpr Color kAmbient{0.29f, 0.29f, 0.29f, 1};
 constexpr Color kFloor{0.22f, 0.21f, 0.2f, 1};
 constexpr Color kLaneLine{0.45f, 0.42f, 0.3f, 1};
 constexpr Color kWall{0.3f, 0.29f, 0.27f, 1};

@@ -182,6 +182,7 @@ void SwipeController::ShowCoins() {
 
 void SwipeController::OnTriggerEnter(Collider& other) {
     GameObject& touched = other.gameObject();
+    if (lost_ && (touched.CompareTag("Ghost") || touched.CompareTag("FadeEnemy"))) return;
     if (touched.CompareTag("Ghost")) {
         // Pool copies carry their template's name plus a fixed suffix; the template's name is the id.
         const std::string_view suffix = kCloneSuffix;
@@ -256,6 +257,7 @@ void SwipeController::IssueTask() {
 void SwipeController::Pause(bool die, bool recover) {
     SaveLoad::Instance->Save();
     if (die) {
+        lost_ = true;
         forwardSpeed = 0;
         asrc[1]->mute = true;
         pause->SetActive(false);
@@ -264,6 +266,7 @@ void SwipeController::Pause(bool die, bool recover) {
         return;
     }
     if (recover) {
+        lost_ = false;
         anim->SetInteger("Enemy", 0);
         health = 100;
         back->SetActive(true);

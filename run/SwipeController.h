@@ -67,6 +67,9 @@ private:
     void ShowScore();
     void ShowCoins();
 
+    // From a loss until a continue: the monsters that still reach the stopped runner are ignored,
+    // so one loss shows one result screen.
+    bool lost_ = false;
     // The score last written to the score text; NaN until the first write.
     float shownScore_ = std::numeric_limits<float>::quiet_NaN();
 };

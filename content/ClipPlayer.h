@@ -1,0 +1,56 @@
+#pragma once
+// The animation clips of a model made of parts: each state of the object's animator moves some of
+// its parts (limbs, jaws, heads) while that state plays. Parts go back to their authored pose
+// wherever no clip of the current state moves them. Tracks may also be kept to one value of the
+// animator's "type", so a kind's forms look and move differently.
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace dl {
+
+class GameObject;
+
+class ClipPlayer : public Component {
+public:
+    enum class Channel { RotX, RotY, RotZ, PosX, PosY, PosZ, Scale };
+    enum class Wave {
+        Sine,  // amp × sin(2π t / period + phase), looping
+        Ease,  // from 0 to amp over `period` seconds of the state, then held
+        Hold,  // amp, as long as the state plays
+    };
+    static constexpr int kAnyState = -1;
+    static constexpr int kAnyType = -1;
+
+    Animator* animator = nullptr;  // the object's own
+
+    // Authoring, while the template is built.
+    int Part(GameObject& part);
+    void Add(int part, int state, Channel ch, Wave w, float amp, float period = 1, float phase = 0,
+             int type = kAnyType);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct PartPose {
+        GameObject* go;
+        Vector3 position;  // authored
+        Quaternion rotation;
+        Vector3 scale;
+        Vector3 dPos, dEuler;
+        float dScale;
+    };
+    struct Track {
+        int part, state, type;
+        Channel ch;
+        Wave wave;
+        float amp, period, phase;
+    };
+    std::vector<PartPose> parts_;
+    std::vector<Track> tracks_;
+};
+
+}  // namespace dl

@@ -1,0 +1,33 @@
+#include "monsters/Banshee.h"
+
+#include "engine/World.h"
+#include "track/Runner.h"
+
+namespace dl {
+
+void Banshee::Awake() {
+    animator = GetComponent<Animator>();
+}
+
+void Banshee::OnEnable() {
+    atack = world().random().Range(0, 2) == 1;
+    backVector = {0, 0, -7};
+    Vector3 p = transform().position();
+    SetPosition({p.x, 0, p.z});
+    Face({0, 180, 0});
+}
+
+void Banshee::Update() {
+    diff = DistanceAhead();
+    if (diff < runner().forwardSpeed && atack) {
+        animator->SetInteger("atack", 1);
+        Vector3 p = transform().position();
+        SetPosition({p.x, 0, p.z});
+        Face({0, 180, 0});
+    } else {
+        Move(backVector);
+    }
+    if (diff < -20) Retire();
+}
+
+}  // namespace dl

@@ -1,0 +1,32 @@
+#include "monsters/Drago.h"
+
+#include "engine/World.h"
+#include "track/Runner.h"
+
+namespace dl {
+
+void Drago::Awake() {
+    animator = GetComponent<Animator>();
+}
+
+void Drago::OnEnable() {
+    atack = world().random().Range(0, 2) > 0;
+    backVector = {0, 0, -8};
+    Vector3 p = transform().position();
+    SetPosition({p.x, 0, p.z});
+    Face({0, 180, 0});
+}
+
+void Drago::Update() {
+    diff = DistanceAhead();
+    if (diff < runner().forwardSpeed && atack) animator->SetInteger("atack", 1);
+    // It strikes on the wing: triggered or not, it keeps coming.
+    Move(backVector);
+    if (diff < -20) Retire();
+}
+
+void Drago::SetSpeed(float a) {
+    backVector = {0, 0, a};
+}
+
+}  // namespace dl

@@ -1,0 +1,28 @@
+#pragma once
+// Comes at 8 units a second (its animation may change that) and strikes on the move.
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Math.h"
+#include "monsters/ModelView.h"
+#include "monsters/Monster.h"
+
+namespace dl {
+
+class Drago : public Monster {
+public:
+    float diff = 0;
+    Animator* animator = nullptr;
+    bool atack = false;
+    Vector3 backVector;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    // Animation event.
+    void SetSpeed(float a);
+};
+
+}  // namespace dl

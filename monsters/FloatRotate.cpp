@@ -1,0 +1,21 @@
+#include "monsters/FloatRotate.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "track/Runner.h"
+
+namespace dl {
+
+void FloatRotate::Update() {
+    Transform& t = transform();
+    Vector3 p = t.position();
+    const double R = world().time().realtimeSinceStartup;
+    t.SetPosition({p.x, 0.1f + 0.1f * static_cast<float>(std::sin(3 * R)), p.z});
+    // Three degrees a frame, whatever the frame rate.
+    t.SetRotation(Quaternion::Euler(0, t.eulerAngles().y + 3, 0));
+    if (p.z - Runner::Instance->camPos.z < -2) gameObject().SetActive(false);
+}
+
+}  // namespace dl

@@ -1,0 +1,80 @@
+#include "monsters/Monster.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+#include "track/Runner.h"
+
+namespace dl {
+
+double Monster::Clock() const {
+    return world().time().time;
+}
+double Monster::RealClock() const {
+    return world().time().realtimeSinceStartup;
+}
+float Monster::DeltaTime() const {
+    return world().time().deltaTime;
+}
+
+Runner& Monster::runner() const {
+    Runner* r = Runner::Instance.get();
+    if (!r) throw std::logic_error("a monster is out with no runner in the scene");
+    return *r;
+}
+
+Vector3 Monster::Rig() const {
+    return runner().transform().position();
+}
+
+float Monster::DistanceAhead() const {
+    return transform().position().z - runner().camPos.z;
+}
+
+float Monster::LaneOffset() const {
+    return std::fabs(Rig().x - transform().position().x);
+}
+
+void Monster::Advance(float v) {
+    Vector3 p = transform().position();
+    transform().SetPosition({p.x, 0, p.z - v * DeltaTime()});
+}
+
+void Monster::Move(Vector3 velocity) {
+    transform().SetPosition(transform().position() + velocity * DeltaTime());
+}
+
+void Monster::SetPosition(Vector3 p) {
+    transform().SetPosition(p);
+}
+
+void Monster::Face(Vector3 euler) {
+    transform().SetRotation(Quaternion::Euler(euler));
+}
+
+void Monster::Retire() {
+    gameObject().SetActive(false);
+}
+
+void Monster::FadeAmbient(float g, float k) {
+    Color& c = world().renderSettings().ambientLight;
+    const float a = Mathf::Lerp(c.r, g, k);
+    c = {a, a, a, a};
+}
+
+void Monster::EaseRunnerToStop(float k) {
+    Runner& r = runner();
+    r.forwardSpeed = Mathf::Lerp(r.forwardSpeed, 0, k);
+}
+
+void Monster::StopRunner() {
+    runner().forwardSpeed = 0;
+}
+
+void Monster::MuteTrack(int i, bool mute) {
+    runner().asrc.at(static_cast<size_t>(i))->mute = mute;
+}
+
+}  // namespace dl

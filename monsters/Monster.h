@@ -1,0 +1,53 @@
+#pragma once
+// What every monster kind shares: the runner it reads and writes, the clocks, and the few motions
+// the kinds are made of, written once here.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace dl {
+
+class AudioSource;
+class Runner;
+
+class Monster : public Component {
+public:
+    // The game clock and the real clock, in seconds.
+    double Clock() const;
+    double RealClock() const;
+    float DeltaTime() const;
+
+protected:
+    // The registered runner; a monster outside a run is a broken scene and throws.
+    Runner& runner() const;
+    Vector3 Rig() const;  // the rig's position now, not the sampled camPos
+    // own z - camPos.z
+    float DistanceAhead() const;
+    // |rig x - own x|
+    float LaneOffset() const;
+
+    // x unchanged, y on the floor, z towards the runner at v units per second.
+    void Advance(float v);
+    // position + velocity × Δt on all three axes.
+    void Move(Vector3 velocity);
+    void SetPosition(Vector3 p);
+    void Face(Vector3 euler);
+    void Retire();
+
+    // The ambient light a fraction k of the way to the grey g, alpha included.
+    void FadeAmbient(float g, float k);
+    void EaseRunnerToStop(float k);
+    void StopRunner();
+    void MuteTrack(int i, bool mute);
+};
+
+// The i-th component of type T on the object, in component order, without building a list.
+template <class T>
+T* NthComponent(const GameObject& go, int i) {
+    for (const auto& c : go.components())
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            if (i-- == 0) return t;
+    return nullptr;
+}
+
+}  // namespace dl

@@ -1,0 +1,26 @@
+#include "monsters/Nun.h"
+
+#include "engine/World.h"
+#include "track/Runner.h"
+
+namespace dl {
+
+void Nun::Awake() {
+    animator = GetComponent<Animator>();
+}
+
+void Nun::OnEnable() {
+    type = world().random().Range(0, 4);
+    animator->SetInteger("type", type);
+    backVector = type == 3 ? Vector3{0, 0, -2} : Vector3{0, 0, 0};
+    Vector3 p = transform().position();
+    SetPosition({p.x, 0, p.z});
+    Face({0, 180, 0});
+}
+
+void Nun::Update() {
+    Move(backVector);
+    if (transform().position().z < runner().camPos.z - 20) Retire();
+}
+
+}  // namespace dl

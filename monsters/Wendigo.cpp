@@ -1,0 +1,26 @@
+#include "monsters/Wendigo.h"
+
+#include "engine/World.h"
+#include "track/Runner.h"
+
+namespace dl {
+
+void Wendigo::Awake() {
+    animator = GetComponentInChildren<Animator>(true);
+}
+
+void Wendigo::OnEnable() {
+    type = world().random().Range(0, 2);
+    animator->SetInteger("type", type);
+    Vector3 p = transform().position();
+    SetPosition({p.x, 0, p.z});
+    Face({0, 0, 0});
+}
+
+void Wendigo::Update() {
+    diff = DistanceAhead();
+    Advance(8);
+    if (diff < -20) Retire();
+}
+
+}  // namespace dl

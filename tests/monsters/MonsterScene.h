@@ -1,0 +1,92 @@
+#pragma once
+// The real run scene from content/, with the spawner switched off so that a test puts out the
+// monsters it wants through the pool, as the spawner would, with the rolls it scripts.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "app/Game.h"
+#include "content/Monsters.h"
+#include "effects/ScreenFilter.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "run/SwipeController.h"
+#include "tasks/EnemyGenerator.h"
+#include "track/Lanes.h"
+#include "track/PoolManager.h"
+
+namespace dl::testing {
+
+class MonsterScene {
+public:
+    MemoryPreferences prefs;
+    Game game{prefs};
+    World& world = game.world();
+    SwipeController* runner = nullptr;
+
+    // `touchable` false takes the runner's trigger away, so a monster can walk through it.
+    explicit MonsterScene(bool touchable = false) {
+        prefs.SetInt("played", 3);  // no tutorial stop
+        world.log().Capture(true);
+        world.LoadScene(1);
+        world.Step();
+        runner = SwipeController::Instance.get();
+        EnemyGenerator::Instance->gameObject().SetActive(false);
+        runner->GetComponent<Collider>()->SetEnabled(touchable);
+    }
+    ~MonsterScene() {
+        for (const LogLine& line : world.log().lines())
+            EXPECT_EQ(line.text.find("exception in"), std::string::npos) << line.text;
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Step();
+    }
+    template <class P>
+    int StepUntil(int maxFrames, P done) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return i;
+            world.Step();
+        }
+        return done() ? maxFrames : -1;
+    }
+
+    // Puts the rig in a lane at z, standing or running; the next frame samples it as camPos.
+    void PutRunner(int lane, float z, float speed) {
+        runner->destination = lanes::X(lane);
+        runner->transform().SetPosition({lanes::X(lane), 1, z});
+        runner->camPos = runner->transform().position();
+        runner->forwardSpeed = speed;
+    }
+
+    // One copy of the kind out in `lane`, `ahead` units past camPos, as the spawner places it; the
+    // enable-time rolls come from `draws`, all of which must be used.
+    template <class K>
+    K& Spawn(std::string_view id, int lane, std::initializer_list<double> draws, float ahead = 20) {
+        const Prefab& p = *content::MonsterTemplate(id);
+        PoolManager& pools = *PoolManager::Instance;
+        pools.CreatePool(p, 2);
+        world.random().Script(draws);
+        pools.Reuse(p.GetInstanceID(), {lanes::X(lane), 0, runner->camPos.z + ahead});
+        EXPECT_EQ(world.random().scriptedLeft(), 0u) << id << " rolled fewer times than scripted";
+        world.random().ClearScript();
+        GameObject* copy = pools.pool.at(p.GetInstanceID()).back();
+        K* k = copy->GetComponent<K>();
+        EXPECT_NE(k, nullptr);
+        return *k;
+    }
+
+    ScreenFilter& filter() { return *ScreenFilter::Instance; }
+    float ambient() const { return world.renderSettings().ambientLight.r; }
+    float dt() const { return world.frameDuration(); }
+};
+
+inline bool Out(const Component& c) {
+    return c.gameObject().activeSelf();
+}
+
+}  // namespace dl::testing
