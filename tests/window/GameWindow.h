@@ -14,6 +14,7 @@
 #include "engine/UI.h"
 #include "platform/sdl/Mat4.h"
 #include "run/SwipeController.h"
+#include "tests/support/LogCheck.h"
 
 namespace dl::test {
 
@@ -31,6 +32,8 @@ public:
     }
 
     World& world() { return game_.world(); }
+    // A logged error containing part is part of the test, not a fault.
+    void ExpectLogged(std::string part) { log_.Expect(std::move(part)); }
     sdl::Window& app() { return app_; }
     HeadlessDriver& driver() { return driver_; }
 
@@ -94,6 +97,8 @@ public:
 private:
     MemoryPreferences prefs_;
     Game game_{prefs_};
+    // Fails the test on an error the game logged and carried on from.
+    testing::LogCheck log_{game_.world().log()};
     sdl::WindowConfig config_;
     sdl::Window app_;
     HeadlessDriver driver_{game_};

@@ -6,6 +6,7 @@
 #include "engine/Render.h"
 #include "engine/TextMesh.h"
 #include "engine/UI.h"
+#include "tests/support/LogCheck.h"
 
 namespace dl::test {
 namespace {
@@ -16,6 +17,7 @@ constexpr Rgb kBackRgb{26, 26, 77};
 struct WindowScene : ::testing::Test {
     MemoryPreferences prefs;
     World world{prefs};
+    testing::LogCheck log{world.log()};
     Camera* camera = nullptr;
     int pictures = 0;
 
