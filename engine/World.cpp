@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
@@ -299,14 +300,21 @@ World::Contact World::MakeContact(Collider* a, Collider* b) {
 
 void World::RunTriggers() {
     contactsNow_.clear();
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* a = colliders_[i];
-        if (!a->body || !a->isActiveAndEnabled()) continue;
-        for (size_t j = 0; j < colliders_.size(); ++j) {
-            Collider* b = colliders_[j];
-            if (j == i || !b->isActiveAndEnabled()) continue;
-            if (b->body && j < i) continue;  // a pair of bodies is seen from one side
-            if (a->Overlaps(*b)) contactsNow_.push_back(MakeContact(a, b));
+    // Each box once, not once per pair: the walk up a collider's hierarchy is the expensive part.
+    boxes_.clear();
+    for (Collider* c : colliders_)
+        if (c->isActiveAndEnabled()) boxes_.push_back({c, c->worldCenter(), c->worldSize()});
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const TriggerBox& a = boxes_[i];
+        if (!a.c->body) continue;
+        for (size_t j = 0; j < boxes_.size(); ++j) {
+            const TriggerBox& b = boxes_[j];
+            if (j == i || (b.c->body && j < i)) continue;  // a pair of bodies is seen from one side
+            // Along the corridor first: most boxes are far ahead or behind.
+            if (std::fabs(a.center.z - b.center.z) * 2 < a.size.z + b.size.z &&
+                std::fabs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
+                std::fabs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y)
+                contactsNow_.push_back(MakeContact(a.c, b.c));
         }
     }
     auto less = [](const Contact& x, const Contact& y) {
