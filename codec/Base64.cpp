@@ -40,75 +40,73 @@ std::string Base64Encode(std::span<const uint8_t> bytes) {
 }
 
 void Base64Encode(std::span<const uint8_t> bytes, std::string& out) {
-    out.clear();
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    // One pass into storage sized up front: every save goes through here.
+    out.resize((bytes.size() + 2) / 3 * 4);
+    char* o = out.data();
+    const uint8_t* b = bytes.data();
     size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        uint32_t n = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += kAlphabet[n & 63];
+    for (; i + 3 <= bytes.size(); i += 3, o += 4) {
+        const uint32_t n = (uint32_t{b[i]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i + 2];
+        o[0] = kAlphabet[(n >> 18) & 63];
+        o[1] = kAlphabet[(n >> 12) & 63];
+        o[2] = kAlphabet[(n >> 6) & 63];
+        o[3] = kAlphabet[n & 63];
     }
-    size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        uint32_t n = uint32_t{bytes[i]} << 16;
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        uint32_t n = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += '=';
-    }
+    const size_t rest = bytes.size() - i;
+    if (rest == 0) return;
+    const uint32_t n = (uint32_t{b[i]} << 16) | (rest == 2 ? uint32_t{b[i + 1]} << 8 : 0);
+    o[0] = kAlphabet[(n >> 18) & 63];
+    o[1] = kAlphabet[(n >> 12) & 63];
+    o[2] = rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
+    o[3] = '=';
 }
 
 Result<std::vector<uint8_t>> Base64Decode(std::string_view text) {
     using R = Result<std::vector<uint8_t>>;
-    // Characters are checked before the length so that a stray newline is
-    // reported as such rather than as an odd length.
+    // One pass: checks and decodes together. Characters are checked before the length, so a stray
+    // newline is reported as such rather than as an odd length.
+    std::vector<uint8_t> out(text.size() / 4 * 3);
+    uint8_t* o = out.data();
+    uint32_t n = 0;
+    int held = 0;  // characters in n
     size_t pad = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
+        const char c = text[i];
         if (c == '=') {
             ++pad;
             continue;
         }
-        if (IsSpace(c))
-            return R::Fail("base64: whitespace (" + Describe(c) + ") at offset " + std::to_string(i));
-        if (kDecode[static_cast<uint8_t>(c)] < 0) {
-            return R::Fail("base64: " + Describe(c) + " at offset " + std::to_string(i) +
-                           " is not in the alphabet");
+        const int8_t v = kDecode[static_cast<uint8_t>(c)];
+        if (v < 0) {
+            if (IsSpace(c))
+                return R::Fail("base64: whitespace (" + Describe(c) + ") at offset " + std::to_string(i));
+            return R::Fail("base64: " + Describe(c) + " at offset " + std::to_string(i) + " is not in the alphabet");
         }
-        if (pad > 0) {
-            return R::Fail("base64: padding at offset " + std::to_string(i - pad) + " is followed by data");
+        if (pad > 0) return R::Fail("base64: padding at offset " + std::to_string(i - pad) + " is followed by data");
+        n = n << 6 | static_cast<uint32_t>(v);
+        if (++held == 4) {
+            o[0] = static_cast<uint8_t>(n >> 16);
+            o[1] = static_cast<uint8_t>(n >> 8);
+            o[2] = static_cast<uint8_t>(n);
+            o += 3;
+            n = 0;
+            held = 0;
         }
     }
-    if (text.size() % 4 != 0) {
+    if (text.size() % 4 != 0)
         return R::Fail("base64: length " + std::to_string(text.size()) + " is not a multiple of 4");
-    }
     if (pad > 2) return R::Fail("base64: " + std::to_string(pad) + " padding characters, at most 2 allowed");
-
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        size_t quadPad = last ? pad : 0;
-        uint32_t n = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            n <<= 6;
-            if (k < 4 - quadPad) n |= static_cast<uint32_t>(kDecode[static_cast<uint8_t>(text[i + k])]);
-        }
-        out.push_back(static_cast<uint8_t>(n >> 16));
-        if (quadPad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
-        if (quadPad < 1) out.push_back(static_cast<uint8_t>(n));
-        uint32_t spare = quadPad == 2 ? (n & 0xFFFF) : quadPad == 1 ? (n & 0xFF) : 0;
+    if (pad > 0) {
+        // The last quad: 3 or 2 characters held, the rest padding.
+        n <<= 6 * pad;
+        o[0] = static_cast<uint8_t>(n >> 16);
+        if (pad == 1) o[1] = static_cast<uint8_t>(n >> 8);
+        const uint32_t spare = pad == 2 ? (n & 0xFFFF) : (n & 0xFF);
         if (spare != 0) {
-            return R::Fail("base64: unused bits of the character at offset " +
-                           std::to_string(i + 3 - quadPad) + " are not zero");
+            return R::Fail("base64: unused bits of the character at offset " + std::to_string(text.size() - 1 - pad) +
+                           " are not zero");
         }
+        out.resize(out.size() - pad);
     }
     return R::Ok(std::move(out));
 }
