@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     }
     if (argc <= 2) fs::remove_all(dir);
     std::printf("pickups %zu: worst %.3f ms, median %.3f ms; frames without: worst %.3f ms, median %.3f ms\n",
-                withPickup.size(), *std::max_element(withPickup.begin(), withPickup.end()), Median(withPickup),
-                *std::max_element(without.begin(), without.end()), Median(without));
+                withPickup.size(), *std::max_element(withPickup.begin(), withPickup.end()),
+                Median(withPickup), *std::max_element(without.begin(), without.end()), Median(without));
     return 0;
 }

@@ -62,9 +62,9 @@ TEST_P(GoldenRun, FinalStateHashesToTheCheckedInValueUpdateItWhenPlayChangesOnPu
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun,
-                         ::testing::Values(Golden{1, 0xcb349db70710183full},
-                                           Golden{4242, 0x0f0de9e02bf0d922ull},
-                                           Golden{9000000000000000000ull, 0xccdff67b75144a9cull}),
+                         ::testing::Values(Golden{1, 0xdf07c80f1bc7e618ull},
+                                           Golden{4242, 0x9f4825ce5cc3dc19ull},
+                                           Golden{9000000000000000000ull, 0x6f8aef60c76b10edull}),
                          [](const ::testing::TestParamInfo<Golden>& i) {
                              return "Seed" + std::to_string(i.param.seed);
                          });

@@ -37,7 +37,7 @@ TEST_F(SqlitePreferencesTest, SavedIntsAndTextsSurviveReopenInMissingNestedFolde
             else
                 prefs->SetString(k, e.s);
         }
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         EXPECT_EQ(prefs->lastError(), "");
         EXPECT_EQ(prefs->pendingCount(), 0u);
     }
@@ -68,7 +68,7 @@ TEST_F(SqlitePreferencesTest, MissingKeysAndKindMismatchesReadTheFallback) {
         if (round == 0) {
             prefs->SetString("text", "12");
             prefs->SetInt("number", 12);
-            EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+            EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         }
     }
 }
@@ -78,11 +78,11 @@ TEST_F(SqlitePreferencesTest, AKeyHoldsOneValueWhoseKindFollowsTheLastWrite) {
         auto prefs = OpenOrFail(dir);
         ASSERT_TRUE(prefs);
         prefs->SetInt("k", 1);
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         prefs->SetString("k", "one");
         EXPECT_EQ(prefs->GetInt("k", -1), -1);
         EXPECT_EQ(prefs->GetString("k"), "one");
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     }
     {
         auto prefs = OpenOrFail(dir);
@@ -90,7 +90,7 @@ TEST_F(SqlitePreferencesTest, AKeyHoldsOneValueWhoseKindFollowsTheLastWrite) {
         EXPECT_EQ(Dump(prefs->All()), (Dumped{{"k", "s:one"}}));
         prefs->SetInt("k", 5);
         EXPECT_EQ(prefs->GetString("k", "dflt"), "dflt");
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     }
     auto prefs = OpenOrFail(dir);
     ASSERT_TRUE(prefs);
@@ -106,7 +106,7 @@ TEST_F(SqlitePreferencesTest, ReadsSeeUnsavedChangesWhileTheFileWaitsForSave) {
     prefs->SetInt("a", 1);
     prefs->SetString("b", "bee");
     prefs->SetInt("gone", 9);
-    EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+    EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
 
     prefs->SetInt("a", 2);
     prefs->DeleteKey("b");
@@ -125,7 +125,7 @@ TEST_F(SqlitePreferencesTest, ReadsSeeUnsavedChangesWhileTheFileWaitsForSave) {
     EXPECT_EQ(raw.Row("b"), "1|null|bee");
     EXPECT_EQ(raw.Row("c"), "<none>");
 
-    EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+    EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     EXPECT_EQ(prefs->pendingCount(), 0u);
     EXPECT_EQ(raw.Row("a"), "0|2|null");
     EXPECT_EQ(raw.Row("b"), "<none>");
@@ -140,7 +140,7 @@ TEST_F(SqlitePreferencesTest, ClosingWithoutSaveDropsOnlyTheUnsavedChanges) {
         ASSERT_TRUE(prefs);
         prefs->SetInt("kept", 1);
         prefs->SetString("doomed", "x");
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         prefs->SetInt("kept", 2);
         prefs->SetInt("unsaved", 3);
         prefs->DeleteKey("doomed");
@@ -161,7 +161,7 @@ TEST_F(SqlitePreferencesDeathTest, AProcessKilledAfterSaveKeepsWhatWasSaved) {
             if (!prefs) std::_Exit(2);
             prefs->SetInt("score", 1200);
             prefs->SetString("lane", "left");
-            if (!prefs->Save()) std::_Exit(3);
+            if (!SaveAndWait(*prefs)) std::_Exit(3);
             prefs->SetInt("score", 1);
             prefs->SetInt("unsaved", 1);
             std::_Exit(prefs->lastError().empty() ? 0 : 3);
@@ -202,7 +202,7 @@ TEST_F(SqlitePreferencesTest, AwkwardKeysAndValuesRoundTripByteForByte) {
         }
         prefs->SetInt(longKey, 77);
         prefs->SetString("", "empty key");
-        ASSERT_TRUE(prefs->Save()) << prefs->lastError();
+        ASSERT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         ASSERT_EQ(prefs->lastError(), "");
     }
     auto prefs = OpenOrFail(dir);
