@@ -128,7 +128,9 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     h.loading = &loading;
 
     // Shown only while the player's progress is at risk.
-    Text(hud, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText).gameObject().AddComponent<SaveNotice>();
+    Text(hud, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText)
+        .gameObject()
+        .AddComponent<SaveNotice>();
     return h;
 }
 

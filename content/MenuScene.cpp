@@ -84,7 +84,9 @@ void BuildMenuScene(World& world) {
     menu->loading = &loading;
 
     // Shown only while the player's progress is at risk.
-    Text(canvas, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText).gameObject().AddComponent<SaveNotice>();
+    Text(canvas, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText)
+        .gameObject()
+        .AddComponent<SaveNotice>();
 }
 
 }  // namespace dl::content

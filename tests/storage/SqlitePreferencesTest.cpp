@@ -1,6 +1,7 @@
 // Values written and saved come back after a reopen exactly as written; unsaved ones do not.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -218,6 +219,34 @@ TEST_F(SqlitePreferencesTest, AwkwardKeysAndValuesRoundTripByteForByte) {
     EXPECT_EQ(prefs->All().size(), 2 * texts.size() + 2);
     RawDb raw(file);
     EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs"), std::to_string(2 * texts.size() + 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Many saves in flight at once, then the store closed while the thread is still writing: every
+// handed-over change lands, the last one wins, and the thread's reports are safe to take.
+TEST_F(SqlitePreferencesTest, ManySavesInFlightAndACloseMidWriteKeepTheLastOfThem) {
+    std::atomic<uint64_t> committed{0};
+    {
+        auto prefs = OpenOrFail(dir);
+        ASSERT_TRUE(prefs);
+        prefs->SetCommitHandler([&](uint64_t saves) { committed = saves; });
+        for (int i = 1; i <= 3000; ++i) {
+            prefs->SetInt("coins", i);
+            prefs->SetString("data", std::string(static_cast<size_t>(i % 200), 'x'));
+            if (i % 7 == 0) prefs->DeleteKey("gone");
+            if (i % 7 == 3) prefs->SetInt("gone", i);
+            EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        }
+    }  // closing waits for what was handed over
+    EXPECT_EQ(committed.load(), 3000u);
+    auto prefs = OpenOrFail(dir);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->GetInt("coins"), 3000);
+    EXPECT_EQ(prefs->GetString("data"), std::string(3000 % 200, 'x'));
+    EXPECT_EQ(prefs->GetInt("gone"), 2999);  // set after its last delete
 }
 
 }  // namespace
