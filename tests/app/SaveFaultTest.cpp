@@ -119,22 +119,23 @@ TEST_F(SaveFault, ALockedDatabaseFailsLoudlyAndTheNextRunSavesWhatWasKept) {
 
 TEST_F(SaveFault, ASecondCopyOnTheSameFolderIsRefusedNamingIt) {
     ASSERT_EQ(Headless("frames 2\n").code, 0);
+    // The first copy says its seed once it holds the folder; only then does the second start, so
+    // neither can beat the other to it.
+    const std::string firstErr = (root_ / "first.txt").string();
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
         const int devnull = ::open("/dev/null", O_WRONLY);
+        const int errFile = ::open(firstErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(devnull, 1);
-        ::dup2(devnull, 2);
+        ::dup2(errFile, 2);
         ::execl(DL_GAME_BINARY, DL_GAME_BINARY, "--headless", "--data-dir", dir_.c_str(),
                 static_cast<char*>(nullptr));
         std::_Exit(127);
     }
-    Result second{0, "", ""};
-    for (int i = 0; i < 200; ++i) {
-        second = Run("--headless --frames 3 --data-dir " + Quoted(dir_));
-        if (second.code != 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    for (int i = 0; i < 1000 && ReadFile(firstErr).find("random seed") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Result second = Run("--headless --frames 3 --data-dir " + Quoted(dir_));
     Result show = Run("save show --data-dir " + Quoted(dir_));
     ::kill(first, SIGKILL);
     ::waitpid(first, nullptr, 0);
