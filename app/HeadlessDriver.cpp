@@ -180,6 +180,7 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
     driver.SetStartScene(opt.scene);
     driver.SetAutoplay(opt.autoplay);
     driver.SetFrameCap(opt.frames);
+    int code = 0;
     try {
         if (!opt.script.empty()) {
             std::string text, error;
@@ -191,7 +192,7 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
                 driver.RunScriptText(text, out);
             } catch (const ScriptError& e) {
                 err << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
-                return 2;
+                code = 2;
             }
         } else if (opt.autoplay) {
             driver.PlayOut(-1);
@@ -201,13 +202,15 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
         }
     } catch (const std::invalid_argument& e) {
         err << "dreadlanes: " << e.what() << "\n";
-        return 2;
+        code = 2;
     } catch (const std::exception& e) {
         err << "dreadlanes: " << e.what() << "\n";
-        return 1;
+        code = 1;
     }
-    if (opt.dump) out << driver.Dump() << "\n";
-    return 0;
+    if (code == 0 && opt.dump) out << driver.Dump() << "\n";
+    // The end of a headless run is the game's quit, with the save a window's closing makes.
+    world.Quit();
+    return code;
 }
 
 }  // namespace dl

@@ -7,7 +7,7 @@ namespace dl {
 
 const char* UsageText() {
     return "usage: dreadlanes [options]\n"
-           "       dreadlanes save show|decode|encode [--data-dir DIR]\n"
+           "       dreadlanes save show|decode|encode|recover [--data-dir DIR]\n"
            "\n"
            "  --headless          run without window or sound\n"
            "  --script FILE       run the commands of FILE (headless)\n"
@@ -33,6 +33,14 @@ static long long ParseCount(const std::string& opt, const std::string& v) {
     return n;
 }
 
+// An empty value would otherwise mean the user's own data folder: the one place a test run must
+// never touch.
+static std::string DataDir(const std::string& v) {
+    if (v.empty() || v.find_first_not_of(" \t") == std::string::npos)
+        throw std::invalid_argument("--data-dir needs a folder, not an empty name");
+    return v;
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
     size_t i = 0;
@@ -42,12 +50,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
     };
     if (!args.empty() && args[0] == "save") {
         o.saveCommand.push_back("save");
-        if (args.size() < 2) throw std::invalid_argument("save needs one of: show, decode, encode");
+        if (args.size() < 2) throw std::invalid_argument("save needs one of: show, decode, encode, recover");
         o.saveCommand.push_back(args[1]);
         i = 2;
         for (; i < args.size(); ++i) {
             if (args[i] == "--data-dir")
-                o.dataDir = value(args[i]);
+                o.dataDir = DataDir(value(args[i]));
             else
                 throw std::invalid_argument("unknown option for save: '" + args[i] + "'");
         }
@@ -55,23 +63,34 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--memory-prefs") o.memoryPrefs = true;
-        else if (a == "--seed") o.seed = static_cast<uint64_t>(ParseCount(a, value(a)));
-        else if (a == "--frames") o.frames = ParseCount(a, value(a));
-        else if (a == "--dump") o.dump = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--memory-prefs")
+            o.memoryPrefs = true;
+        else if (a == "--seed")
+            o.seed = static_cast<uint64_t>(ParseCount(a, value(a)));
+        else if (a == "--frames")
+            o.frames = ParseCount(a, value(a));
+        else if (a == "--dump")
+            o.dump = true;
         else if (a == "--scene") {
             long long n = ParseCount(a, value(a));
             if (n > 1000) throw std::invalid_argument("--scene needs a build index from 0 to 1000");
             o.scene = static_cast<int>(n);
-        }
-        else if (a == "--bench-frames") o.benchFrames = ParseCount(a, value(a));
-        else if (a == "--data-dir") o.dataDir = value(a);
-        else if (a == "--script") o.script = value(a);
-        else if (a == "--screenshot") o.screenshot = value(a);
+        } else if (a == "--bench-frames")
+            o.benchFrames = ParseCount(a, value(a));
+        else if (a == "--data-dir")
+            o.dataDir = DataDir(value(a));
+        else if (a == "--script")
+            o.script = value(a);
+        else if (a == "--screenshot")
+            o.screenshot = value(a);
         else if (a == "--size") {
             const std::string& v = value(a);
             auto x = v.find('x');

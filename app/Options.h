@@ -11,7 +11,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     std::optional<uint64_t> seed;
-    std::string dataDir;  // empty: the user's data folder
+    std::string dataDir;    // empty: the user's data folder (--data-dir refuses an empty value)
     long long frames = -1;  // stop after this many frames; -1 runs until quit
     std::string script;
     bool autoplay = false;
@@ -21,8 +21,8 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;
     long long benchFrames = 0;
-    bool memoryPrefs = false;  // leave nothing on disk
-    std::vector<std::string> saveCommand;  // "save show|decode|encode"
+    bool memoryPrefs = false;              // leave nothing on disk
+    std::vector<std::string> saveCommand;  // "save show|decode|encode|recover"
 };
 
 // Throws std::invalid_argument with a message fit for the user.

@@ -16,6 +16,8 @@
 #include "codec/NrbfWriter.h"
 #include "engine/Preferences.h"
 #include "meta/SaveLoad.h"
+#include "platform/storage/SqlitePreferences.h"
+#include "platform/storage/SqliteRecovery.h"
 
 namespace dl {
 
@@ -34,20 +36,39 @@ std::string ToJson(const SaveLoad::GameData& r) {
     return out + "],\"capacity\":" + std::to_string(r.capacity) + "}";
 }
 
-// Prints the record held in a "data" text, or says why there is none.
+// Prints the record held in a "data" text, or says why the game would not read it.
 int PrintData(std::string_view command, std::string_view text, std::ostream& out, std::ostream& err) {
-    auto bytes = codec::Base64Decode(text);
-    if (!bytes) {
-        err << "dreadlanes: save " << command << ": the text is not a saved record: " << bytes.error << "\n";
-        return 1;
-    }
-    auto record = codec::ReadSaveRecord(*bytes.value);
+    std::string why;
+    auto record = SaveLoad::Read(text, &why);
     if (!record) {
-        err << "dreadlanes: save " << command << ": the text is not a saved record: " << record.error << "\n";
+        err << "dreadlanes: save " << command << ": the text is not a saved record: " << why << "\n";
         return 1;
     }
-    out << ToJson(*record.value) << "\n";
+    out << ToJson(*record) << "\n";
     return 0;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. What the game's reader takes.
+bool ValidUtf8(std::string_view s) {
+    static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t n = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
+        if (n == 0 || i + n >= s.size()) return false;  // a stray continuation byte, or cut short
+        uint32_t cp = c & (0x3F >> n);
+        for (size_t k = 1; k <= n; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 0x2) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
 }
 
 std::string ReadAll(std::istream& in) {
@@ -138,6 +159,10 @@ std::optional<SaveLoad::GameData> FromJson(std::string_view text, std::string& w
             why = "enemy[" + std::to_string(i) + "] must be a non-empty text";
             return std::nullopt;
         }
+        if (!ValidUtf8(*id)) {
+            why = "enemy[" + std::to_string(i) + "] is not valid UTF-8";
+            return std::nullopt;
+        }
         if (!seen.insert(*id).second) {
             why = "enemy holds " + json::Quote(*id) + " twice";
             return std::nullopt;
@@ -161,8 +186,9 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
     if (command == "show") {
         std::string text = prefs.GetString("data");
         if (prefs.HasKey(SaveLoad::kDamagedKey))
-            err << "dreadlanes: note: an unreadable record was kept under \"" << SaveLoad::kDamagedKey
-                << "\"\n";
+            err << "dreadlanes: note: a record the game could not read was kept under \""
+                << SaveLoad::kDamagedKey << "\": " << json::Quote(prefs.GetString(SaveLoad::kDamagedKey))
+                << "\n";
         if (text.empty()) {
             err << "dreadlanes: save show: no saved record under \"data\"\n";
             return 1;
@@ -179,17 +205,76 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
         return PrintData(command, text, out, err);
     }
     if (command == "encode") {
+        const std::string input = ReadAll(in);
         std::string why;
-        auto record = FromJson(ReadAll(in), why);
+        if (!ValidUtf8(input)) {
+            err << "dreadlanes: save encode: the input is not valid UTF-8\n";
+            return 1;
+        }
+        auto record = FromJson(input, why);
         if (!record) {
             err << "dreadlanes: save encode: " << why << "\n";
             return 1;
         }
-        out << codec::Base64Encode(codec::WriteSaveRecord(*record)) << "\n";
+        // Only what the game reads back: a text it would call damaged helps no one.
+        const std::string text = codec::Base64Encode(codec::WriteSaveRecord(*record));
+        if (!SaveLoad::Read(text, &why)) {
+            err << "dreadlanes: save encode: the game would not read this record: " << why << "\n";
+            return 1;
+        }
+        out << text << "\n";
         return 0;
     }
-    err << "dreadlanes: save: unknown command '" << command << "' (expected show, decode or encode)\n";
+    err << "dreadlanes: save: unknown command '" << command
+        << "' (expected show, decode, encode or recover)\n";
     return 2;
+}
+
+namespace {
+
+int Recover(const std::string& dir, std::ostream& out, std::ostream& err) {
+    SqliteRecovery::Report report;
+    std::string error;
+    if (!SqliteRecovery::Run(dir, &report, &error)) {
+        err << "dreadlanes: save recover: " << error << "\n";
+        return 1;
+    }
+    if (report.sound) {
+        out << "the preferences in '" << dir << "' are sound; nothing to recover\n";
+        return 0;
+    }
+    out << "recovered " << report.fromDamaged << " preferences from the damaged database";
+    if (report.fromBackup > 0) out << " and " << report.fromBackup << " from the last good copy";
+    out << " into a fresh one\n";
+    if (!report.keptAs.empty()) out << "the damaged database was kept as '" << report.keptAs << "'\n";
+    out << report.backupState << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunSaveCommand(const std::string& command, const std::string& dataDir, std::istream& in,
+                   std::ostream& out, std::ostream& err) {
+    // Work on text needs no database, so none is opened.
+    if (command == "decode" || command == "encode") {
+        MemoryPreferences none;
+        return RunSaveTool(command, none, in, out, err);
+    }
+    if (command == "recover") return Recover(dataDir, out, err);
+    if (command != "show") {
+        MemoryPreferences none;
+        return RunSaveTool(command, none, in, out, err);
+    }
+    std::string error;
+    SqlitePreferences::Refusal refusal;
+    SqlitePreferences::OpenOptions look;
+    look.readOnly = true;
+    auto prefs = SqlitePreferences::Open(dataDir, &error, look, &refusal);
+    if (!prefs) {
+        err << "dreadlanes: save show: " << error << "\n";
+        return refusal == SqlitePreferences::Refusal::Folder ? 2 : 1;
+    }
+    return RunSaveTool(command, *prefs, in, out, err);
 }
 
 }  // namespace dl

@@ -97,12 +97,15 @@ int RunWindow(Game& game, const Options& opt) {
         }
     } catch (const ScriptError& e) {
         std::cerr << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
+        world.Quit();
         return 2;
     } catch (const std::invalid_argument& e) {
         std::cerr << "dreadlanes: " << e.what() << "\n";
+        world.Quit();
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "dreadlanes: " << e.what() << "\n";
+        world.Quit();
         return 1;
     }
     if (bench) {
@@ -114,11 +117,15 @@ int RunWindow(Game& game, const Options& opt) {
         return 0;
     }
     if (opt.dump) std::cout << driver.Dump() << "\n";
+    int code = 0;
     if (!opt.screenshot.empty() && !window.Screenshot(opt.screenshot, &error)) {
         std::cerr << "dreadlanes: " << error << "\n";
-        return 1;
+        code = 1;
     }
-    return 0;
+    // A run that ends without the window being closed (a script, a frame count) quits all the same,
+    // with the save that quitting makes; a closed window has quit already.
+    world.Quit();
+    return code;
 }
 
 }  // namespace dl

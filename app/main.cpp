@@ -1,6 +1,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Game.h"
@@ -8,12 +9,42 @@
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "engine/Preferences.h"
+#include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"
 #ifdef DL_WITH_WINDOW
 #include "app/WindowRun.h"
 #endif
 
 using namespace dl;
+
+namespace {
+
+// The storage thread's reports reach the game the way every other thread's do: through the
+// main-thread dispatcher, in a later frame.
+void ReportToGame(SqlitePreferences& sql, Game& game) {
+    MainThreadDispatcher* to = &game.dispatcher();
+    World* world = &game.world();
+    sql.SetErrorHandler([to, world](std::string_view why) {
+        to->Enqueue(std::make_shared<const std::function<void()>>([world, line = std::string(why)] {
+            if (SaveLoad* store = SaveLoad::Instance.get())
+                store->StorageFailed(line);
+            else
+                world->log().Error("save: " + line);
+        }));
+    });
+    sql.SetRecoveryHandler([to] {
+        to->Enqueue(std::make_shared<const std::function<void()>>([] {
+            if (SaveLoad* store = SaveLoad::Instance.get()) store->StorageRecovered();
+        }));
+    });
+}
+
+void StopReporting(SqlitePreferences& sql) {
+    sql.SetErrorHandler(nullptr);
+    sql.SetRecoveryHandler(nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
@@ -27,29 +58,46 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    const std::string dataDir = opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir;
+    if (!opt.saveCommand.empty())
+        return RunSaveCommand(opt.saveCommand[1], dataDir, std::cin, std::cout, std::cerr);
 
     std::unique_ptr<IPreferences> prefs;
+    SqlitePreferences* sql = nullptr;
     if (opt.memoryPrefs) {
         prefs = std::make_unique<MemoryPreferences>();
     } else {
         std::string error;
-        auto sql = SqlitePreferences::Open(
-            opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir, &error);
-        if (!sql) {
+        SqlitePreferences::Refusal refusal;
+        auto opened = SqlitePreferences::Open(dataDir, &error, {}, &refusal);
+        if (!opened) {
             std::cerr << "dreadlanes: " << error << "\n";
-            return 1;
+            return refusal == SqlitePreferences::Refusal::Folder ? 2 : 1;
         }
-        prefs = std::move(sql);
+        sql = opened.get();
+        prefs = std::move(opened);
     }
-    if (!opt.saveCommand.empty())
-        return RunSaveTool(opt.saveCommand[1], *prefs, std::cin, std::cout, std::cerr);
 
     Game game(*prefs);
-    if (opt.headless) return RunHeadless(game, opt, std::cout, std::cerr);
+    if (sql) ReportToGame(*sql, game);
+    int code;
 #ifdef DL_WITH_WINDOW
-    return RunWindow(game, opt);
+    code = opt.headless ? RunHeadless(game, opt, std::cout, std::cerr) : RunWindow(game, opt);
 #else
-    std::cerr << "dreadlanes: built without a window; use --headless\n";
-    return 2;
+    if (!opt.headless) {
+        std::cerr << "dreadlanes: built without a window; use --headless\n";
+        return 2;
+    }
+    code = RunHeadless(game, opt, std::cout, std::cerr);
 #endif
+    // The run ended with its quit, whose save must reach the disk before the process goes.
+    if (sql) {
+        const bool saved = sql->Flush();
+        StopReporting(*sql);
+        if (!saved) {
+            std::cerr << "dreadlanes: progress was not saved: " << sql->lastError() << "\n";
+            if (code == 0) code = 1;
+        }
+    }
+    return code;
 }

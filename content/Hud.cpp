@@ -3,6 +3,7 @@
 #include "content/Palette.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
+#include "meta/SaveNotice.h"
 #include "run/SwipeController.h"
 
 namespace dl::content {
@@ -125,6 +126,11 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     Text(loading, "LoadingText", "Loading", kCentre, {0, 0}, {800, 160}, 80, pal::kUiText);
     loading.SetActive(false);
     h.loading = &loading;
+
+    // Shown only while the player's progress is at risk.
+    Text(hud, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText)
+        .gameObject()
+        .AddComponent<SaveNotice>();
     return h;
 }
 

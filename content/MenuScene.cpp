@@ -11,6 +11,7 @@
 #include "engine/Render.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
+#include "meta/SaveNotice.h"
 
 namespace dl::content {
 
@@ -81,6 +82,11 @@ void BuildMenuScene(World& world) {
     Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);
     loading.SetActive(false);
     menu->loading = &loading;
+
+    // Shown only while the player's progress is at risk.
+    Text(canvas, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText)
+        .gameObject()
+        .AddComponent<SaveNotice>();
 }
 
 }  // namespace dl::content

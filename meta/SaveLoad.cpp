@@ -1,6 +1,5 @@
 #include "meta/SaveLoad.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "codec/Base64.h"
@@ -11,7 +10,33 @@
 
 namespace dl {
 
+namespace {
+
+bool SoundMultiplier(int32_t random) {
+    return random >= 1 && random <= 99;
+}
+
+}  // namespace
+
 Ref<SaveLoad> SaveLoad::Instance;
+
+std::optional<SaveLoad::GameData> SaveLoad::Read(std::string_view text, std::string* why) {
+    auto bytes = codec::Base64Decode(text);
+    if (!bytes) {
+        *why = bytes.error;
+        return std::nullopt;
+    }
+    auto record = codec::ReadSaveRecord(*bytes.value);
+    if (!record) {
+        *why = record.error;
+        return std::nullopt;
+    }
+    if (!SoundMultiplier(record.value->random)) {
+        *why = "the multiplier " + std::to_string(record.value->random) + " is outside 1..99";
+        return std::nullopt;
+    }
+    return std::move(*record.value);
+}
 
 void SaveLoad::Awake() {
     world().DontDestroyOnLoad(gameObject());
@@ -33,9 +58,9 @@ void SaveLoad::Save() {
     codec::Base64Encode(scratch_.bytes, scratch_.text);
     world().prefs().SetString("data", scratch_.text);
     // Still no failure for the caller: the preferences keep what they could not write for their next
-    // Save, and play goes on.
-    if (!world().prefs().Save())
-        world().log().Info("save: the record did not reach storage; the next save tries again");
+    // Save, and play goes on with the notice shown.
+    saveFailing = !world().prefs().Save();
+    if (saveFailing) world().log().Info("save: the record did not reach storage; the next save tries again");
     if (OnChanged) OnChanged->Invoke();
 }
 
@@ -43,27 +68,25 @@ void SaveLoad::Load() {
     IPreferences& prefs = world().prefs();
     const std::string text = prefs.GetString("data");
     std::string why;
-    if (auto bytes = codec::Base64Decode(text); !bytes) {
-        why = bytes.error;
-    } else if (auto record = codec::ReadSaveRecord(*bytes.value); !record) {
-        why = record.error;
-    } else {
-        gamedata = std::make_shared<GameData>(std::move(*record.value));
+    if (auto record = Read(text, &why)) {
+        gamedata = std::make_shared<GameData>(std::move(*record));
         return;
     }
 
     // The next Save overwrites "data", so the unreadable text is set aside before anyone can.
     std::string kept = "nothing to keep";
     if (!text.empty()) {
-        if (prefs.GetString(kDamagedKey) != text) {
-            prefs.SetString(kDamagedKey, text);
-            // Pending until a write gets through; the line below says what happened either way.
-            static_cast<void>(prefs.Save());
-        }
+        if (prefs.GetString(kDamagedKey) != text) prefs.SetString(kDamagedKey, text);
         kept = std::string("kept it under \"") + kDamagedKey + "\"";
     }
-    world().log().Error("save: \"data\" could not be read (" + why + "); " + kept);
-    throw std::runtime_error("the saved record under \"data\" could not be read: " + why);
+    // Going on with a record whose multiplier is 0 would make every coin worth nothing, for ever.
+    const bool drawn = !SoundMultiplier(gamedata->random);
+    if (drawn) gamedata->random = world().random().Range(1, 100);
+    world().log().Error("save: \"data\" could not be read (" + why + "); " + kept + " and went on with " +
+                        (drawn ? "a fresh record" : "the record in memory") +
+                        "; 'dreadlanes save show' names the kept text");
+    readNoticeLeft = kReadNoticeSeconds;
+    Save();  // writes the kept text through with the sound record
 }
 
 bool SaveLoad::AddCoins(int64_t delta) {
@@ -71,6 +94,16 @@ bool SaveLoad::AddCoins(int64_t delta) {
     world().log().Warning("save: coin change of " + std::to_string(delta) + " refused: coins " +
                           std::to_string(gamedata->coins) + " would leave the 32-bit range");
     return false;
+}
+
+void SaveLoad::StorageFailed(std::string_view cause) {
+    world().log().Error(std::string("save: ") + std::string(cause));
+    saveFailing = true;
+}
+
+void SaveLoad::StorageRecovered() {
+    world().log().Info("save: saves reach storage again");
+    saveFailing = false;
 }
 
 }  // namespace dl

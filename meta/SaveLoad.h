@@ -3,7 +3,9 @@
 // scene change.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codec/GameData.h"
@@ -20,6 +22,8 @@ public:
 
     // Where a "data" text that could not be read is kept, so the next Save cannot destroy it.
     static constexpr const char* kDamagedKey = "data.damaged";
+    // How long the player is shown that the save could not be read, in seconds.
+    static constexpr float kReadNoticeSeconds = 10;
 
     static Ref<SaveLoad> Instance;
 
@@ -27,16 +31,31 @@ public:
     // The record authored with the scene, in place before set-up runs.
     explicit SaveLoad(GameData authored) : gamedata(std::make_shared<GameData>(std::move(authored))) {}
 
+    // The record a "data" text holds, as the game reads it; null with `why` set when the game would
+    // refuse it. A multiplier outside 1..99 counts as damage: with 0 no coin would ever count.
+    static std::optional<GameData> Read(std::string_view text, std::string* why);
+
     std::shared_ptr<GameData> gamedata = std::make_shared<GameData>();
     std::unique_ptr<Event> OnChanged;
 
+    // What the save notice shows the player: seconds left of "the save could not be read", and
+    // whether saves are failing (until one reaches storage).
+    float readNoticeLeft = 0;
+    bool saveFailing = false;
+
     void Awake() override;
     void Save();
-    // Throws when "data" cannot be read back; the record in memory stays as it was. The unreadable
-    // text is first kept under kDamagedKey (the latest one wins) and written through.
+    // When "data" cannot be read: the text is kept under kDamagedKey (the latest one wins), the
+    // record in memory goes on with a multiplier drawn if it has none, it is saved under "data" so
+    // coins count again, and the player is told.
     void Load();
     // gamedata->AddCoins with a log line when the change is refused. Does not save.
     [[nodiscard]] bool AddCoins(int64_t delta);
+
+    // Reports from the storage, on the main thread: a commit failed (with its cause), or one got
+    // through after failures.
+    void StorageFailed(std::string_view cause);
+    void StorageRecovered();
 
 private:
     struct Scratch {

@@ -11,3 +11,8 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The storage thread under the thread sanitizer: only the storage area, to keep this quick.
+echo "== tsan (storage)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target storage_tests durability_tests durability_child
+ctest --preset tsan -L storage -j "$jobs"

@@ -1,40 +1,24 @@
 #include "platform/storage/SqlitePreferences.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/SqliteHelpers.h"
+#include "platform/storage/SqliteWriter.h"
 
 namespace dl {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kKindInt = 0;
-constexpr int kKindText = 1;
-
-// How long a save waits for another process holding the file (a second copy of the game, a database
-// browser) before it fails and leaves the changes for the next save; short, as it stalls a frame.
-constexpr int kBusyTimeoutMs = 250;
-
-void SyncFolder(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    // Best effort: some file systems cannot sync a folder, and the data itself is synced by SQLite.
-    (void)::fsync(fd);
-    ::close(fd);
-}
 
 [[nodiscard]] bool MakeFolder(const std::string& dir, std::string* reason) {
     std::error_code ec;
@@ -54,7 +38,7 @@ void SyncFolder(const fs::path& dir) {
         return false;
     }
     // A new folder's own entry must survive power loss, or the first save could vanish with it.
-    for (const auto& p : made) SyncFolder(p.parent_path());
+    for (const auto& p : made) storage::SyncFolder(p.parent_path().string());
     if (::access(dir.c_str(), W_OK) != 0) {
         *reason = "the folder is not writable: " + std::error_code(errno, std::generic_category()).message();
         return false;
@@ -62,28 +46,32 @@ void SyncFolder(const fs::path& dir) {
     return true;
 }
 
-std::string ColumnText(sqlite3_stmt* st, int col) {
-    // Length first-hand: texts may hold any bytes, so no reliance on a terminator.
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-    int n = sqlite3_column_bytes(st, col);
-    return text ? std::string(text, static_cast<std::size_t>(n)) : std::string();
+[[nodiscard]] bool FolderToLookAt(const std::string& dir, std::string* reason) {
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) {
+        *reason = "there is no such folder";
+        return false;
+    }
+    if (!fs::is_directory(dir, ec)) {
+        *reason = "it is not a folder";
+        return false;
+    }
+    return true;
 }
 
-[[nodiscard]] bool Exec(sqlite3* db, const char* sql, std::string* reason) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    *reason = msg ? msg : sqlite3_errmsg(db);
-    sqlite3_free(msg);
-    return false;
-}
-
-void RollBack(sqlite3* db) {
-    // Some errors roll the transaction back by themselves; ROLLBACK then would only fail.
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-int BindText(sqlite3_stmt* st, int index, const std::string& s) {
-    return sqlite3_bind_text64(st, index, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+// Reads the whole file through a connection that cannot write, so a file we turn down keeps every
+// byte, its log included. "" when sound.
+std::string Inspect(const std::string& file, std::map<std::string, IPreferences::Entry>& values) {
+    std::string reason;
+    sqlite3* db = storage::OpenReadOnly(file, &reason);
+    if (!db) return reason;
+    reason = storage::Check(db);
+    if (reason.empty() && !storage::ReadRows(db, values, &reason)) {
+        // A file made by a first launch killed before its first commit: nothing lost, nothing to refuse.
+        if (reason.rfind("no such table", 0) == 0) reason.clear();
+    }
+    sqlite3_close(db);
+    return reason;
 }
 
 std::string HomeDir() {
@@ -99,29 +87,60 @@ std::string HomeDir() {
 
 }  // namespace
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& dir, std::string* error) {
-    auto fail = [&](const std::string& reason) -> std::unique_ptr<SqlitePreferences> {
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& dir, std::string* error,
+                                                           OpenOptions options, Refusal* why) {
+    auto fail = [&](Refusal kind, const std::string& reason) -> std::unique_ptr<SqlitePreferences> {
         if (error) *error = "cannot use data folder '" + dir + "': " + reason;
+        if (why) *why = kind;
         return nullptr;
     };
-    if (dir.empty()) return fail("no folder given");
+    if (why) *why = Refusal::None;
+    if (dir.empty()) return fail(Refusal::Folder, "no folder given");
     std::string reason;
-    if (!MakeFolder(dir, &reason)) return fail(reason);
+    if (!(options.readOnly ? FolderToLookAt(dir, &reason) : MakeFolder(dir, &reason)))
+        return fail(Refusal::Folder, reason);
 
     std::unique_ptr<SqlitePreferences> prefs(new SqlitePreferences());
+    bool busy = false;
+    prefs->lock_ = DataFolderLock::Take(dir, &busy);
+    if (busy)
+        return fail(Refusal::Busy,
+                    "another copy of the game is using it; close that one first, or give this one "
+                    "another folder with --data-dir");
     prefs->path_ = (fs::path(dir) / kFileName).string();
-    int rc = sqlite3_open_v2(prefs->path_.c_str(), &prefs->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        return fail(std::string(kFileName) + ": " +
-                    (prefs->db_ ? sqlite3_errmsg(prefs->db_) : sqlite3_errstr(rc)));
+
+    std::error_code ec;
+    std::map<std::string, Entry> stored;
+    if (fs::exists(prefs->path_, ec)) {
+        reason = Inspect(prefs->path_, stored);
+        if (!reason.empty())
+            return fail(Refusal::Damaged,
+                        std::string(kFileName) + ": " + reason +
+                            "; the file was left as it was. 'dreadlanes save recover --data-dir " + dir +
+                            "' copies what can still be read into a fresh database and keeps the damaged one "
+                            "beside it");
     }
-    // SQLite quietly falls back to read-only when it may not write; that would fail only at the first save.
-    if (sqlite3_db_readonly(prefs->db_, "main") == 1) return fail(std::string(kFileName) + " is read-only");
-    sqlite3_busy_timeout(prefs->db_, kBusyTimeoutMs);
-    if (!prefs->Prepare(&reason)) return fail(std::string(kFileName) + ": " + reason);
-    // Likewise for a new file's entry in the folder.
-    SyncFolder(dir);
+    for (auto& [key, value] : stored) prefs->values_[key].value = std::move(value);
+    if (options.readOnly) return prefs;
+
+    prefs->writer_ = SqliteWriter::Open(prefs->path_, (fs::path(dir) / kBackupName).string(),
+                                        options.backupEvery, &reason);
+    if (!prefs->writer_) return fail(Refusal::Folder, std::string(kFileName) + ": " + reason);
+    SqlitePreferences* self = prefs.get();
+    prefs->writer_->SetHandlers({
+        [self](std::string_view cause) {
+            if (self->onError_)
+                self->onError_("cannot save preferences to '" + self->path_ + "': " + std::string(cause));
+        },
+        [self] {
+            if (self->onRecovered_) self->onRecovered_();
+        },
+        [self](uint64_t saves) {
+            if (self->onCommitted_) self->onCommitted_(saves);
+        },
+    });
+    // A new file's entry in the folder must survive power loss too.
+    storage::SyncFolder(dir);
     return prefs;
 }
 
@@ -135,88 +154,28 @@ std::string SqlitePreferences::DefaultDir() {
 }
 
 SqlitePreferences::~SqlitePreferences() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(erase_);
-    sqlite3_close(db_);
+    writer_.reset();  // waits for what was handed over
 }
 
-bool SqlitePreferences::Prepare(std::string* reason) {
-    // Everything that can refuse the file runs before anything that writes to it, so a file we turn
-    // down is left exactly as it was. FULL makes COMMIT return only after the sync, which is what
-    // lets Save() promise durability.
-    if (!Exec(db_, "PRAGMA synchronous=FULL", reason)) return false;
-
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK) {
-        *reason = sqlite3_errmsg(db_);
-        return false;
-    }
-    int rc = sqlite3_step(check);
-    std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : sqlite3_errmsg(db_);
-    sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) {
-        *reason = verdict;
-        return false;
-    }
-    if (verdict != "ok") {
-        // The check reports one problem per line under a heading; the first problem says enough.
-        std::string_view first = verdict;
-        if (auto nl = first.find('\n'); nl != std::string_view::npos && first.substr(0, 3) == "***")
-            first.remove_prefix(nl + 1);
-        first = first.substr(0, first.find('\n'));
-        *reason = "damaged: " + std::string(first);
-        return false;
-    }
-
-    if (!Exec(db_,
-              "CREATE TABLE IF NOT EXISTS prefs("
-              "  key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT)",
-              reason))
-        return false;
-    const unsigned flags = SQLITE_PREPARE_PERSISTENT;
-    if (sqlite3_prepare_v3(db_,
-                           "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4) "
-                           "ON CONFLICT(key) DO UPDATE SET "
-                           "kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue",
-                           -1, flags, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, flags, &erase_, nullptr) !=
-            SQLITE_OK) {
-        *reason = sqlite3_errmsg(db_);
-        return false;
-    }
-    if (!Load(reason)) return false;
-    // A save is then one append to the log and one sync, and a torn one is simply ignored on reopen.
-    return Exec(db_, "PRAGMA journal_mode=WAL", reason);
+void SqlitePreferences::SetErrorHandler(std::function<void(std::string_view)> handler) {
+    onError_ = std::move(handler);
 }
-
-bool SqlitePreferences::Load(std::string* reason) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, ivalue, svalue FROM prefs", -1, &st, nullptr) !=
-        SQLITE_OK) {
-        *reason = sqlite3_errmsg(db_);
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        Entry e;
-        if (sqlite3_column_int(st, 1) == kKindText) {
-            e.isInt = false;
-            e.s = ColumnText(st, 3);
-        } else {
-            // Clamped, not wrapped: a hand-edited huge number should read as the nearest int.
-            e.i = static_cast<int>(std::clamp<std::int64_t>(sqlite3_column_int64(st, 2), INT_MIN, INT_MAX));
-        }
-        saved_.insert_or_assign(ColumnText(st, 0), std::move(e));
-    }
-    if (rc != SQLITE_DONE) *reason = sqlite3_errmsg(db_);
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
+void SqlitePreferences::SetRecoveryHandler(std::function<void()> handler) {
+    onRecovered_ = std::move(handler);
+}
+void SqlitePreferences::SetCommitHandler(std::function<void(uint64_t)> handler) {
+    onCommitted_ = std::move(handler);
 }
 
 const IPreferences::Entry* SqlitePreferences::Find(const std::string& key) const {
-    if (auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
-    auto it = saved_.find(key);
-    return it == saved_.end() ? nullptr : &it->second;
+    auto it = values_.find(key);
+    return it == values_.end() || !it->second.value ? nullptr : &*it->second.value;
+}
+
+SqlitePreferences::Slot& SqlitePreferences::Touch(const std::string& key) {
+    Slot& slot = values_[key];
+    slot.dirty = true;
+    return slot;
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int fallback) {
@@ -230,11 +189,20 @@ std::string SqlitePreferences::GetString(const std::string& key, const std::stri
 }
 
 void SqlitePreferences::SetInt(const std::string& key, int value) {
-    pending_.insert_or_assign(key, Entry{true, value, {}});
+    Slot& slot = Touch(key);
+    if (!slot.value) slot.value.emplace();
+    slot.value->isInt = true;
+    slot.value->i = value;
+    slot.value->s.clear();
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
-    pending_.insert_or_assign(key, Entry{false, 0, value});
+    // In place: a save in the middle of play rewrites "data" into the storage it already has.
+    Slot& slot = Touch(key);
+    if (!slot.value) slot.value.emplace();
+    slot.value->isInt = false;
+    slot.value->i = 0;
+    slot.value->s.assign(value);
 }
 
 bool SqlitePreferences::HasKey(const std::string& key) {
@@ -242,79 +210,46 @@ bool SqlitePreferences::HasKey(const std::string& key) {
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
-    pending_.insert_or_assign(key, std::nullopt);
+    Touch(key).value.reset();
 }
 
 std::map<std::string, IPreferences::Entry> SqlitePreferences::All() {
-    std::map<std::string, Entry> all = saved_;
-    for (const auto& [key, change] : pending_) {
-        if (change)
-            all.insert_or_assign(key, *change);
-        else
-            all.erase(key);
-    }
+    std::map<std::string, Entry> all;
+    for (const auto& [key, slot] : values_)
+        if (slot.value) all.emplace(key, *slot.value);
     return all;
 }
 
-bool SqlitePreferences::WriteOne(const std::string& key, const std::optional<Entry>& change,
-                                 std::string* reason) {
-    sqlite3_stmt* st = change ? upsert_ : erase_;
-    int rc = BindText(st, 1, key);
-    if (change && rc == SQLITE_OK) {
-        rc = sqlite3_bind_int(st, 2, change->isInt ? kKindInt : kKindText);
-        if (rc == SQLITE_OK)
-            rc = change->isInt ? sqlite3_bind_int(st, 3, change->i) : sqlite3_bind_null(st, 3);
-        if (rc == SQLITE_OK) rc = change->isInt ? sqlite3_bind_null(st, 4) : BindText(st, 4, change->s);
-    }
-    if (rc == SQLITE_OK) rc = sqlite3_step(st);
-    // Read before reset, which may replace the message.
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok) *reason = sqlite3_errmsg(db_);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    return ok;
-}
-
-bool SqlitePreferences::WritePending(std::string* reason) {
-    // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through.
-    if (!Exec(db_, "BEGIN IMMEDIATE", reason)) return false;
-    for (const auto& [key, change] : pending_) {
-        if (!WriteOne(key, change, reason)) {
-            RollBack(db_);
-            return false;
-        }
-    }
-    if (!Exec(db_, "COMMIT", reason)) {
-        RollBack(db_);
-        return false;
-    }
-    return true;
-}
-
 bool SqlitePreferences::WriteThrough() {
-    if (pending_.empty()) {
-        lastError_.clear();
-        return true;
-    }
-    std::string reason;
-    if (!WritePending(&reason)) {
-        Fail(std::move(reason));
+    if (!writer_) {
+        if (onError_) onError_("cannot save preferences to '" + path_ + "': opened only to look");
         return false;
     }
-    for (auto& [key, change] : pending_) {
-        if (change)
-            saved_.insert_or_assign(key, std::move(*change));
-        else
-            saved_.erase(key);
+    bool any = false;
+    for (auto& [key, slot] : values_) {
+        if (!slot.dirty) continue;
+        writer_->Put(key, slot.value);
+        slot.dirty = false;
+        any = true;
     }
-    pending_.clear();
-    lastError_.clear();
-    return true;
+    if (!any) return writer_->lastError().empty();
+    return writer_->Submit();
 }
 
-void SqlitePreferences::Fail(std::string reason) {
-    lastError_ = "cannot save preferences to '" + path_ + "': " + reason;
-    if (onError_) onError_(lastError_);
+bool SqlitePreferences::Flush() {
+    return writer_ && writer_->Flush();
+}
+
+std::string SqlitePreferences::lastError() const {
+    if (!writer_) return {};
+    std::string cause = writer_->lastError();
+    return cause.empty() ? cause : "cannot save preferences to '" + path_ + "': " + cause;
+}
+
+std::size_t SqlitePreferences::pendingCount() const {
+    std::size_t n = writer_ ? writer_->waiting() : 0;
+    for (const auto& [key, slot] : values_) n += slot.dirty;
+    return n;
 }
 
 }  // namespace dl

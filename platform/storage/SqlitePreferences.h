@@ -1,7 +1,10 @@
 #pragma once
-// Preferences kept in an SQLite file. Reads and writes stay in memory; only Save() touches the disk,
-// writing every change since the last successful Save in one transaction. Use from one thread.
+// Preferences kept in an SQLite file. Reads and writes stay in memory; Save() hands every change
+// since the last Save to the storage thread, which commits them in order, one transaction each
+// time. Use from one thread.
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,23 +14,40 @@
 
 #include "engine/Preferences.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace dl {
+
+class DataFolderLock;
+class SqliteWriter;
 
 class SqlitePreferences : public IPreferences {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
+    // The last good database, copied after a successful save at most once per backupEvery.
+    static constexpr const char* kBackupName = "prefs.backup.sqlite3";
 
-    // Creates `dir` (with parents) and the database in it. On failure returns null and, if `error`
-    // is given, sets it to "cannot use data folder '<dir>': <reason>".
-    [[nodiscard]] static std::unique_ptr<SqlitePreferences> Open(const std::string& dir, std::string* error);
+    struct OpenOptions {
+        // Look only: the folder and the database must exist already, nothing is created or written,
+        // and Save() fails.
+        bool readOnly = false;
+        std::chrono::milliseconds backupEvery{60'000};
+    };
+
+    // Creates `dir` (with parents) and the database in it, and holds the folder against a second copy
+    // of the game. A database that fails its check is left exactly as it was, log included. On failure
+    // returns null and, if `error` is given, sets it to "cannot use data folder '<dir>': <reason>";
+    // `why`, if given, tells the kinds of failure apart.
+    enum class Refusal { None, Folder, Busy, Damaged };
+    [[nodiscard]] static std::unique_ptr<SqlitePreferences> Open(const std::string& dir, std::string* error,
+                                                                 OpenOptions options, Refusal* why = nullptr);
+    [[nodiscard]] static std::unique_ptr<SqlitePreferences> Open(const std::string& dir, std::string* error) {
+        return Open(dir, error, OpenOptions{});
+    }
     // $XDG_DATA_HOME/dreadlanes if that is an absolute path, else $HOME/.local/share/dreadlanes;
     // empty when no home folder is known.
     static std::string DefaultDir();
 
-    // Closes without saving: the game decides when its progress is worth keeping.
+    // Waits for what Save() handed over; changes made since the last Save are dropped: the game
+    // decides when its progress is worth keeping.
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -40,35 +60,41 @@ public:
     void DeleteKey(const std::string& key) override;
     std::map<std::string, Entry> All() override;
 
-    // Called with the reason each time a Save fails; the game sends it to its log.
-    void SetErrorHandler(std::function<void(std::string_view)> handler) { onError_ = std::move(handler); }
-    // Why the last Save failed; empty after a Save that succeeded.
-    const std::string& lastError() const { return lastError_; }
-    std::size_t pendingCount() const { return pending_.size(); }
+    // Each failed commit with its reason ("cannot save preferences to '<file>': <cause>"), the first
+    // success after failures, and each commit with the number of Saves now on disk. All three are
+    // called on the storage thread; set them before the first Save.
+    void SetErrorHandler(std::function<void(std::string_view)> handler);
+    void SetRecoveryHandler(std::function<void()> handler);
+    void SetCommitHandler(std::function<void(uint64_t)> handler);
+    // Blocks until everything saved so far is on disk, retrying once what had failed; false if some
+    // of it is not. The quit path calls it.
+    [[nodiscard]] bool Flush();
+    // Why the last commit failed; empty once one succeeds.
+    std::string lastError() const;
+    // Changes not known to be on disk: not yet saved, or saved and waiting for the storage thread.
+    std::size_t pendingCount() const;
     const std::string& path() const { return path_; }
 
 private:
+    struct Slot {
+        std::optional<Entry> value;  // nullopt: deleted
+        bool dirty = false;
+    };
+
     SqlitePreferences() = default;
-    // Save(): never throws. When it fails, the changes stay pending for the next Save and the reason
-    // goes to lastError() and the error handler.
+    // Save(): hands the changes over and returns at once; false while the last commit failed (the
+    // changes stay queued and the next Save or Flush tries again).
     bool WriteThrough() override;
-    [[nodiscard]] bool Prepare(std::string* reason);
-    [[nodiscard]] bool Load(std::string* reason);
-    [[nodiscard]] bool WritePending(std::string* reason);
-    [[nodiscard]] bool WriteOne(const std::string& key, const std::optional<Entry>& change,
-                                std::string* reason);
-    void Fail(std::string reason);
-    // Points at the value a read should see, or null when the key is absent.
+    Slot& Touch(const std::string& key);
     const Entry* Find(const std::string& key) const;
 
     std::string path_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* erase_ = nullptr;
-    std::map<std::string, Entry> saved_;                   // what the file holds
-    std::map<std::string, std::optional<Entry>> pending_;  // not yet saved; nullopt deletes the key
-    std::string lastError_;
+    std::map<std::string, Slot> values_;
+    std::unique_ptr<DataFolderLock> lock_;
+    std::unique_ptr<SqliteWriter> writer_;  // null when read-only
     std::function<void(std::string_view)> onError_;
+    std::function<void()> onRecovered_;
+    std::function<void(uint64_t)> onCommitted_;
 };
 
 }  // namespace dl

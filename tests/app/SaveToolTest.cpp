@@ -66,15 +66,15 @@ TEST(SaveTool, ShowDecodeAndEncodeAgree) {
     EXPECT_EQ(SaveLoad::Instance->gamedata->enemy, (std::vector<std::string>{"trex", "вендиго"}));
 }
 
-TEST(SaveTool, ShowsARecordWithoutAMultiplierAsBalanceZero) {
+TEST(SaveTool, ARecordWithoutAMultiplierIsDamagedAsTheGameSeesIt) {
     MemoryPreferences prefs;
     codec::GameData r;
     r.coins = 140;
     r.random = 0;
     prefs.SetString("data", codec::Base64Encode(codec::WriteSaveRecord(r)));
     Outcome show = Tool("show", prefs);
-    EXPECT_EQ(show.code, 0) << show.err;
-    EXPECT_EQ(show.out, "{\"coins\":140,\"random\":0,\"balance\":0,\"enemy\":[],\"capacity\":0}\n");
+    EXPECT_EQ(show.code, 1);
+    EXPECT_NE(show.err.find("outside 1..99"), std::string::npos) << show.err;
 }
 
 TEST(SaveTool, RefusesBadInputWithAMessage) {
@@ -104,6 +104,9 @@ TEST(SaveTool, RefusesBadInputWithAMessage) {
         {"encode", R"({"coins":0,"random":7})", "enemy is missing"},
         {"encode", R"({"coins":0,"random":7,"enemy":["a","b"],"capacity":1})", "capacity"},
         {"encode", R"({"coins":0,"random":7,"enemy":[],"capacty":4})", "unknown field \"capacty\""},
+        {"encode", "{\"coins\":0,\"random\":7,\"enemy\":[\"n\xffn\"]}", "not valid UTF-8"},
+        {"encode", "{\"coins\":0,\"random\":7,\"enemy\":[\"\xed\xa0\x80\"]}", "not valid UTF-8"},
+        {"encode", R"({"coins":0,"random":7,"enemy":["\udc00"]})", "surrogate"},
         {"show", "", "no saved record"},
         {"wipe", "", "unknown command"},
     };
@@ -117,17 +120,18 @@ TEST(SaveTool, RefusesBadInputWithAMessage) {
     }
 }
 
-TEST(SaveTool, ShowSaysWhenTheStoredTextIsDamaged) {
+TEST(SaveTool, ShowNamesTheTextTheGameKeptAside) {
     MemoryPreferences prefs;
     prefs.SetString("data", "%%%");
     {
         World world(prefs);
         content::AddSaveStore(world);
     }
+    // The game went on with a sound record; show prints it and names the text it kept.
     Outcome show = Tool("show", prefs);
-    EXPECT_NE(show.code, 0);
-    EXPECT_NE(show.err.find("not a saved record"), std::string::npos) << show.err;
-    EXPECT_NE(show.err.find("data.damaged"), std::string::npos) << show.err;
+    EXPECT_EQ(show.code, 0) << show.err;
+    EXPECT_NE(show.out.find("\"random\""), std::string::npos) << show.out;
+    EXPECT_NE(show.err.find("kept under \"data.damaged\": \"%%%\""), std::string::npos) << show.err;
 }
 
 }  // namespace

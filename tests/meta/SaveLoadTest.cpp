@@ -7,10 +7,13 @@
 
 #include "codec/Base64.h"
 #include "codec/NrbfReader.h"
+#include "codec/NrbfWriter.h"
 #include "content/SaveStore.h"
 #include "engine/GameObject.h"
+#include "engine/UIText.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
+#include "meta/SaveNotice.h"
 #include "tests/support/SceneHarness.h"
 
 namespace dl {
@@ -117,7 +120,15 @@ std::string NotTheRecord() {
     return codec::Base64Encode(b);
 }
 
-TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
+std::string WithMultiplier(int32_t random) {
+    codec::GameData r;
+    r.coins = 0;
+    r.random = random;
+    r.enemy = {"banshee"};
+    return codec::Base64Encode(codec::WriteSaveRecord(r));
+}
+
+TEST(SaveLoad, DamagedDataIsKeptAsideAndTheGameGoesOnWithASoundRecord) {
     const std::vector<uint8_t> garbage = {0xde, 0xad, 0xbe, 0xef, 0x00, 0x42};
     struct Case {
         const char* what;
@@ -125,36 +136,63 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
     };
     for (const Case& c :
          {Case{"not Base64", "this is not base64!"}, Case{"Base64 of garbage", codec::Base64Encode(garbage)},
-          Case{"root is not the record", NotTheRecord()}}) {
+          Case{"root is not the record", NotTheRecord()}, Case{"multiplier 0", WithMultiplier(0)},
+          Case{"multiplier 100", WithMultiplier(100)}, Case{"negative multiplier", WithMultiplier(-7)}}) {
         SCOPED_TRACE(c.what);
         Game g;
         g.world.LoadScene(0);
         g.store().gamedata->coins = g.store().gamedata->random * 12;
         g.store().Save();
-        auto before = g.store().gamedata;
-        const GameData kept = *before;
+        const GameData kept = *g.store().gamedata;
 
         g.prefs.SetString("data", c.text);
         g.ExpectLogged("\"data\" could not be read");
         const int saves = g.prefs.saves();
-        EXPECT_THROW(g.store().Load(), std::exception);
-        EXPECT_EQ(g.store().gamedata, before);
+        EXPECT_NO_THROW(g.store().Load());
+        // Mid-game the record in memory is sound: it goes on, and is what "data" now holds.
         EXPECT_EQ(g.store().gamedata->coins, kept.coins);
-        EXPECT_EQ(g.store().gamedata->enemy, kept.enemy);
-        EXPECT_EQ(g.prefs.GetString("data"), c.text) << "nothing may be written under \"data\"";
-        EXPECT_EQ(g.prefs.GetString("data.damaged"), c.text);
-        EXPECT_GT(g.prefs.saves(), saves) << "the kept copy must be written through";
-
-        // The next save replaces "data" but not the kept copy.
-        g.store().Save();
+        EXPECT_EQ(g.store().gamedata->random, kept.random);
         EXPECT_EQ(Stored(g.prefs).coins, kept.coins);
         EXPECT_EQ(g.prefs.GetString("data.damaged"), c.text);
+        EXPECT_GT(g.prefs.saves(), saves) << "the kept copy must be written through";
+        EXPECT_GT(g.store().readNoticeLeft, 0) << "the player is told";
+    }
+}
+
+TEST(SaveLoad, ADamagedRecordAtStartUpGetsAFreshMultiplierSoCoinsCountAgain) {
+    for (const std::string& damaged : {std::string("%%%"), WithMultiplier(0)}) {
+        SCOPED_TRACE(damaged);
+        MemoryPreferences stored;
+        {
+            Game g;
+            g.prefs.SetString("data", damaged);
+            g.ExpectLogged("\"data\" could not be read");
+            g.Script({41});
+            g.world.LoadScene(0);
+            g.world.Step();
+            ASSERT_TRUE(SaveLoad::Instance);
+            SaveLoad& store = g.store();
+            EXPECT_EQ(store.gamedata->random, 41);
+            EXPECT_EQ(g.prefs.GetString("data.damaged"), damaged);
+            EXPECT_EQ(Stored(g.prefs).random, 41) << "the sound record is what \"data\" holds now";
+
+            // The first pickup counts, and so does the next launch's balance.
+            ASSERT_TRUE(store.AddCoins(store.gamedata->random));
+            store.Save();
+            EXPECT_EQ(store.gamedata->Balance(), 1);
+            CopyInto(stored, g.prefs);
+        }
+        Game again(stored);
+        again.world.LoadScene(0);
+        EXPECT_EQ(again.store().gamedata->Balance(), 1);
+        EXPECT_EQ(again.store().readNoticeLeft, 0) << "told once, not at every launch";
     }
 }
 
 // Storage that refuses every write, as a full disk or a locked file would.
 struct RefusingPreferences : MemoryPreferences {
-    bool WriteThrough() override { return false; }
+    bool refusing = true;
+    bool WriteThrough() override { return !refusing; }
 };
 
 TEST(SaveLoad, AWriteThatDoesNotReachStorageIsLoggedAndPlayGoesOn) {
@@ -181,23 +219,10 @@ TEST(SaveLoad, TheLatestDamagedTextIsTheOneKept) {
     g.world.LoadScene(0);
     g.ExpectLogged("\"data\" could not be read");
     g.prefs.SetString("data", "first!");
-    EXPECT_THROW(g.store().Load(), std::exception);
+    g.store().Load();
     g.prefs.SetString("data", "second!");
-    EXPECT_THROW(g.store().Load(), std::exception);
+    g.store().Load();
     EXPECT_EQ(g.prefs.GetString("data.damaged"), "second!");
-}
-
-TEST(SaveLoad, DamagedDataAtStartUpIsKeptAndNothingCrashes) {
-    Game g;
-    g.prefs.SetString("data", "%%%");
-    g.ExpectLogged("\"data\" could not be read");
-    g.ExpectLogged("exception in dl::SaveLoad.Awake");
-    g.world.LoadScene(0);
-    g.world.Step();
-    ASSERT_TRUE(SaveLoad::Instance);
-    EXPECT_EQ(g.prefs.GetString("data"), "%%%");
-    EXPECT_EQ(g.prefs.GetString("data.damaged"), "%%%");
-    EXPECT_EQ(g.store().gamedata->Balance(), 0) << "the authored record has no multiplier yet";
 }
 
 TEST(SaveLoad, FirstLaunchDrawsTheMultiplierStoresAndLoadsTheAuthoredRecord) {
@@ -316,6 +341,55 @@ TEST(SaveLoad, CoinChangesThatWouldOverflowAreRefused) {
         EXPECT_EQ(g.store().gamedata->coins, c.after);
         EXPECT_EQ(g.log.LoggedSince(mark, "refused"), !c.ok);
     }
+}
+
+// The notice as the HUD and the menu carry it: a text that shows only while progress is at risk.
+TEST(SaveNotice, TellsOnceOfADamagedSaveAndOfFailingSavesUntilOneGetsThrough) {
+    RefusingPreferences prefs;
+    prefs.refusing = false;
+    prefs.SetString("data", "%%%");
+    Game g(static_cast<IPreferences&>(prefs));
+    UIText* text = nullptr;
+    g.extra = [&](World& w, int) {
+        GameObject& go = w.CreateObject("SaveNotice");
+        text = go.AddComponent<UIText>();
+        go.AddComponent<SaveNotice>();
+    };
+    g.ExpectLogged("\"data\" could not be read");
+    g.world.LoadScene(0);
+    g.world.Step();
+    EXPECT_TRUE(text->enabled());
+    EXPECT_EQ(text->text, SaveNotice::kReadText);
+    // Told once: gone after its while, and a later scene does not tell again.
+    g.Step(static_cast<int>(SaveLoad::kReadNoticeSeconds * 60) + 2);
+    EXPECT_FALSE(text->enabled());
+    g.world.LoadScene(1);
+    g.Step(2);
+    EXPECT_FALSE(text->enabled());
+
+    prefs.refusing = true;
+    g.store().Save();
+    g.Step();
+    EXPECT_TRUE(text->enabled());
+    EXPECT_EQ(text->text, SaveNotice::kSaveText);
+    g.Step(600);
+    EXPECT_TRUE(text->enabled()) << "until a save gets through";
+    g.world.LoadScene(0);
+    g.Step();
+    EXPECT_TRUE(text->enabled()) << "in the next scene too";
+    prefs.refusing = false;
+    g.store().Save();
+    g.Step();
+    EXPECT_FALSE(text->enabled());
+
+    // The storage thread's reports come the same way, with the cause logged.
+    g.ExpectLogged("cannot save preferences to 'x': disk full");
+    g.store().StorageFailed("cannot save preferences to 'x': disk full");
+    g.Step();
+    EXPECT_TRUE(text->enabled());
+    g.store().StorageRecovered();
+    g.Step();
+    EXPECT_FALSE(text->enabled());
 }
 
 TEST(SaveLoad, BalanceNeverDividesByAMissingMultiplier) {

@@ -37,21 +37,18 @@ TEST(RunnerSetUp, RegistersFindsItsPartsAndShowsBestScoreAndBalance) {
     EXPECT_EQ(SwipeController::Instance.get(), &r);
 }
 
-TEST(RunnerSetUp, DamagedSaveEndsSetUpBeforeTheCoinsAndTheTutorial) {
-    // Blank texts, to see which of them the set-up writes before the save stops it.
+TEST(RunnerSetUp, ADamagedSaveIsSetAsideAndTheRunStartsOnASoundRecord) {
     RunnerScene scene(RunnerOptions().Played(1).Data("not a record").BeforeSetUp([](RunnerScene& s) {
         s.coins->text.clear();
-        s.bestScore->text.clear();
     }));
     scene.ExpectLogged("\"data\" could not be read");
-    scene.ExpectLogged("exception in dl::SaveLoad.Awake");
-    scene.ExpectLogged("exception in dl::SwipeController.Awake");
-    EXPECT_EQ(scene.runner->played, 0);
-    EXPECT_EQ(scene.coins->text, "");
-    EXPECT_EQ(scene.bestScore->text, "0");  // shown before the save is read
+    EXPECT_EQ(scene.runner->played, 1);
+    EXPECT_EQ(scene.coins->text, "0");
+    ASSERT_TRUE(SaveLoad::Instance);
+    EXPECT_GE(SaveLoad::Instance->gamedata->random, 1) << "a coin must be worth something again";
+    EXPECT_EQ(scene.world.prefs().GetString("data.damaged"), "not a record");
     scene.Step(3 * 60);
-    EXPECT_FALSE(scene.tutorial->activeSelf());
-    EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+    EXPECT_TRUE(scene.tutorial->activeSelf());
 }
 
 TEST(RunnerMotion, AdvancesAtItsSpeedAndSlidesTowardsTheChosenLane) {

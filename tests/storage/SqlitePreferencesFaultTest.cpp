@@ -25,7 +25,7 @@ void WriteSeveralPages(const std::string& dir) {
     auto prefs = OpenOrFail(dir);
     ASSERT_TRUE(prefs);
     for (int i = 0; i < 200; ++i) prefs->SetString("key" + std::to_string(i), std::string(500, 'v'));
-    EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+    EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
 }
 
 TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftAsTheyWere) {
@@ -73,7 +73,7 @@ TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftA
              }
              return t.path().string();
          },
-         "no column"},
+         "no such column"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +115,7 @@ struct SqlitePreferencesSaveFault : ::testing::Test {
         ASSERT_TRUE(prefs);
         prefs->SetErrorHandler([this](std::string_view line) { reported.emplace_back(line); });
         prefs->SetInt("a", 1);
-        ASSERT_TRUE(prefs->Save()) << prefs->lastError();
+        ASSERT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         ASSERT_EQ(prefs->lastError(), "");
     }
 };
@@ -126,7 +126,7 @@ TEST_F(SqlitePreferencesSaveFault, ALockedFileKeepsChangesPendingUntilASaveSucce
 
     prefs->SetInt("a", 2);
     prefs->SetString("b", "bee");
-    EXPECT_FALSE(prefs->Save());
+    EXPECT_FALSE(SaveAndWait(*prefs));
     ASSERT_NE(prefs->lastError(), "");
     EXPECT_EQ(prefs->lastError().rfind("cannot save preferences to '" + file + "': ", 0), 0u)
         << prefs->lastError();
@@ -139,13 +139,13 @@ TEST_F(SqlitePreferencesSaveFault, ALockedFileKeepsChangesPendingUntilASaveSucce
     // Writes made while saving keeps failing join the pending ones.
     prefs->DeleteKey("a");
     prefs->SetInt("c", 3);
-    EXPECT_FALSE(prefs->Save());
+    EXPECT_FALSE(SaveAndWait(*prefs));
     EXPECT_EQ(reported.size(), 2u);
     EXPECT_EQ(prefs->pendingCount(), 3u);
     EXPECT_EQ(holder.Row("a"), "0|1|null");
 
     holder.Exec("ROLLBACK");
-    EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+    EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     EXPECT_EQ(prefs->lastError(), "");
     EXPECT_EQ(prefs->pendingCount(), 0u);
     EXPECT_EQ(reported.size(), 2u);
@@ -165,7 +165,7 @@ TEST_F(SqlitePreferencesSaveFault, AWriteRefusedMidwayUndoesTheWholeSave) {
     prefs->SetInt("a", 2);  // sorts before the refused key, so it is written first
     prefs->SetString("m", "middle");
     prefs->SetInt("z", 26);
-    EXPECT_FALSE(prefs->Save());
+    EXPECT_FALSE(SaveAndWait(*prefs));
     EXPECT_NE(prefs->lastError().find("refused by the test"), std::string::npos) << prefs->lastError();
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_EQ(prefs->pendingCount(), 3u);
@@ -173,7 +173,7 @@ TEST_F(SqlitePreferencesSaveFault, AWriteRefusedMidwayUndoesTheWholeSave) {
     EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs"), "1");
 
     raw.Exec("DROP TRIGGER refuse");
-    EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+    EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     EXPECT_EQ(prefs->lastError(), "");
     EXPECT_EQ(raw.Row("a"), "0|2|null");
     EXPECT_EQ(raw.Row("m"), "1|null|middle");

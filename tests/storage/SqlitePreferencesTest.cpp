@@ -1,6 +1,7 @@
 // Values written and saved come back after a reopen exactly as written; unsaved ones do not.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -37,7 +38,7 @@ TEST_F(SqlitePreferencesTest, SavedIntsAndTextsSurviveReopenInMissingNestedFolde
             else
                 prefs->SetString(k, e.s);
         }
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         EXPECT_EQ(prefs->lastError(), "");
         EXPECT_EQ(prefs->pendingCount(), 0u);
     }
@@ -68,7 +69,7 @@ TEST_F(SqlitePreferencesTest, MissingKeysAndKindMismatchesReadTheFallback) {
         if (round == 0) {
             prefs->SetString("text", "12");
             prefs->SetInt("number", 12);
-            EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+            EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         }
     }
 }
@@ -78,11 +79,11 @@ TEST_F(SqlitePreferencesTest, AKeyHoldsOneValueWhoseKindFollowsTheLastWrite) {
         auto prefs = OpenOrFail(dir);
         ASSERT_TRUE(prefs);
         prefs->SetInt("k", 1);
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         prefs->SetString("k", "one");
         EXPECT_EQ(prefs->GetInt("k", -1), -1);
         EXPECT_EQ(prefs->GetString("k"), "one");
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     }
     {
         auto prefs = OpenOrFail(dir);
@@ -90,7 +91,7 @@ TEST_F(SqlitePreferencesTest, AKeyHoldsOneValueWhoseKindFollowsTheLastWrite) {
         EXPECT_EQ(Dump(prefs->All()), (Dumped{{"k", "s:one"}}));
         prefs->SetInt("k", 5);
         EXPECT_EQ(prefs->GetString("k", "dflt"), "dflt");
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     }
     auto prefs = OpenOrFail(dir);
     ASSERT_TRUE(prefs);
@@ -106,7 +107,7 @@ TEST_F(SqlitePreferencesTest, ReadsSeeUnsavedChangesWhileTheFileWaitsForSave) {
     prefs->SetInt("a", 1);
     prefs->SetString("b", "bee");
     prefs->SetInt("gone", 9);
-    EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+    EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
 
     prefs->SetInt("a", 2);
     prefs->DeleteKey("b");
@@ -125,7 +126,7 @@ TEST_F(SqlitePreferencesTest, ReadsSeeUnsavedChangesWhileTheFileWaitsForSave) {
     EXPECT_EQ(raw.Row("b"), "1|null|bee");
     EXPECT_EQ(raw.Row("c"), "<none>");
 
-    EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+    EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
     EXPECT_EQ(prefs->pendingCount(), 0u);
     EXPECT_EQ(raw.Row("a"), "0|2|null");
     EXPECT_EQ(raw.Row("b"), "<none>");
@@ -140,7 +141,7 @@ TEST_F(SqlitePreferencesTest, ClosingWithoutSaveDropsOnlyTheUnsavedChanges) {
         ASSERT_TRUE(prefs);
         prefs->SetInt("kept", 1);
         prefs->SetString("doomed", "x");
-        EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        EXPECT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         prefs->SetInt("kept", 2);
         prefs->SetInt("unsaved", 3);
         prefs->DeleteKey("doomed");
@@ -161,7 +162,7 @@ TEST_F(SqlitePreferencesDeathTest, AProcessKilledAfterSaveKeepsWhatWasSaved) {
             if (!prefs) std::_Exit(2);
             prefs->SetInt("score", 1200);
             prefs->SetString("lane", "left");
-            if (!prefs->Save()) std::_Exit(3);
+            if (!SaveAndWait(*prefs)) std::_Exit(3);
             prefs->SetInt("score", 1);
             prefs->SetInt("unsaved", 1);
             std::_Exit(prefs->lastError().empty() ? 0 : 3);
@@ -202,7 +203,7 @@ TEST_F(SqlitePreferencesTest, AwkwardKeysAndValuesRoundTripByteForByte) {
         }
         prefs->SetInt(longKey, 77);
         prefs->SetString("", "empty key");
-        ASSERT_TRUE(prefs->Save()) << prefs->lastError();
+        ASSERT_TRUE(SaveAndWait(*prefs)) << prefs->lastError();
         ASSERT_EQ(prefs->lastError(), "");
     }
     auto prefs = OpenOrFail(dir);
@@ -218,6 +219,34 @@ TEST_F(SqlitePreferencesTest, AwkwardKeysAndValuesRoundTripByteForByte) {
     EXPECT_EQ(prefs->All().size(), 2 * texts.size() + 2);
     RawDb raw(file);
     EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs"), std::to_string(2 * texts.size() + 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Many saves in flight at once, then the store closed while the thread is still writing: every
+// handed-over change lands, the last one wins, and the thread's reports are safe to take.
+TEST_F(SqlitePreferencesTest, ManySavesInFlightAndACloseMidWriteKeepTheLastOfThem) {
+    std::atomic<uint64_t> committed{0};
+    {
+        auto prefs = OpenOrFail(dir);
+        ASSERT_TRUE(prefs);
+        prefs->SetCommitHandler([&](uint64_t saves) { committed = saves; });
+        for (int i = 1; i <= 3000; ++i) {
+            prefs->SetInt("coins", i);
+            prefs->SetString("data", std::string(static_cast<size_t>(i % 200), 'x'));
+            if (i % 7 == 0) prefs->DeleteKey("gone");
+            if (i % 7 == 3) prefs->SetInt("gone", i);
+            EXPECT_TRUE(prefs->Save()) << prefs->lastError();
+        }
+    }  // closing waits for what was handed over
+    EXPECT_EQ(committed.load(), 3000u);
+    auto prefs = OpenOrFail(dir);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->GetInt("coins"), 3000);
+    EXPECT_EQ(prefs->GetString("data"), std::string(3000 % 200, 'x'));
+    EXPECT_EQ(prefs->GetInt("gone"), 2999);  // set after its last delete
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A save that waits for the storage thread, so what follows sees the file as the save left it.
+inline bool SaveAndWait(dl::SqlitePreferences& prefs) {
+    static_cast<void>(prefs.Save());
+    return prefs.Flush();
+}
+
 // What is really in the file, read past the store's caches.
 class RawDb {
 public:

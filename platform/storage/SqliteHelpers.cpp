@@ -1,0 +1,89 @@
+#include "platform/storage/SqliteHelpers.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace dl::storage {
+
+bool Exec(sqlite3* db, const char* sql, std::string* reason) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    *reason = msg ? msg : sqlite3_errmsg(db);
+    sqlite3_free(msg);
+    return false;
+}
+
+std::string ColumnText(sqlite3_stmt* st, int col) {
+    // Length first-hand: texts may hold any bytes, so no reliance on a terminator.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    int n = sqlite3_column_bytes(st, col);
+    return text ? std::string(text, static_cast<std::size_t>(n)) : std::string();
+}
+
+void SyncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+sqlite3* OpenReadOnly(const std::string& file, std::string* reason) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        *reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+std::string Check(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    int rc = sqlite3_step(check);
+    std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return verdict;
+    if (verdict == "ok") return {};
+    // The check reports one problem per line under a heading; the first problem says enough.
+    std::string_view first = verdict;
+    if (auto nl = first.find('\n'); nl != std::string_view::npos && first.substr(0, 3) == "***")
+        first.remove_prefix(nl + 1);
+    return "damaged: " + std::string(first.substr(0, first.find('\n')));
+}
+
+bool ReadRows(sqlite3* db, std::map<std::string, IPreferences::Entry>& to, std::string* reason,
+              const char* order) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = std::string("SELECT key, kind, ivalue, svalue FROM prefs") + order;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        *reason = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        IPreferences::Entry e;
+        if (sqlite3_column_int(st, 1) == kKindText) {
+            e.isInt = false;
+            e.s = ColumnText(st, 3);
+        } else {
+            // Clamped, not wrapped: a hand-edited huge number should read as the nearest int.
+            e.i = static_cast<int>(std::clamp<std::int64_t>(sqlite3_column_int64(st, 2), INT_MIN, INT_MAX));
+        }
+        to.insert_or_assign(ColumnText(st, 0), std::move(e));
+    }
+    if (rc != SQLITE_DONE) *reason = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace dl::storage

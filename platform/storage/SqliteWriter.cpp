@@ -1,0 +1,261 @@
+#include "platform/storage/SqliteWriter.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "platform/storage/SqliteHelpers.h"
+
+namespace dl {
+
+namespace {
+
+// How long a commit waits for another program holding the file (a database browser) before it
+// fails and keeps the changes for the next save. The game's thread never waits on it.
+constexpr int kBusyTimeoutMs = 1000;
+
+int BindText(sqlite3_stmt* st, int index, const std::string& s) {
+    return sqlite3_bind_text64(st, index, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void RollBack(sqlite3* db) {
+    // Some errors roll the transaction back by themselves; ROLLBACK then would only fail.
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+SqliteWriter::Change& SqliteWriter::Slots::For(const std::string& key) {
+    for (std::size_t i = 0; i < used; ++i)
+        if (items[i].key == key) return items[i];
+    if (used == items.size()) items.emplace_back();
+    Change& c = items[used++];
+    c.key.assign(key);
+    return c;
+}
+
+void SqliteWriter::Slots::Set(const Change& from) {
+    Change& c = For(from.key);
+    c.erase = from.erase;
+    c.value.isInt = from.value.isInt;
+    c.value.i = from.value.i;
+    c.value.s.assign(from.value.s);
+}
+
+std::unique_ptr<SqliteWriter> SqliteWriter::Open(const std::string& file, std::string backup,
+                                                 std::chrono::milliseconds backupEvery, std::string* reason) {
+    std::unique_ptr<SqliteWriter> w(new SqliteWriter());
+    w->backup_ = std::move(backup);
+    w->backupEvery_ = backupEvery;
+    int rc = sqlite3_open_v2(file.c_str(), &w->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        *reason = w->db_ ? sqlite3_errmsg(w->db_) : sqlite3_errstr(rc);
+        return nullptr;
+    }
+    // SQLite quietly falls back to read-only when it may not write; that would fail only at the first save.
+    if (sqlite3_db_readonly(w->db_, "main") == 1) {
+        *reason = "it is read-only";
+        return nullptr;
+    }
+    if (!w->Prepare(reason)) return nullptr;
+    w->thread_ = std::thread([p = w.get()] { p->Run(); });
+    return w;
+}
+
+bool SqliteWriter::Prepare(std::string* reason) {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // FULL makes COMMIT return only after the sync; WAL makes a commit one append and one sync, and a
+    // torn one is simply ignored on reopen.
+    if (!storage::Exec(db_, "PRAGMA synchronous=FULL", reason) ||
+        !storage::Exec(db_, "PRAGMA journal_mode=WAL", reason) ||
+        !storage::Exec(db_, storage::kCreateTable, reason))
+        return false;
+    const unsigned flags = SQLITE_PREPARE_PERSISTENT;
+    if (sqlite3_prepare_v3(db_,
+                           "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4) "
+                           "ON CONFLICT(key) DO UPDATE SET "
+                           "kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue",
+                           -1, flags, &upsert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, flags, &erase_, nullptr) !=
+            SQLITE_OK) {
+        *reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+SqliteWriter::~SqliteWriter() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            stop_ = true;
+            retry_ = true;  // a last try for what failed before
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    sqlite3_close(db_);
+}
+
+void SqliteWriter::Put(const std::string& key, const std::optional<IPreferences::Entry>& change) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Change& c = outbox_.For(key);
+    c.erase = !change;
+    if (change) {
+        c.value.isInt = change->isInt;
+        c.value.i = change->i;
+        c.value.s.assign(change->s);
+    }
+}
+
+bool SqliteWriter::Submit() {
+    bool ok;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        ++submitted_;
+        if (failing_) retry_ = true;
+        ok = !failing_;
+    }
+    wake_.notify_one();
+    return ok;
+}
+
+bool SqliteWriter::Flush() {
+    std::unique_lock<std::mutex> lock(mu_);
+    const uint64_t target = submitted_;
+    const uint64_t failuresBefore = failures_;
+    if (failing_) retry_ = true;
+    wake_.notify_one();
+    done_.wait(lock, [&] { return committed_ >= target || failures_ > failuresBefore; });
+    return committed_ >= target;
+}
+
+std::string SqliteWriter::lastError() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return lastError_;
+}
+
+std::size_t SqliteWriter::waiting() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return outbox_.used + (busy_ ? inflight_.used : 0);
+}
+
+uint64_t SqliteWriter::committed() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return committed_;
+}
+
+void SqliteWriter::Run() {
+    std::unique_lock<std::mutex> lock(mu_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || (submitted_ > committed_ && (!failing_ || retry_)); });
+        if (submitted_ == committed_ || (failing_ && !retry_)) break;  // stopping with nothing to do
+        retry_ = false;
+        const uint64_t generation = submitted_;
+        inflight_.used = 0;
+        for (std::size_t i = 0; i < outbox_.used; ++i) inflight_.Set(outbox_.items[i]);
+        outbox_.used = 0;
+        busy_ = true;
+        lock.unlock();
+
+        std::string reason;
+        const bool ok = Commit(&reason);
+        if (ok) Backup();
+
+        lock.lock();
+        busy_ = false;
+        const bool wasFailing = failing_;
+        if (ok) {
+            committed_ = generation;
+            failing_ = false;
+            lastError_.clear();
+        } else {
+            // Newer changes handed over meanwhile win over the ones that failed.
+            for (std::size_t i = 0; i < inflight_.used; ++i) {
+                bool newer = false;
+                for (std::size_t k = 0; k < outbox_.used && !newer; ++k)
+                    newer = outbox_.items[k].key == inflight_.items[i].key;
+                if (!newer) outbox_.Set(inflight_.items[i]);
+            }
+            ++failures_;
+            failing_ = true;
+            lastError_ = std::move(reason);
+        }
+        // The handlers run without the lock, so they may ask the writer anything.
+        const std::string error = lastError_;
+        lock.unlock();
+        if (!ok && handlers_.failed) handlers_.failed(error);
+        if (ok && wasFailing && handlers_.recovered) handlers_.recovered();
+        if (ok && handlers_.committed) handlers_.committed(generation);
+        lock.lock();
+        done_.notify_all();
+        if (stop_ && !ok) break;  // the last try at closing failed: nothing more to do
+    }
+    done_.notify_all();
+}
+
+bool SqliteWriter::WriteOne(const Change& c, std::string* reason) {
+    sqlite3_stmt* st = c.erase ? erase_ : upsert_;
+    int rc = BindText(st, 1, c.key);
+    if (!c.erase && rc == SQLITE_OK) {
+        rc = sqlite3_bind_int(st, 2, c.value.isInt ? storage::kKindInt : storage::kKindText);
+        if (rc == SQLITE_OK)
+            rc = c.value.isInt ? sqlite3_bind_int(st, 3, c.value.i) : sqlite3_bind_null(st, 3);
+        if (rc == SQLITE_OK) rc = c.value.isInt ? sqlite3_bind_null(st, 4) : BindText(st, 4, c.value.s);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    // Read before reset, which may replace the message.
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) *reason = sqlite3_errmsg(db_);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return ok;
+}
+
+bool SqliteWriter::Commit(std::string* reason) {
+    // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through.
+    if (!storage::Exec(db_, "BEGIN IMMEDIATE", reason)) return false;
+    for (std::size_t i = 0; i < inflight_.used; ++i) {
+        if (!WriteOne(inflight_.items[i], reason)) {
+            RollBack(db_);
+            return false;
+        }
+    }
+    if (!storage::Exec(db_, "COMMIT", reason)) {
+        RollBack(db_);
+        return false;
+    }
+    return true;
+}
+
+void SqliteWriter::Backup() {
+    const auto now = std::chrono::steady_clock::now();
+    if (backup_.empty() || (lastBackup_ && now - *lastBackup_ < backupEvery_)) return;
+    lastBackup_ = now;
+    // Into a file of its own first, so a kill halfway leaves the previous copy whole.
+    const std::string part = backup_ + ".part";
+    sqlite3* dest = nullptr;
+    bool ok = sqlite3_open_v2(part.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* b = sqlite3_backup_init(dest, "main", db_, "main");
+        ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
+        // A plain file that reads alone, with no log beside it.
+        std::string ignored;
+        ok = ok && storage::Exec(dest, "PRAGMA journal_mode=DELETE", &ignored);
+    }
+    sqlite3_close(dest);
+    std::error_code ec;
+    if (ok) std::filesystem::rename(part, backup_, ec);
+    if (!ok || ec)
+        std::filesystem::remove(part, ec);
+    else
+        storage::SyncFolder(std::filesystem::path(backup_).parent_path().string());
+}
+
+}  // namespace dl

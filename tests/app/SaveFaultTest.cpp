@@ -1,0 +1,214 @@
+// The save faults a player meets, through the dreadlanes executable on real data folders: a damaged
+// record, a locked or damaged database, a second copy of the game, the final save at quit and the
+// save tool's command line.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <thread>
+
+namespace dl {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class SaveFault : public ::testing::Test {
+protected:
+    struct Result {
+        int code;
+        std::string out, err;
+    };
+
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "dreadlanes-saves-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        dir_ = (root_ / "data").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    Result Run(const std::string& args, const std::string& input = "") {
+        const fs::path in = root_ / "in.txt", out = root_ / "out.txt", err = root_ / "err.txt";
+        WriteFile(in, input);
+        const std::string cmd = Quoted(DL_GAME_BINARY) + " " + args + " >" + Quoted(out.string()) + " 2>" +
+                                Quoted(err.string()) + " <" + Quoted(in.string());
+        int status = std::system(cmd.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    }
+    Result Headless(const std::string& script, const std::string& extra = "") {
+        const fs::path file = root_ / "script.txt";
+        WriteFile(file, script);
+        return Run("--headless --seed 7 --data-dir " + Quoted(dir_) + " --script " + Quoted(file.string()) +
+                   " " + extra);
+    }
+    // The multiplier and balance `save show` prints, as "random R balance B", or its error.
+    std::string Shown() {
+        Result show = Run("save show --data-dir " + Quoted(dir_));
+        std::smatch m;
+        if (show.code != 0 ||
+            !std::regex_search(show.out, m, std::regex(R"("random":(\d+),"balance":(\d+))")))
+            return "show failed (" + std::to_string(show.code) + "): " + show.err;
+        return "random " + m[1].str() + " balance " + m[2].str();
+    }
+    std::string db() const { return dir_ + "/prefs.sqlite3"; }
+
+    fs::path root_;
+    std::string dir_;
+};
+
+TEST_F(SaveFault, ADamagedRecordIsKeptAsideAndCoinsCountAgain) {
+    Result run = Headless("pref data %%%\nframes 5\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("\"data\" could not be read"), std::string::npos) << run.err;
+    const std::string shown = Shown();
+    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(random ([1-9]|[1-9]\d) balance 0)"))) << shown;
+    Result show = Run("save show --data-dir " + Quoted(dir_));
+    EXPECT_NE(show.err.find("\"%%%\""), std::string::npos) << "show names the kept text: " << show.err;
+}
+
+TEST_F(SaveFault, ALockedDatabaseFailsLoudlyAndTheNextRunSavesWhatWasKept) {
+    ASSERT_EQ(Headless("frames 2\n").code, 0);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(db().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto t0 = std::chrono::steady_clock::now();
+    Result locked = Headless("frames 2\nclick Start\nframes 120\n", "--dump");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(locked.code, 1) << "a lost save is no success";
+    EXPECT_NE(locked.err.find("cannot save preferences"), std::string::npos) << locked.err;
+    EXPECT_NE(locked.err.find("locked"), std::string::npos) << locked.err;
+    EXPECT_NE(locked.err.find("progress was not saved"), std::string::npos) << locked.err;
+    EXPECT_LT(seconds, 10) << "the frames never wait on the lock";
+
+    Result next = Headless("frames 2\n", "--dump");
+    ASSERT_EQ(next.code, 0) << next.err;
+    EXPECT_EQ(next.out.find("\"played\""), std::string::npos)
+        << "the locked run's count was lost, and said so: " << next.out;
+}
+
+TEST_F(SaveFault, ASecondCopyOnTheSameFolderIsRefusedNamingIt) {
+    ASSERT_EQ(Headless("frames 2\n").code, 0);
+    // The first copy says its seed once it holds the folder; only then does the second start, so
+    // neither can beat the other to it.
+    const std::string firstErr = (root_ / "first.txt").string();
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        const int errFile = ::open(firstErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(devnull, 1);
+        ::dup2(errFile, 2);
+        ::execl(DL_GAME_BINARY, DL_GAME_BINARY, "--headless", "--data-dir", dir_.c_str(),
+                static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    for (int i = 0; i < 1000 && ReadFile(firstErr).find("random seed") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Result second = Run("--headless --frames 3 --data-dir " + Quoted(dir_));
+    Result show = Run("save show --data-dir " + Quoted(dir_));
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.err.find("'" + dir_ + "'"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("another copy of the game"), std::string::npos) << second.err;
+    EXPECT_EQ(show.code, 1);
+    EXPECT_NE(show.err.find("another copy of the game"), std::string::npos) << show.err;
+    EXPECT_EQ(Run("--headless --frames 3 --data-dir " + Quoted(dir_)).code, 0)
+        << "free once the first is gone";
+}
+
+TEST_F(SaveFault, ADamagedDatabaseIsLeftAsItWasAndRecoverRebuildsItFromTheLastGoodCopy) {
+    ASSERT_EQ(Headless("frames 2\n").code, 0);
+    const std::string before = Shown();
+    ASSERT_TRUE(fs::exists(dir_ + "/prefs.backup.sqlite3"));
+    std::string garbage;
+    for (int i = 0; i < 300; ++i) garbage += "no longer a database. ";
+    WriteFile(db(), garbage);
+
+    Result refused = Headless("frames 2\n");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("not a database"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("save recover --data-dir " + dir_), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadFile(db()), garbage);
+
+    Result recover = Run("save recover --data-dir " + Quoted(dir_));
+    ASSERT_EQ(recover.code, 0) << recover.err;
+    EXPECT_NE(recover.out.find("from the last good copy"), std::string::npos) << recover.out;
+    std::smatch kept;
+    ASSERT_TRUE(std::regex_search(recover.out, kept, std::regex(R"(kept as '([^']+)')"))) << recover.out;
+    EXPECT_EQ(ReadFile(kept[1].str()), garbage);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Headless("frames 2\n").code, 0);
+    EXPECT_NE(Run("save recover --data-dir " + Quoted(dir_)).out.find("nothing to recover"),
+              std::string::npos);
+}
+
+TEST_F(SaveFault, TheEndOfAHeadlessRunIsAQuitWithItsSave) {
+    // A restart counts the run in memory only; quitting is what saves it.
+    Result run = Headless("frames 5\nclick Pause\nclick Restart\nframes 5\n", "--scene 1");
+    ASSERT_EQ(run.code, 0) << run.err;
+    Result next = Headless("frames 1\n", "--dump");
+    EXPECT_NE(next.out.find("\"played\":1"), std::string::npos) << next.out;
+}
+
+TEST_F(SaveFault, TheSaveToolTouchesNoFolderItWasNotMeantTo) {
+    EXPECT_EQ(Run("--headless --frames 1 --data-dir ''").code, 2);
+    EXPECT_EQ(Run("save show --data-dir ''").code, 2);
+
+    const std::string typo = (root_ / "no-such-folder").string();
+    Result show = Run("save show --data-dir " + Quoted(typo));
+    EXPECT_EQ(show.code, 2);
+    EXPECT_NE(show.err.find("no such folder"), std::string::npos) << show.err;
+    EXPECT_FALSE(fs::exists(typo));
+    fs::create_directories(typo);
+    EXPECT_EQ(Run("save show --data-dir " + Quoted(typo)).code, 1);
+    EXPECT_TRUE(fs::is_empty(typo)) << "no database made to look at";
+
+    // Text in, text out: a folder that cannot even be opened does not matter.
+    WriteFile(root_ / "plain", "x");
+    const std::string unusable = (root_ / "plain").string();
+    Result encoded =
+        Run("save encode --data-dir " + Quoted(unusable), R"({"coins":14,"random":7,"enemy":["nun"]})");
+    ASSERT_EQ(encoded.code, 0) << encoded.err;
+    Result decoded = Run("save decode --data-dir " + Quoted(unusable), encoded.out);
+    EXPECT_EQ(decoded.code, 0) << decoded.err;
+    EXPECT_NE(decoded.out.find("\"balance\":2"), std::string::npos) << decoded.out;
+    Result bad = Run("save encode", "{\"coins\":0,\"random\":7,\"enemy\":[\"\xff\"]}");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("UTF-8"), std::string::npos) << bad.err;
+}
+
+}  // namespace
+}  // namespace dl
