@@ -13,7 +13,7 @@ public:
     const Runner* runner = nullptr;
     // The pace at the start of the level and at its end, as playback rates of the clip.
     float calm = 1, dread = 1.6f;
-    float levelLength = 4000;
+    float levelLength = 4000;  // world units along the corridor
 
     void Update() override;
 };
