@@ -459,10 +459,10 @@ void MakeSirenReveal(std::vector<float>& d, int r, float len) {
         const float vib = 1 + 0.02f * std::sin(kTau * 7 * t);
         float x = Saw(a.Next(233 * vib, r)) + Saw(b.Next(247 * vib, r)) + 0.5f * Saw(c.Next(466 * vib, r));
         f.Run(x + 0.3f * n.Next(), 2500);
-        d[i] = Drive(f.low, 4) * Gate(t, 0, len, 0.02f) * (t < len - 0.8f ? 1 : (len - t) / 0.8f);
+        d[i] = Drive(f.low, 2.5f) * Gate(t, 0, len, 0.02f) * (t < len - 0.8f ? 1 : (len - t) / 0.8f);
     }
     Edges(d, r);
-    Peak(d, 0.9f);
+    Peak(d, 0.6f);  // a held, dense voice: loud enough at a lower peak
 }
 
 // The flash: an electric snap, a blow in the dark, a shriek of strings.
@@ -492,10 +492,10 @@ void MakeMumScream(std::vector<float>& d, int r, float len) {
         const float t = TimeOf(i, r);
         const float hz = 520 - 140 * t / len + 15 * std::sin(kTau * 6 * t) + 8 * n.Next();
         const float s = v.Next(hz, 0.4f, n, r, 900, 1400, 2800);
-        d[i] = Drive(s, 3) * Gate(t, 0, len - 0.05f, 0.05f) * (t < len - 0.6f ? 1 : (len - t) / 0.6f);
+        d[i] = Drive(s, 1.8f) * Gate(t, 0, len - 0.05f, 0.05f) * (t < len - 0.6f ? 1 : (len - t) / 0.6f);
     }
     Edges(d, r);
-    Peak(d, 0.9f);
+    Peak(d, 0.6f);  // a held, dense voice: loud enough at a lower peak
 }
 
 // Big shoes squeaking closer, and a music box gone out of tune; loops.
@@ -545,10 +545,10 @@ void MakeClownScream(std::vector<float>& d, int r, float len) {
         const float t = TimeOf(i, r);
         const float hz = 700 + 220 * t / len + 30 * std::sin(kTau * 11 * t);
         const float s = v.Next(hz, 1.2f, n, r, 1000, 1700, 3200);
-        d[i] = Drive(s, 6) * Gate(t, 0, len, 0.04f) * (t < len - 0.7f ? 1 : (len - t) / 0.7f);
+        d[i] = Drive(s, 2.5f) * Gate(t, 0, len, 0.04f) * (t < len - 0.7f ? 1 : (len - t) / 0.7f);
     }
     Edges(d, r);
-    Peak(d, 0.9f);
+    Peak(d, 0.6f);  // a held, dense voice: loud enough at a lower peak
 }
 
 // ---------------------------------------------------------------- the menu

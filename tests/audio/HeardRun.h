@@ -39,6 +39,7 @@ struct HeardRun {
         feed.reset();
         game = std::make_unique<Game>(prefs);
         game->world().log().Capture(true);
+        game->world().random().Seed(1);  // the same run every time
         driver = std::make_unique<HeadlessDriver>(*game);
         driver->SetStartScene(scene);
         driver->SetStepper([this](World& w) {

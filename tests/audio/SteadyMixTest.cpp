@@ -11,8 +11,10 @@ namespace {
 
 TEST(SteadyMix, RunningWithItsTracksDoorsAndSwipesMixedEveryFrameAllocatesNothing) {
     testing::HeardRun run(content::kRunScene);
+    run.world().random().Seed(2);
     run.driver->SetAutoplay(true);
-    run.Listen(240);  // past the first doors, so every pool and queue has its working size
+    run.Listen(240);                       // past the first doors, so every pool has its working size
+    run.Run("swipe left\nswipe right\n");  // and the input queue
     const long before = dl::testing::Allocations();
     const size_t shots = run.world().audio().count();
     run.Listen(60 * 20);
