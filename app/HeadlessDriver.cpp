@@ -1,9 +1,11 @@
 #include "app/HeadlessDriver.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/Game.h"
+#include "app/GameAudio.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
 #include "engine/GameObject.h"
@@ -181,6 +183,22 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
     driver.SetAutoplay(opt.autoplay);
     driver.SetFrameCap(opt.frames);
     int code = 0;
+    // Nothing to hear headless, unless the run is to be recorded.
+    std::unique_ptr<GameAudio> sound;
+    if (opt.recordAudio.empty()) {
+        world.log().Info("sound: none in a headless run");
+    } else {
+        sound = std::make_unique<GameAudio>(world);
+        std::string error;
+        if (!sound->Record(opt.recordAudio, &error)) {
+            err << "dreadlanes: " << error << "\n";
+            return 1;
+        }
+        driver.SetStepper([&sound](World& w) {
+            w.Step();
+            sound->AfterStep();
+        });
+    }
     try {
         if (!opt.script.empty()) {
             std::string text, error;
@@ -208,6 +226,11 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
         code = 1;
     }
     if (code == 0 && opt.dump) out << driver.Dump() << "\n";
+    std::string error;
+    if (sound && !sound->Finish(&error)) {
+        err << "dreadlanes: " << error << "\n";
+        if (code == 0) code = 1;
+    }
     // The end of a headless run is the game's quit, with the save a window's closing makes.
     world.Quit();
     return code;

@@ -22,6 +22,8 @@ const char* UsageText() {
            "  --fullscreen        start in full screen (F11 toggles)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --bench-frames N    time N rendered frames and print the figures\n"
+           "  --record-audio FILE write the sound of the run to FILE (WAV), in step with its frames\n"
+           "  --mute              open no sound device\n"
            "  --help              this text\n";
 }
 
@@ -91,6 +93,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.script = value(a);
         else if (a == "--screenshot")
             o.screenshot = value(a);
+        else if (a == "--record-audio")
+            o.recordAudio = value(a);
+        else if (a == "--mute")
+            o.mute = true;
         else if (a == "--size") {
             const std::string& v = value(a);
             auto x = v.find('x');

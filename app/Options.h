@@ -22,6 +22,8 @@ struct Options {
     std::string screenshot;
     long long benchFrames = 0;
     bool memoryPrefs = false;              // leave nothing on disk
+    std::string recordAudio;               // write the mix to this WAV file instead of playing it
+    bool mute = false;                     // open no sound device
     std::vector<std::string> saveCommand;  // "save show|decode|encode|recover"
 };
 

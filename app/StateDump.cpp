@@ -1,7 +1,9 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
+
 #include "app/Json.h"
-#include "engine/AudioSource.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PostProcessing.h"
@@ -185,6 +187,79 @@ void Task(std::string& out, const SwipeController* r) {
     out += '}';
 }
 
+// What a player would hear: every playing source, and the one-shots started in the last frame.
+void Sound(std::string& out, World& world) {
+    const AudioSystem& audio = world.audio();
+    const AudioMix& mix = audio.mix();
+    const bool silenced = mix.mute || !world.application().isFocused;
+    auto flag = [&](const char* key, bool v) {
+        Field(out, key);
+        out += v ? "true" : "false";
+    };
+    out += '{';
+    Field(out, "music");
+    out += Num(mix.music);
+    out += ',';
+    Field(out, "effects");
+    out += Num(mix.effects);
+    out += ',';
+    flag("mute", mix.mute);
+    out += ',';
+    flag("focused", world.application().isFocused);
+    out += ',';
+    Field(out, "sources");
+    out += '[';
+    bool first = true;
+    for (const AudioSource* a : audio.sources()) {
+        if (!a->isPlaying()) continue;
+        if (!first) out += ',';
+        first = false;
+        const float gain = a->volume * (a->music ? mix.music : mix.effects);
+        out += '{';
+        Field(out, "object");
+        out += json::Quote(a->gameObject().name);
+        out += ',';
+        Field(out, "clip");
+        out += json::Quote(a->clip->name);
+        out += ',';
+        Field(out, "volume");
+        out += Num(a->volume);
+        out += ',';
+        flag("mute", a->mute);
+        out += ',';
+        flag("loop", a->loop);
+        out += ',';
+        flag("heard", !a->mute && !silenced && gain > 0);
+        out += '}';
+    }
+    out += "],";
+    Field(out, "oneShots");
+    out += '[';
+    first = true;
+    const size_t recent = std::min(audio.count(), AudioSystem::kRecent);
+    for (size_t back = recent; back-- > 0;) {
+        const OneShot& o = audio.recent(back);
+        if (o.frame != world.time().frameCount || !o.clip) continue;
+        if (!first) out += ',';
+        first = false;
+        out += '{';
+        Field(out, "clip");
+        out += json::Quote(o.clip->name);
+        out += ',';
+        Field(out, "volume");
+        out += Num(o.volume);
+        out += ',';
+        Field(out, "position");
+        Vec(out, o.position);
+        out += ',';
+        flag("mute", silenced);
+        out += ',';
+        flag("heard", !silenced && o.volume * mix.effects > 0);
+        out += '}';
+    }
+    out += "]}";
+}
+
 }  // namespace
 
 std::string DumpState(World& world, long long frame) {
@@ -280,6 +355,10 @@ std::string DumpState(World& world, long long frame) {
         out += e.isInt ? json::Number(e.i) : json::Quote(e.s);
     }
     out += '}';
+
+    out += ',';
+    Field(out, "audio");
+    Sound(out, world);
     out += '}';
     return out;
 }

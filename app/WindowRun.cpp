@@ -5,16 +5,19 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
+#include "app/GameAudio.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "content/Scenes.h"
 #include "engine/World.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/sdl/Window.h"
 
 namespace dl {
@@ -62,6 +65,23 @@ int RunWindow(Game& game, const Options& opt) {
         return 1;
     }
     const bool bench = opt.benchFrames > 0;
+    // Sound: a recording in step with the frames, or the device; without one the game plays on. A
+    // timed run has none, so its figures are the picture's alone.
+    std::optional<GameAudio> sound;
+    audio::AudioDevice device;
+    if (!bench) {
+        sound.emplace(world);
+        if (!opt.recordAudio.empty()) {
+            if (!sound->Record(opt.recordAudio, &error)) {
+                std::cerr << "dreadlanes: " << error << "\n";
+                return 1;
+            }
+        } else if (opt.mute) {
+            world.log().Info("sound: off (--mute)");
+        } else if (!device.Open(sound->mixer(), &error)) {
+            world.log().Info("sound: no audio device (" + error + "), playing silent");
+        }
+    }
     // Step and picture of each frame, in milliseconds, once the run is under way.
     bool timing = false;
     std::vector<double> frameTimes;
@@ -74,6 +94,7 @@ int RunWindow(Game& game, const Options& opt) {
     driver.SetStepper([&](World&) {
         const auto t0 = std::chrono::steady_clock::now();
         window.Frame();
+        if (sound) sound->AfterStep();
         if (timing)
             frameTimes.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -118,6 +139,10 @@ int RunWindow(Game& game, const Options& opt) {
     }
     if (opt.dump) std::cout << driver.Dump() << "\n";
     int code = 0;
+    if (sound && !sound->Finish(&error)) {
+        std::cerr << "dreadlanes: " << error << "\n";
+        code = 1;
+    }
     if (!opt.screenshot.empty() && !window.Screenshot(opt.screenshot, &error)) {
         std::cerr << "dreadlanes: " << error << "\n";
         code = 1;

@@ -1,5 +1,7 @@
 #pragma once
-// Every sound the scenes use. Headless, a clip is only its name and its length in seconds.
+// Every sound the scenes use. Each is made by code (content/Clips.cpp) the first time MakeSounds
+// runs; until then, as in headless runs, a clip is only its name and its length in seconds.
+#include <string_view>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -16,6 +18,8 @@ extern const AudioClip kUnusedSting;  // the slot the runner does not play
 
 // Track.
 extern const AudioClip kDoorCreak;
+extern const AudioClip kCoinPickup;
+extern const AudioClip kMedkitPickup;
 
 // Monsters.
 extern const AudioClip kCobraRattle;
@@ -26,10 +30,10 @@ extern const AudioClip kSpiderSkitter;  // the crawl, looped
 extern const AudioClip kSpiderHiss;     // the drop
 extern const AudioClip kSirenCall;      // the creeping approach
 extern const AudioClip kSirenReveal;
-extern const AudioClip kMumFlash;       // each flash that brings the figure closer
-extern const AudioClip kMumScream;      // the last flash
+extern const AudioClip kMumFlash;   // each flash that brings the figure closer
+extern const AudioClip kMumScream;  // the last flash
 extern const AudioClip kClownWalk;
-extern const AudioClip kClownLaugh;     // played by the clown's animation
+extern const AudioClip kClownLaugh;  // played by the clown's animation
 extern const AudioClip kClownScream;
 
 // Menu.
@@ -38,8 +42,19 @@ extern const AudioClip kClick;
 extern const AudioClip kPackOpen;
 extern const AudioClip kPageTurn;
 extern const AudioClip kMenuTheme;
+extern const AudioClip kPackClose;  // the pack screen closing
 
 // A menu controller's clips, in its order: run start, navigation, pack opening, page switch.
-inline std::vector<const AudioClip*> MenuClips() { return {&kRunStart, &kClick, &kPackOpen, &kPageTurn}; }
+inline std::vector<const AudioClip*> MenuClips() {
+    return {&kRunStart, &kClick, &kPackOpen, &kPageTurn};
+}
+
+// Every clip above.
+std::vector<const AudioClip*> All();
+// The clip of that name, or null.
+const AudioClip* ByName(std::string_view name);
+// Makes the sound of every clip, once for the process (several threads at a time); later calls do
+// nothing. Returns the milliseconds it took, 0 when the sounds were already made.
+double MakeSounds();
 
 }  // namespace dl::clips

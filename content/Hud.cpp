@@ -1,6 +1,7 @@
 #include "content/Hud.h"
 
 #include "content/Palette.h"
+#include "content/SoundSettings.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
 #include "meta/SaveNotice.h"
@@ -103,6 +104,7 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
                         [w] { MenuScript::RestartGame(*w); });
     h.menu = &Button(panel, "Menu", "Menu", kCentre, {0, -260}, {620, 150}, pal::kUiButtonQuiet,
                      [m] { m->MainMenu(); });
+    AddSoundSettings(panel, {0, -590});
     panel.SetActive(false);
 
     // The frame holds either the continue offer or one medal.

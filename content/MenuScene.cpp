@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/SaveStore.h"
 #include "content/Shapes.h"
+#include "content/SoundSettings.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Audio.h"
 #include "engine/Render.h"
@@ -62,6 +63,7 @@ void BuildMenuScene(World& world) {
     theme->clip = &clips::kMenuTheme;
     theme->loop = true;
     theme->playOnAwake = true;
+    theme->music = true;
 
     auto* menu = world.CreateObject("MenuScript").AddComponent<MenuScript>();
     menu->clips = clips::MenuClips();
@@ -77,6 +79,7 @@ void BuildMenuScene(World& world) {
     menu->coinCount = &Text(canvas, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
     Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton,
            [menu] { menu->StartGame(); });
+    AddSoundSettings(canvas, {0, -620});
 
     GameObject& loading = Cover(canvas, "Loading", pal::kMenuBackground);
     Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);

@@ -2,11 +2,13 @@
 
 #include "content/Clips.h"
 #include "content/ColourGrades.h"
+#include "content/HeartbeatPace.h"
 #include "content/Hud.h"
 #include "content/Monsters.h"
 #include "content/Palette.h"
 #include "content/Pickups.h"
 #include "content/SaveStore.h"
+#include "content/SoundSettings.h"
 #include "content/Track.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Animator.h"
@@ -58,11 +60,16 @@ Rig BuildRig(World& world) {
     track->clip = &clips::kRunTrack;
     track->loop = true;
     track->playOnAwake = true;
+    track->music = true;
     auto* heart = player.AddComponent<AudioSource>();
     heart->clip = &clips::kHeartbeat;
     heart->loop = true;
     heart->playOnAwake = true;
     heart->volume = 0.6f;
+    heart->music = true;
+    auto* pace = player.AddComponent<HeartbeatPace>();
+    pace->heart = heart;
+    pace->runner = rig.runner;
 
     GameObject& cam = player.AddChild("Main Camera");
     cam.tag = "MainCamera";

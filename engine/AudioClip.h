@@ -1,11 +1,21 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace dl {
+
+// A clip's sound: mono samples at `rate` per second.
+struct AudioSamples {
+    std::vector<float> data;
+    int rate = 0;
+};
 
 struct AudioClip {
     std::string name;
     float length = 1;  // seconds
+    // Made once before anything plays and never changed after, so a mixer's thread may read it
+    // without a lock. Null for a clip with no sound made (headless runs need none); it plays silent.
+    const AudioSamples* sound = nullptr;
 };
 
 }  // namespace dl

@@ -16,6 +16,7 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Play() {
     playing_ = true;
+    ++plays_;
     startedAt_ = world().time().time;
 }
 

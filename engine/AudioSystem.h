@@ -18,6 +18,15 @@ struct OneShot {
     Vector3 position;
     float volume = 1;
     double time = 0;
+    long long frame = 0;  // the frame count it was started in
+};
+
+// What the player chose to hear: the music's and the other sounds' volumes, 0..1, and a mute over
+// both. A mixer also falls silent while the application has lost its focus.
+struct AudioMix {
+    float music = 1;
+    float effects = 1;
+    bool mute = false;
 };
 
 class AudioSystem {
@@ -29,6 +38,9 @@ public:
     const OneShot& recent(size_t back) const { return ring_[(count_ - 1 - back) % ring_.size()]; }
     size_t count() const { return count_; }
     static constexpr size_t kRecent = 32;
+
+    AudioMix& mix() { return mix_; }
+    const AudioMix& mix() const { return mix_; }
 
     // Every source enabled on an active object, in the order they were enabled; the mixer reads
     // clip, isPlaying(), loop, mute, volume and the object's position from each.
@@ -42,6 +54,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::array<OneShot, kRecent> ring_{};
     size_t count_ = 0;
+    AudioMix mix_;
 };
 
 }  // namespace dl

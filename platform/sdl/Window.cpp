@@ -82,8 +82,7 @@ bool Window::Open(std::string* error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // No audio subsystem: the game is silent for now, and a machine without a sound device must
-    // still play.
+    // Sound opens apart (platform/audio), so a machine without a sound device still plays.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("cannot open a window: ") + SDL_GetError() +
                     " (no display? try xvfb-run -a)");

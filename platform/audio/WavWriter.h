@@ -1,0 +1,31 @@
+#pragma once
+// Streams interleaved stereo float frames to a 16-bit PCM WAV file, the sizes filled in on Close.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace dl::audio {
+
+class WavWriter {
+public:
+    WavWriter() = default;
+    ~WavWriter();
+    WavWriter(const WavWriter&) = delete;
+    WavWriter& operator=(const WavWriter&) = delete;
+
+    bool Open(const std::string& path, int rate, std::string* error);
+    // No allocation: converts through a buffer of its own.
+    void Write(const float* stereo, int frames);
+    bool Close(std::string* error);
+    long long frames() const { return frames_; }
+
+private:
+    std::FILE* f_ = nullptr;
+    std::string path_;
+    int rate_ = 0;
+    long long frames_ = 0;
+    bool failed_ = false;
+    int16_t buffer_[2 * 1024];
+};
+
+}  // namespace dl::audio

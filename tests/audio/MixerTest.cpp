@@ -1,0 +1,226 @@
+// The mixer driven without a device: what a listener would hear from rendered blocks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/Mixer.h"
+
+namespace dl::audio {
+namespace {
+
+constexpr int kRate = 48000;
+
+AudioSamples Sine(float hz, float seconds, float amp = 0.5f) {
+    AudioSamples s;
+    s.rate = kRate;
+    s.data.resize(static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < s.data.size(); ++i)
+        s.data[i] = amp * std::sin(6.2831853f * hz * static_cast<float>(i) / kRate);
+    return s;
+}
+
+struct Heard {
+    std::vector<float> pcm;  // interleaved
+    float Rms(int ch, size_t from = 0, size_t to = SIZE_MAX) const {
+        double sum = 0;
+        size_t n = 0;
+        for (size_t f = from; f < std::min(to, pcm.size() / 2); ++f, ++n)
+            sum += pcm[2 * f + ch] * pcm[2 * f + ch];
+        return n ? static_cast<float>(std::sqrt(sum / static_cast<double>(n))) : 0;
+    }
+    float Peak() const {
+        float m = 0;
+        for (float x : pcm) m = std::max(m, std::fabs(x));
+        return m;
+    }
+    // The largest step between neighbouring samples of one channel: a click shows as a jump.
+    float Jump(int ch) const {
+        float m = 0;
+        for (size_t f = 1; f < pcm.size() / 2; ++f)
+            m = std::max(m, std::fabs(pcm[2 * f + ch] - pcm[2 * f - 2 + ch]));
+        return m;
+    }
+};
+
+Heard Render(Mixer& m, float seconds, int block = 512) {
+    Heard h;
+    h.pcm.resize(2 * static_cast<size_t>(seconds * kRate));
+    for (size_t f = 0; f < h.pcm.size() / 2; f += static_cast<size_t>(block))
+        m.Render(h.pcm.data() + 2 * f, static_cast<int>(std::min<size_t>(block, h.pcm.size() / 2 - f)));
+    return h;
+}
+
+MixSound Source(const AudioSamples& s, Vector3 at, uintptr_t key = 1) {
+    MixSound m;
+    m.key = key;
+    m.plays = 1;
+    m.sound = &s;
+    m.position = at;
+    m.loop = true;
+    return m;
+}
+
+MixFrame With(std::initializer_list<MixSound> sources, std::initializer_list<MixSound> shots = {}) {
+    MixFrame f;
+    for (const MixSound& s : sources) f.sources[f.sourceCount++] = s;
+    for (const MixSound& s : shots) f.oneShots[f.oneShotCount++] = s;
+    return f;
+}
+
+TEST(Mixer, AOneShotIsAsLoudAsItsVolumeAndPlaysToItsEndAlone) {
+    const AudioSamples tone = Sine(440, 0.5f);
+    auto heard = [&](float volume) {
+        Mixer m(kRate);
+        MixSound shot = Source(tone, {0, 0, 1}, 0);
+        shot.volume = volume;
+        m.Submit(With({}, {shot}));
+        Heard h = Render(m, 0.7f);
+        EXPECT_EQ(m.activeVoices(), 0) << "a one-shot frees its voice at its end";
+        EXPECT_LT(h.Rms(0, kRate * 55 / 100), 1e-6f) << "nothing after the clip's end";
+        return h.Rms(0, 0, kRate / 2);
+    };
+    const float quiet = heard(0.3f), full = heard(1);
+    EXPECT_GT(full, 0.3f);
+    EXPECT_NEAR(quiet / full, 0.3f, 0.02f);
+}
+
+TEST(Mixer, ASoundPansToTheSideItIsOnAndFadesWithDistance) {
+    const AudioSamples tone = Sine(300, 1);
+    struct Case {
+        const char* what;
+        Vector3 at, right;
+        float leftOverRight;  // at least, or at most when below 1
+    } cases[] = {
+        {"on the left", {-3, 0, 1}, {1, 0, 0}, 3},
+        {"on the right", {3, 0, 1}, {1, 0, 0}, 1 / 3.0f},
+        {"on the left of a listener turned round", {3, 0, -1}, {-1, 0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer m(kRate);
+        MixFrame f = With({Source(tone, c.at)});
+        f.right = c.right;
+        m.Submit(f);
+        Heard h = Render(m, 0.5f);
+        const float ratio = h.Rms(0, kRate / 10) / h.Rms(1, kRate / 10);
+        if (c.leftOverRight > 1)
+            EXPECT_GT(ratio, c.leftOverRight);
+        else
+            EXPECT_LT(ratio, c.leftOverRight);
+    }
+    Mixer near(kRate), far(kRate);
+    near.Submit(With({Source(tone, {0, 0, 2})}));
+    far.Submit(With({Source(tone, {0, 0, 30})}));
+    const float n = Render(near, 0.3f).Rms(0, kRate / 10), d = Render(far, 0.3f).Rms(0, kRate / 10);
+    EXPECT_LT(d, n * 0.4f);
+    EXPECT_GT(d, 0);
+}
+
+TEST(Mixer, AMutedTrackIsSilentAndComesBackWhereItHasGotToOnUnmute) {
+    const AudioSamples tone = Sine(200, 2);
+    Mixer m(kRate);
+    MixSound track = Source(tone, {0, 0, 0});
+    m.Submit(With({track}));
+    const float playing = Render(m, 0.2f).Rms(0, kRate / 20);
+    track.mute = true;
+    m.Submit(With({track}));
+    Heard muted = Render(m, 0.2f);
+    EXPECT_LT(muted.Rms(0, kRate / 50), 1e-6f);
+    EXPECT_EQ(m.activeVoices(), 1) << "a muted track keeps its voice";
+    track.mute = false;
+    m.Submit(With({track}));
+    EXPECT_NEAR(Render(m, 0.2f).Rms(0, kRate / 20), playing, playing * 0.05f);
+    // The player's mute, or a window out of focus, silences the whole mix the same way.
+    MixFrame silenced = With({track});
+    silenced.master = 0;
+    m.Submit(silenced);
+    EXPECT_LT(Render(m, 0.2f).Rms(0, kRate / 50), 1e-6f);
+}
+
+TEST(Mixer, ALoopingClipRunsOnWithoutAGapOrAClick) {
+    // 0.25 s of a 200 Hz sine: whole cycles, so the loop's seam is invisible in a perfect mix.
+    const AudioSamples tone = Sine(200, 0.25f);
+    Mixer m(kRate);
+    m.Submit(With({Source(tone, {0, 0, 0})}));
+    Heard h = Render(m, 1.3f, 333);
+    for (size_t w = kRate / 20; w + kRate / 100 < h.pcm.size() / 2; w += kRate / 100)
+        ASSERT_NEAR(h.Rms(0, w, w + kRate / 100), h.Rms(0, kRate / 20), 0.01f) << "window at " << w;
+    const float step = 0.5f * 6.2831853f * 200 / kRate;  // the steepest step of the sine itself
+    EXPECT_LT(h.Jump(0), step * 1.1f);
+}
+
+TEST(Mixer, StoppingRestartingAndSwappingClipsNeverClick) {
+    const AudioSamples a = Sine(150, 2, 0.8f), b = Sine(170, 2, 0.8f);
+    Mixer m(kRate);
+    MixSound s = Source(a, {0, 0, 0});
+    Heard h;
+    auto play = [&](std::initializer_list<MixSound> sources) {
+        m.Submit(With(sources));
+        Heard part = Render(m, 0.0937f, 256);  // off the sines' zero crossings
+        h.pcm.insert(h.pcm.end(), part.pcm.begin(), part.pcm.end());
+    };
+    play({s});
+    ++s.plays;  // restarted
+    play({s});
+    s.sound = &b;  // its clip swapped
+    play({s});
+    play({});  // stopped
+    play({s});
+    const float sineStep = 0.8f * 6.2831853f * 170 / kRate;
+    EXPECT_LT(h.Jump(0), sineStep * 2.5f);
+    EXPECT_GT(h.Rms(0), 0.2f);
+}
+
+TEST(Mixer, FortyVoicesAtOnceNeverClip) {
+    AudioSamples loud;
+    loud.rate = kRate;
+    loud.data.assign(kRate, 0);
+    for (size_t i = 0; i < loud.data.size(); ++i) loud.data[i] = (i / 60) % 2 ? 1.0f : -1.0f;
+    Mixer m(kRate);
+    MixFrame f;
+    for (int i = 0; i < 20; ++i)
+        f.sources[f.sourceCount++] = Source(loud, {0, 0, 1}, 100 + static_cast<uintptr_t>(i));
+    for (int i = 0; i < 20; ++i) f.oneShots[f.oneShotCount++] = Source(loud, {0, 0, 1}, 0);
+    m.Submit(f);
+    Heard h = Render(m, 0.8f);
+    EXPECT_EQ(m.activeVoices(), 40);
+    EXPECT_LE(h.Peak(), Mixer::kCeiling);
+    EXPECT_GT(h.Rms(0), 0.5f) << "held under the ceiling, not silenced";
+    EXPECT_LT(m.limiterGain(), 0.1f);
+}
+
+TEST(Mixer, OneShotsSubmittedBetweenTwoRendersAreAllHeard) {
+    const AudioSamples tone = Sine(500, 0.2f);
+    Mixer m(kRate);
+    for (int i = 0; i < 3; ++i) m.Submit(With({}, {Source(tone, {0, 0, 1}, 0)}));
+    float block[2 * 64];
+    m.Render(block, 64);
+    EXPECT_EQ(m.activeVoices(), 3);
+}
+
+// The main thread submits while the device's thread renders; run under the thread sanitizer too.
+TEST(Mixer, SubmitAndRenderOnTwoThreads) {
+    const AudioSamples tone = Sine(300, 0.5f);
+    Mixer m(kRate);
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+        float block[2 * 256];
+        while (!done) m.Render(block, 256);
+    });
+    MixSound s = Source(tone, {0, 0, 1});
+    for (int frame = 0; frame < 2000; ++frame) {
+        s.position.x = static_cast<float>(frame % 7) - 3;
+        s.plays = 1 + static_cast<unsigned>(frame / 500);
+        m.Submit(With({s}, {Source(tone, {1, 0, 1}, 0)}));
+    }
+    done = true;
+    device.join();
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace dl::audio
