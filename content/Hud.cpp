@@ -110,10 +110,10 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     GameObject& offer =
         Button(frame, "Continue", "Continue", kCentre, {0, 0}, {560, 160}, pal::kUiButton, {});
     // Each medal opens the free pack of its own tier.
-    GameObject& bronze =
-        Button(frame, "Bronze", "bronze", kCentre, {0, 0}, {280, 280}, pal::kUiBronze, [m] { m->OpenFreePack(1); });
-    GameObject& silver =
-        Button(frame, "Silver", "silver", kCentre, {0, 0}, {280, 280}, pal::kUiSilver, [m] { m->OpenFreePack(2); });
+    GameObject& bronze = Button(frame, "Bronze", "bronze", kCentre, {0, 0}, {280, 280}, pal::kUiBronze,
+                                [m] { m->OpenFreePack(1); });
+    GameObject& silver = Button(frame, "Silver", "silver", kCentre, {0, 0}, {280, 280}, pal::kUiSilver,
+                                [m] { m->OpenFreePack(2); });
     GameObject& gold =
         Button(frame, "Gold", "gold", kCentre, {0, 0}, {280, 280}, pal::kUiGold, [m] { m->OpenFreePack(3); });
     h.contin = {&frame, &offer, &bronze, &silver, &gold};
