@@ -62,9 +62,9 @@ TEST_P(GoldenRun, FinalStateHashesToTheCheckedInValueUpdateItWhenPlayChangesOnPu
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun,
-                         ::testing::Values(Golden{1, 0xcb349db70710183full},
-                                           Golden{4242, 0x0f0de9e02bf0d922ull},
-                                           Golden{9000000000000000000ull, 0xccdff67b75144a9cull}),
+                         ::testing::Values(Golden{1, 0xb05eeca9fb79a7eeull},
+                                           Golden{4242, 0x1959ace4e2b87e6dull},
+                                           Golden{9000000000000000000ull, 0x351842172b167dd5ull}),
                          [](const ::testing::TestParamInfo<Golden>& i) {
                              return "Seed" + std::to_string(i.param.seed);
                          });
