@@ -42,6 +42,7 @@ PackScript& BuildPackScreen(GameObject& shop, GameObject& loot, Transform& camSo
 
     GameObject& dup = Image(screen, "PackDuplicate", kCentre, {0, kCardAt.y + 400}, {420, 96}, kDuplicate);
     Text(dup, "PackDuplicateText", "duplicate", kCentre, {0, 0}, {400, 90}, 50, palette::kUiText);
+    dup.SetActive(false);  // until a reveal of an owned card has finished
 
     PackScript* p = pack;
     GameObject& close = Button(screen, "PackClose", "collect", kCentre, {0, -470}, {560, 160},

@@ -16,8 +16,8 @@ namespace content::shop {
 constexpr Vector2 kPageAt{0, -10};
 constexpr Vector2 kPageSize{1080, 1300};
 
-constexpr Color kBackground{0.05f, 0.035f, 0.045f, 0.97f};
-constexpr Color kPackBackground{0.02f, 0.012f, 0.02f, 0.98f};
+constexpr Color kBackground{0.05f, 0.035f, 0.045f, 1};
+constexpr Color kPackBackground{0.02f, 0.012f, 0.02f, 1};
 constexpr Color kTab{0.22f, 0.2f, 0.2f, 1};
 constexpr Color kNoticePanel{0.16f, 0.05f, 0.05f, 1};
 constexpr Color kPackFace{0.08f, 0.06f, 0.07f, 1};

@@ -1,5 +1,6 @@
 #include "content/ShopScreen.h"
 
+#include "content/CardModels.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/ShopParts.h"
@@ -20,6 +21,7 @@ ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
     using namespace ui;
     namespace pal = palette;
     ShopScreen s;
+    AddCardModels(world);
     GameObject& canvas = Canvas(world, "ShopCanvas");
     const float height = kUIReferenceHeight - kTopBand;
     GameObject& screen = Image(canvas, "ShopScreen", kTop, {0, -kTopBand - height / 2},
