@@ -107,8 +107,8 @@ TEST(SaveLoad, SaveThenLoadGivesBackTheRecord) {
 
 std::string NotTheRecord() {
     // A complete stream whose root is a plain string.
-    std::vector<uint8_t> b = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0,
-                              6, 1, 0, 0, 0, 5, 'h', 'e', 'l', 'l', 'o', 11};
+    std::vector<uint8_t> b = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1,   0,   0,   0,   0, 0,
+                              0, 0, 6, 1, 0, 0,    0,    5,    'h',  'e', 'l', 'l', 'o', 11};
     return codec::Base64Encode(b);
 }
 
@@ -118,9 +118,9 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheRecordInMemoryStays) {
         const char* what;
         std::string text;
     };
-    for (const Case& c : {Case{"not Base64", "this is not base64!"},
-                          Case{"Base64 of garbage", codec::Base64Encode(garbage)},
-                          Case{"root is not the record", NotTheRecord()}}) {
+    for (const Case& c :
+         {Case{"not Base64", "this is not base64!"}, Case{"Base64 of garbage", codec::Base64Encode(garbage)},
+          Case{"root is not the record", NotTheRecord()}}) {
         SCOPED_TRACE(c.what);
         Game g;
         g.world.LoadScene(0);
