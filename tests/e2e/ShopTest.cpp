@@ -51,7 +51,9 @@ TEST(ShopEndToEnd, APackOfEachTierUnlocksItsCardOnTheMonstersPageAndInTheNextRun
         g.world().random().ScriptOne(static_cast<double>(k));
         g.out.str("");
         g.Run(std::string("click ") + packs[tier] + "\nframes 92\ndump");
-        const json::Object* pack = ShopOf(g.out.str()).object()->at("pack").object();
+        const json::Value shop = ShopOf(g.out.str());
+        ASSERT_NE(shop.object(), nullptr);
+        const json::Object* pack = shop.object()->at("pack").object();
         ASSERT_NE(pack, nullptr);
         EXPECT_EQ(*pack->at("card").string(), picks[tier]);
         EXPECT_EQ(*pack->at("label").string(), "collect");
