@@ -183,8 +183,10 @@ GLuint CardPortraits::Render(const GameObject& model) {
     GLint framebuffer = 0, viewport[4] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, kWidth, kHeight);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -210,6 +212,7 @@ GLuint CardPortraits::Render(const GameObject& model) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glDisable(GL_DEPTH_TEST);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
 
     GLuint tex = 0;
     glGenTextures(1, &tex);

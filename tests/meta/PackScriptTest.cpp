@@ -62,6 +62,27 @@ TEST(PackReveal, TheCardDissolvesInOver1Point5SecondsBeforeAnythingCanBePressed)
     EXPECT_EQ(s.Text("PackCloseLabel"), "collect");
 }
 
+TEST(PackReveal, TheShineSweepsOnceEveryTwoSecondsOfGameTimeFromTheLeftEachTimeItShows) {
+    Shop s;
+    s.SetBalance(20);
+    s.OpenShop();
+    s.Click("PackBronze");
+    s.StepUntil(Shop::kRevealFrames + 2, [&] { return s.Shown("PackShine"); }, "the shine");
+    const UIShine& shine = *s.Object("PackShine").GetComponent<UIShine>();
+    EXPECT_LT(shine.sweep(), 0.01f);
+    s.Step(60);
+    EXPECT_NEAR(shine.sweep(), 0.5f, 0.01f);
+    s.Step(60);
+    EXPECT_LT(shine.sweep(), 0.01f) << "a new sweep";
+    s.Step(30);
+    s.Click("PackClose");  // hides the shine
+    s.StepUntil(Shop::kRevealFrames + 2, [&] { return !s.Shown("PackScreen"); }, "the pack screen to go");
+    s.SetBalance(20);
+    s.Click("PackBronze");
+    s.StepUntil(Shop::kRevealFrames + 2, [&] { return s.Shown("PackShine"); }, "the shine again");
+    EXPECT_LT(shine.sweep(), 0.01f);
+}
+
 TEST(PackClose, ANewCardIsAppendedSavedAndShowsUnlockedWhenTheMonstersPageShowsAgain) {
     Shop s;
     s.SetBalance(20);
