@@ -73,9 +73,9 @@ GameObject& BuildNotice(GameObject& shop, MenuScript& menu) {
     Text(panel, "NoticeHint", "pick some up in a run or get a bundle", kTop, {0, -210}, {760, 70}, 38, kHint);
     MenuScript* m = &menu;
     GameObject* n = &notice;
-    Button(panel, "NoticeGetCoins", "Get coins", kBottom, {-185, 110}, {340, 130}, palette::kUiButton,
+    Button(panel, "NoticeGetCoins", "Get coins", kBottom, {-190, 110}, {360, 120}, palette::kUiButton,
            [m] { m->Coins(); });
-    Button(panel, "NoticeOk", "OK", kBottom, {185, 110}, {340, 130}, palette::kUiButtonQuiet,
+    Button(panel, "NoticeOk", "OK", kBottom, {190, 110}, {360, 120}, palette::kUiButtonQuiet,
            [n] { n->SetActive(false); });
     return notice;
 }
