@@ -11,6 +11,7 @@
 #include "meta/CardAnalyzer.h"
 #include "meta/MenuScroll.h"
 #include "meta/SaveLoad.h"
+#include "tests/meta/ShopFixture.h"
 #include "tests/support/CountAllocations.h"
 #include "tests/support/SceneHarness.h"
 
@@ -173,6 +174,32 @@ TEST(CarouselFrame, AllocatesNothing) {
     for (int i = 0; i < 120; ++i) c.Step();
     EXPECT_TRUE(c.scroll->glowobj->activeSelf());
     EXPECT_EQ(testing::Allocations(), before);
+}
+
+// The shop as built for the menu: the monsters page sliding to a new card, then a pack revealing,
+// shining and dissolving out again.
+TEST(ShopFrame, AllocatesNothingOnTheMonstersPageOrWhileAPackOpens) {
+    testing::Shop s;
+    s.SetBalance(20);
+    s.Click("Shop");
+    s.Click("MonstersTab");
+    s.Step(10);
+    s.Click("CardNext");
+    long before = testing::Allocations();
+    s.Step(120);
+    EXPECT_EQ(testing::Allocations(), before) << "the carousel";
+
+    s.Click("PacksTab");
+    s.Click("PackBronze");
+    s.Step(10);
+    before = testing::Allocations();
+    s.Step(150);  // revealed, then shining
+    EXPECT_EQ(testing::Allocations(), before) << "the reveal";
+    s.Click("PackClose");
+    before = testing::Allocations();
+    s.Step(100);
+    EXPECT_EQ(testing::Allocations(), before) << "the way out";
+    EXPECT_FALSE(s.Shown("PackScreen"));
 }
 
 }  // namespace

@@ -124,6 +124,20 @@ TEST_P(ShopScreens, APacksCardDissolvesInAlongItsGlowingEdgeThenShowsWholeInItsF
     ASSERT_NE(g().world().Find("PackClose"), nullptr);
     EXPECT_EQ(g().world().Find("PackDuplicate"), nullptr);
     (void)packs;
+
+    // A second into its sweep, the shine copy adds a narrow band of light across the card.
+    g().Script("frames 60");
+    UIImage& shine = *g().world().Find("PackShine")->GetComponent<UIImage>();
+    const sdl::PngImage with = g().Picture(Name("shine"));
+    shine.SetEnabled(false);
+    const sdl::PngImage without = g().Picture(Name("shine-without"));
+    shine.SetEnabled(true);
+    long brighter = 0, area = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x, ++area)
+            if (ToHsv(PixelAt(with, x, y)).v > ToHsv(PixelAt(without, x, y)).v + 0.15f) ++brighter;
+    EXPECT_GT(brighter, area / 50);
+    EXPECT_LT(brighter, area / 3);
 }
 
 TEST_P(ShopScreens, ADuplicateShowsItsMarkerAndTooFewCoinsTheNotice) {
