@@ -9,6 +9,8 @@
 #include "engine/PostProcessing.h"
 #include "engine/UI.h"
 #include "engine/World.h"
+#include "meta/MenuScroll.h"
+#include "meta/PackScript.h"
 #include "run/SwipeController.h"
 #include "track/IGenerator.h"
 
@@ -260,6 +262,50 @@ void Sound(std::string& out, World& world) {
     out += "]}";
 }
 
+// The carousel's centred card and, while the pack screen shows, what it drew.
+void Shop(std::string& out, World& world) {
+    const MenuScroll* scroll = nullptr;
+    const PackScript* pack = nullptr;
+    for (const auto& o : world.objects()) {
+        if (o->pendingDestroy()) continue;
+        if (!scroll) scroll = o->GetComponent<MenuScroll>();
+        if (!pack && o->activeInHierarchy()) pack = o->GetComponent<PackScript>();
+    }
+    if (!scroll && !pack) {
+        out += "null";
+        return;
+    }
+    out += '{';
+    Field(out, "index");
+    out += scroll ? Num(scroll->index) : "null";
+    out += ',';
+    Field(out, "pack");
+    if (!pack) {
+        out += "null";
+    } else {
+        out += '{';
+        Field(out, "card");
+        out += json::Quote(pack->drawn());
+        out += ',';
+        Field(out, "duplicate");
+        out += pack->duplicate ? "true" : "false";
+        out += ',';
+        Field(out, "label");
+        out += json::Quote(pack->text ? pack->text->text : "");
+        out += ',';
+        Field(out, "factor");
+        out += Num(pack->unpack ? pack->unpack->factor : 0);
+        out += ',';
+        Field(out, "closed");
+        out += pack->closed ? "true" : "false";
+        out += '}';
+    }
+    out += ',';
+    Field(out, "price");
+    out += Num(PackScript::price);
+    out += '}';
+}
+
 }  // namespace
 
 std::string DumpState(World& world, long long frame) {
@@ -286,6 +332,9 @@ std::string DumpState(World& world, long long frame) {
     out += ',';
     Field(out, "screenFilter");
     Filter(out, world.renderSettings().postProcessing);
+    out += ',';
+    Field(out, "shop");
+    Shop(out, world);
 
     // World objects first, then the UI: its texts by name and the elements that are showing.
     out += ',';

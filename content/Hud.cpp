@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/SoundSettings.h"
+#include "content/ShopScreen.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
 #include "meta/SaveNotice.h"
@@ -98,7 +99,7 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     h.back = &Button(panel, "Back", "Resume", kCentre, {0, 120}, {620, 150}, pal::kUiButton,
                      [r] { r->Stop(false); });
     h.shop =
-        &Button(panel, "Shop", "Shop", kCentre, {0, 120}, {620, 150}, pal::kUiButton, [m] { m->MainMenu(); });
+        &Button(panel, "Shop", "Shop", kCentre, {0, 120}, {620, 150}, pal::kUiButton, [m] { m->Shop(true); });
     h.shop->SetActive(false);
     h.restart = &Button(panel, "Restart", "Restart", kCentre, {0, -70}, {620, 150}, pal::kUiButton,
                         [w] { MenuScript::RestartGame(*w); });
@@ -111,9 +112,13 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     GameObject& frame = Image(hud, "ResultFrame", kCentre, {0, 560}, {720, 420}, pal::kUiPanel);
     GameObject& offer =
         Button(frame, "Continue", "Continue", kCentre, {0, 0}, {560, 160}, pal::kUiButton, {});
-    GameObject& bronze = Button(frame, "Bronze", "bronze", kCentre, {0, 0}, {280, 280}, pal::kUiBronze, {});
-    GameObject& silver = Button(frame, "Silver", "silver", kCentre, {0, 0}, {280, 280}, pal::kUiSilver, {});
-    GameObject& gold = Button(frame, "Gold", "gold", kCentre, {0, 0}, {280, 280}, pal::kUiGold, {});
+    // Each medal opens the free pack of its own tier.
+    GameObject& bronze = Button(frame, "Bronze", "bronze", kCentre, {0, 0}, {280, 280}, pal::kUiBronze,
+                                [m] { m->OpenFreePack(1); });
+    GameObject& silver = Button(frame, "Silver", "silver", kCentre, {0, 0}, {280, 280}, pal::kUiSilver,
+                                [m] { m->OpenFreePack(2); });
+    GameObject& gold =
+        Button(frame, "Gold", "gold", kCentre, {0, 0}, {280, 280}, pal::kUiGold, [m] { m->OpenFreePack(3); });
     h.contin = {&frame, &offer, &bronze, &silver, &gold};
     for (GameObject* piece : h.contin) piece->SetActive(false);
 
@@ -133,6 +138,8 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     Text(hud, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText)
         .gameObject()
         .AddComponent<SaveNotice>();
+    // The result screen's shop, over the whole HUD but its top band.
+    BuildShop(world, menu, runner.transform());
     return h;
 }
 

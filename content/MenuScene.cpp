@@ -7,6 +7,7 @@
 #include "content/SaveStore.h"
 #include "content/Shapes.h"
 #include "content/SoundSettings.h"
+#include "content/ShopScreen.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Audio.h"
 #include "engine/Render.h"
@@ -74,14 +75,20 @@ void BuildMenuScene(World& world) {
     Text(canvas, "Title", "DREAD LANES", {0.5f, 1}, {0, -420}, {1000, 220}, 140, pal::kUiText);
     Text(canvas, "Subtitle", "read the task, pick a lane, do not look back", {0.5f, 1}, {0, -560}, {1000, 80},
          40, pal::kUiText);
-    Image(canvas, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
-        "coin";
-    menu->coinCount = &Text(canvas, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
     Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton,
            [menu] { menu->StartGame(); });
     AddSoundSettings(canvas, {0, -620});
+    Button(canvas, "Shop", "Shop", {0.5f, 0.5f}, {0, -470}, {620, 150}, pal::kUiButtonQuiet,
+           [menu] { menu->Shop(true); });
 
-    GameObject& loading = Cover(canvas, "Loading", pal::kMenuBackground);
+    BuildShop(world, *menu, cam.transform());
+    // Over the shop, which leaves the top band free for it.
+    GameObject& top = Canvas(world, "TopBar");
+    Image(top, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
+        "coin";
+    menu->coinCount = &Text(top, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
+
+    GameObject& loading = Cover(top, "Loading", pal::kMenuBackground);
     Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);
     loading.SetActive(false);
     menu->loading = &loading;

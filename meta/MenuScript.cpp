@@ -2,17 +2,18 @@
 
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "meta/PackScript.h"
 #include "meta/SaveLoad.h"
 
 namespace dl {
 
 namespace {
 
-constexpr float kVolume = 0.75f;
 constexpr int kFrameRate = 60;
 constexpr double kLoadingScreenSeconds = 0.9;
 constexpr int kRunScene = 1;
@@ -25,10 +26,41 @@ void CountRun(IPreferences& prefs) {
     prefs.SetInt(kPlayed, played < std::numeric_limits<int>::max() ? played + 1 : played);
 }
 
+constexpr int32_t kPricePerTier = 20;
+
+struct Tier {
+    int32_t start, end;
+    Color color;
+};
+// The card ranges of the pack screen's pictures, in the rarity colours.
+constexpr Tier kTiers[] = {
+    {0, 6, {0.8039216f, 0.4980392f, 0.1960784f, 1}},
+    {6, 11, {0.7529412f, 0.7529412f, 0.7529412f, 1}},
+    {11, 18, {1, 0.8431373f, 0, 1}},
+};
+
+SaveLoad& Store() {
+    SaveLoad* store = SaveLoad::Instance.get();
+    if (!store) throw std::logic_error("menu: no save store");
+    return *store;
+}
+
+void Show(GameObject* page, bool on) {
+    if (page) page->SetActive(on);
+}
+
 }  // namespace
 
-void MenuScript::PlayClip(size_t i) {
-    if (i < clips.size()) world().audio().PlayClipAtPoint(clips[i], transform().position(), kVolume);
+void MenuScript::PlayClip(size_t i, float volume) {
+    if (i < clips.size()) world().audio().PlayClipAtPoint(clips[i], transform().position(), volume);
+}
+
+void MenuScript::SetTier(int tier) {
+    if (tier < 1 || tier > 3) return;
+    const Tier& t = kTiers[tier - 1];
+    PackScript::start = t.start;
+    PackScript::end = t.end;
+    PackScript::color = t.color;
 }
 
 void MenuScript::Start() {
@@ -38,8 +70,12 @@ void MenuScript::Start() {
     Refresh();
 }
 
-void MenuScript::OnApplicationPause(bool) { SaveAll(); }
-void MenuScript::OnApplicationQuit() { SaveAll(); }
+void MenuScript::OnApplicationPause(bool) {
+    SaveAll();
+}
+void MenuScript::OnApplicationQuit() {
+    SaveAll();
+}
 
 void MenuScript::SaveAll() {
     if (SaveLoad* store = SaveLoad::Instance.get()) store->Save();
@@ -63,7 +99,67 @@ void MenuScript::RestartGame(World& world) {
     world.LoadScene(world.activeSceneName());
 }
 
-void MenuScript::ExitGame() { world().Quit(); }
+void MenuScript::ExitGame() {
+    world().Quit();
+}
+
+void MenuScript::Shop(bool open) {
+    PlayClip(1);
+    Show(shop, open);
+}
+
+void MenuScript::Enemies() {
+    PlayClip(3);
+    Show(enemies, true);
+    Show(loot, false);
+    Show(coins, false);
+}
+
+void MenuScript::Loot() {
+    PlayClip(3);
+    Show(enemies, false);
+    Show(loot, true);
+    Show(coins, false);
+}
+
+void MenuScript::Coins() {
+    PlayClip(3);
+    Show(enemies, false);
+    Show(loot, false);
+    Show(coins, true);
+    Show(modal, false);
+}
+
+void MenuScript::OpenPack(int tier) {
+    SetTier(tier);
+    const int32_t price = kPricePerTier * tier;
+    PackScript::price = price;
+    SaveLoad& store = Store();
+    const int64_t cost = int64_t{store.gamedata->random} * price;
+    // Compared in stored units: exactly the price is enough.
+    if (store.gamedata->coins < cost) {
+        Show(modal, true);
+        PlayClip(3);
+        return;
+    }
+    PlayClip(2);
+    static_cast<void>(store.AddCoins(-cost));  // no more than the balance: it cannot overflow
+    store.Save();
+    Show(loot, false);
+    Show(shop, true);
+    Show(pack, true);
+}
+
+void MenuScript::OpenFreePack(int tier) {
+    SetTier(tier);
+    PlayClip(2, 1);
+    Store().Save();
+    Show(loot, false);
+    Show(coins, false);
+    Show(enemies, false);
+    Show(shop, true);
+    Show(pack, true);
+}
 
 void MenuScript::Refresh() {
     SaveLoad* store = SaveLoad::Instance.get();

@@ -31,11 +31,20 @@ public:
     void MainMenu();
     static void RestartGame(World& world);
     void ExitGame();
+    void Shop(bool open);
+    void Enemies();
+    void Loot();
+    void Coins();
+    // Buys a pack of tier 1 (bronze), 2 (silver) or 3 (gold) for 20 x tier coins.
+    void OpenPack(int tier);
+    // The same pack for nothing; a duplicate sells for half the last bought pack's price.
+    void OpenFreePack(int tier);
     void Refresh();
     Routine LoadAsynchronously(int index);
 
 private:
-    void PlayClip(size_t i);
+    void PlayClip(size_t i, float volume = 0.75f);
+    static void SetTier(int tier);
     // The record, then every preference, through to storage.
     void SaveAll();
 };

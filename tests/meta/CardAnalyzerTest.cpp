@@ -20,12 +20,12 @@ TEST(CardAnalyzer, KnowsEveryMonster) {
         int32_t damage;
     };
     const std::vector<Card> all = {
-        {"alien", "bronze", 30},     {"banshee", "bronze", 50},  {"cobra", "bronze", 50},
-        {"drago", "bronze", 50},     {"jeerachi", "bronze", 30}, {"wendigo", "bronze", 50},
-        {"jawshark", "silver", 70},  {"nun", "silver", 60},      {"scp196", "silver", 70},
-        {"tarantul", "silver", 50},  {"zubear", "silver", 60},   {"mum", "gold", 0},
-        {"penywise", "gold", 100},   {"sarancha", "gold", 70},   {"sirenhead", "gold", 0},
-        {"slenderman", "gold", 0},   {"titan", "gold", 80},      {"trex", "gold", 80},
+        {"alien", "bronze", 30},    {"banshee", "bronze", 50},  {"cobra", "bronze", 50},
+        {"drago", "bronze", 50},    {"jeerachi", "bronze", 30}, {"wendigo", "bronze", 50},
+        {"jawshark", "silver", 70}, {"nun", "silver", 60},      {"scp196", "silver", 70},
+        {"tarantul", "silver", 50}, {"zubear", "silver", 60},   {"mum", "gold", 0},
+        {"penywise", "gold", 100},  {"sarancha", "gold", 70},   {"sirenhead", "gold", 0},
+        {"slenderman", "gold", 0},  {"titan", "gold", 80},      {"trex", "gold", 80},
     };
     ASSERT_EQ(all.size(), 18u);
     for (const Card& c : all) {
@@ -33,7 +33,9 @@ TEST(CardAnalyzer, KnowsEveryMonster) {
         EXPECT_EQ(CardAnalyzer::GetColorName(c.id), std::optional<std::string>(c.rarity));
         EXPECT_EQ(CardAnalyzer::FindDamage(c.id), c.damage);
         const std::string rarity = c.rarity;
-        EXPECT_EQ(CardAnalyzer::GetColor(c.id), rarity == "bronze" ? kBronze : rarity == "silver" ? kSilver : kGold);
+        EXPECT_EQ(CardAnalyzer::GetColor(c.id), rarity == "bronze"   ? kBronze
+                                                : rarity == "silver" ? kSilver
+                                                                     : kGold);
     }
     EXPECT_EQ(CardAnalyzer::GetColor("cobra").to32(), (Color32{205, 127, 50, 255}));
     EXPECT_EQ(CardAnalyzer::GetColor("nun").to32(), (Color32{192, 192, 192, 255}));

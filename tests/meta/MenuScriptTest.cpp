@@ -141,7 +141,8 @@ TEST(MenuLoading, ShowsTheLoadingScreenFor0Point9SecondsThenLoadsInTheBackground
         EXPECT_TRUE(g.marker);
         EXPECT_TRUE(g.loading->activeSelf());
 
-        while (g.world.activeSceneIndex() == c.from && g.world.time().frameCount < tapped + 2 * kFrames) g.Step();
+        while (g.world.activeSceneIndex() == c.from && g.world.time().frameCount < tapped + 2 * kFrames)
+            g.Step();
         EXPECT_EQ(g.world.activeSceneIndex(), c.to);
         EXPECT_GT(g.world.time().frameCount, tapped + kLoadingFrames);
         EXPECT_EQ(g.played(), played + c.playedAdded);

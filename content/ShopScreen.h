@@ -1,0 +1,34 @@
+#pragma once
+// The shop, shared by both scenes: the monsters page with the card carousel, the packs page with the
+// three tiers, the coins page (its bundles go into `bundles`), the too-few-coins notice and the pack
+// opening screen. Built as a canvas of its own, so it draws over what the scene built before it;
+// the top band stays free for the scene's balance.
+namespace dl {
+
+class GameObject;
+class MenuScript;
+class MenuScroll;
+class PackScript;
+class Transform;
+class World;
+
+namespace content {
+
+struct ShopScreen {
+    GameObject* screen = nullptr;
+    GameObject* enemies = nullptr;
+    GameObject* loot = nullptr;
+    GameObject* coins = nullptr;
+    GameObject* bundles = nullptr;  // an empty container for the coin store's bundle buttons
+    GameObject* modal = nullptr;
+    GameObject* pack = nullptr;
+    MenuScroll* carousel = nullptr;
+    PackScript* opening = nullptr;
+};
+
+// Hidden, with the packs page up; sets the menu's shop, pages, notice and pack screen. The pack
+// screen plays its closing sound at camSound.
+ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound);
+
+}  // namespace content
+}  // namespace dl
