@@ -16,9 +16,13 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
+#include "run/HitFeedback.h"
 #include "run/KeyControls.h"
+#include "run/NearFade.h"
+#include "run/ResultBoard.h"
 #include "run/SwipeController.h"
 #include "run/TileGenerator.h"
+#include "run/ViewFit.h"
 #include "tasks/EnemyGenerator.h"
 #include "track/PoolManager.h"
 
@@ -71,6 +75,11 @@ Rig BuildRig(World& world) {
     camera->backgroundColor = palette::kFog;
     camera->fieldOfView = 70;
     camera->farClip = 40;
+    auto* fit = cam.AddComponent<ViewFit>();
+    fit->camera = camera;
+    fit->verticalDegrees = camera->fieldOfView;
+    cam.AddComponent<NearFade>();
+    cam.AddComponent<HitFeedback>();
     auto* torch = cam.AddComponent<Light>();
     torch->color = {0.9f, 0.9f, 1.0f, 1};
     torch->intensity = 0.6f;
@@ -125,6 +134,7 @@ RunScene BuildRunScene(World& world) {
     rs.fogEnd = 24;
 
     AddSaveStore(world);
+    BuildEntrance(world);
     Rig rig = BuildRig(world);
     // After the runner: its creation step installs the runner's generator.
     ScreenFilter& filter = AddScreenFilter(world);
@@ -157,6 +167,18 @@ RunScene BuildRunScene(World& world) {
     r.bestScore = hud.bestScore;
     r.healthBar = hud.healthBar;
     r.endSound = {&clips::kFatalHit, &clips::kHit, &clips::kUnusedSting, &clips::kEndTrack};
+
+    HitFeedback* feedback = rig.root->GetComponentInChildren<HitFeedback>();
+    feedback->edge = hud.hitEdge;
+    feedback->dark = hud.dark;
+    feedback->fade = rig.root->GetComponentInChildren<NearFade>();
+    feedback->clearClip = &clips::kLaneClear;
+    r.feedback = feedback;
+    auto* board = hud.canvas->AddComponent<ResultBoard>();
+    board->lost = hud.lost;
+    board->finished = hud.finished;
+    board->readouts = hud.readouts;
+    r.result = board;
     return {rig.root, rig.runner, rig.banner, &filter, &pool, &spawner, track, menu, hud};
 }
 

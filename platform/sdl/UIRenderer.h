@@ -17,6 +17,7 @@ public:
     void Draw(World& world, const FrameCollector& items, int width, int height);
 
 private:
+    void AddEdge(Color c, Vector2 tl, Vector2 br);
     void AddText(const UIText& t, float left, float top, float right, float bottom, float scale);
 
     GlyphAtlas* atlas_ = nullptr;
