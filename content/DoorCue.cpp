@@ -36,7 +36,7 @@ void DoorCue::Release() {
 void DoorCue::ShowLine(Color c) {
     if (!line) return;
     line->color = c;
-    line->emission = {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1};
+    line->emission = {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, 1};
 }
 
 }  // namespace dl

@@ -15,9 +15,10 @@ namespace {
 constexpr float kHitFlash = 0.8f, kHitFlashSeconds = 0.45f;
 constexpr float kClearFlash = 0.35f, kClearFlashSeconds = 0.4f;
 constexpr float kKickSeconds = 0.35f, kKickAmplitude = 0.14f, kKickPitch = 5;
-// The death moment: back out of the figure, then a jolt towards it, then the dark.
-constexpr float kPullBack = 1.8f, kPullSeconds = 0.25f;
-constexpr float kLunge = 0.9f, kLungeAt = 0.6f, kLungeSeconds = 0.12f;
+// The death moment: back out of the figure to see it whole, then it lunges, then the dark. The view
+// keeps its distance from the figure, wherever the figure goes.
+constexpr float kSeeGap = 2.6f, kPullSeconds = 0.25f;
+constexpr float kLungeGap = 1.5f, kLungeAt = 0.6f, kLungeSeconds = 0.12f;
 constexpr float kDarkFrom = 0.6f, kDarkSeconds = 1.0f;
 constexpr float kClearVolume = 0.6f;
 
@@ -47,12 +48,16 @@ void HitFeedback::Hit() {
     armed_ = false;
 }
 
-void HitFeedback::Death() {
+void HitFeedback::Death(GameObject* by) {
     Flash(hitColour, 1, kDarkFrom + kDarkSeconds);
     kickT_ = 0;
     deathT_ = 0;
+    lastZ_ = 0;
     dying_ = true;
     armed_ = false;
+    killer_ = by;
+    startGap_ = by ? by->transform().position().z - transform().position().z : 0;
+    if (fade) fade->exempt = by;
     if (dark) {
         dark->color.a = 0;
         dark->gameObject().SetActive(true);
@@ -62,6 +67,8 @@ void HitFeedback::Death() {
 void HitFeedback::Continue() {
     dying_ = false;
     deathT_ = -1;
+    killer_ = nullptr;
+    if (fade) fade->exempt = nullptr;
     kickT_ = -1;
     flashLeft_ = 0;
     if (edge) edge->gameObject().SetActive(false);
@@ -97,8 +104,14 @@ void HitFeedback::Update() {
     }
     if (dying_) {
         deathT_ += dt;
-        offset.z = -kPullBack * EaseOut(deathT_ / kPullSeconds) +
-                   kLunge * EaseOut((deathT_ - kLungeAt) / kLungeSeconds);
+        if (killer_ && killer_->activeInHierarchy()) {
+            const float gap = Mathf::Lerp(Mathf::Lerp(startGap_, kSeeGap, EaseOut(deathT_ / kPullSeconds)),
+                                          kLungeGap, EaseOut((deathT_ - kLungeAt) / kLungeSeconds));
+            const Transform* rig = transform().parent();
+            const float rigZ = rig ? rig->position().z : 0;
+            lastZ_ = killer_->transform().position().z - gap - rigZ - base_.z;
+        }
+        offset.z = lastZ_;
         offset.y += 0.15f * EaseOut(deathT_ / kPullSeconds);
         if (dark) {
             const float k = Mathf::Clamp01((deathT_ - kDarkFrom) / kDarkSeconds);

@@ -5,6 +5,7 @@
 // while the run goes on) and draws two overlays; no rule reads either.
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/UIImage.h"
 
@@ -27,8 +28,8 @@ public:
 
     // A hit that leaves the runner standing.
     void Hit();
-    // The catch that ends the run.
-    void Death();
+    // The catch that ends the run, by the monster `by` (may be null).
+    void Death(GameObject* by);
     // The run goes on after a loss.
     void Continue();
     bool dying() const { return dying_; }
@@ -41,6 +42,8 @@ private:
     float flashAlpha_ = 0, flashSeconds_ = 0, flashLeft_ = 0;
     float kickT_ = -1;
     float deathT_ = -1;
+    GameObject* killer_ = nullptr;
+    float startGap_ = 0, lastZ_ = 0;
     bool dying_ = false;
     bool posed_ = false;
     // The lane cue: armed by a lock, spent by a hit or by the first monster going past.

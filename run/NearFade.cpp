@@ -39,7 +39,7 @@ void NearFade::Update() {
         for (size_t i = b.first; i < b.first + b.count; ++i) {
             Part& p = parts_[i];
             const Vector3 at = p.renderer->transform().TransformPoint(p.renderer->offset);
-            const float a = p.alpha * AlphaAt(at.z - eye.z);
+            const float a = b.root == exempt ? p.alpha : p.alpha * AlphaAt(at.z - eye.z);
             if (p.renderer->color.a != a) p.renderer->color.a = a;
         }
     }

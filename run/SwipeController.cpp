@@ -181,7 +181,8 @@ void SwipeController::ShowEnding() {
     ending->SetActive(true);
     IPreferences& prefs = world().prefs();
     const int best = prefs.GetInt("best");
-    const int sc = static_cast<int>(s);
+    // The score of this frame's position: step 5 below has not caught up yet.
+    const int sc = static_cast<int>(Mathf::Round(camPos.z / 40));
     if (sc > best) {
         prefs.SetInt("best", sc);
         static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
@@ -214,11 +215,11 @@ void SwipeController::OnTriggerEnter(Collider& other) {
             return;
         }
         world().audio().PlayClipAtPoint(endSound[0], here, 0.75f);
-        if (feedback) feedback->Death();
+        if (feedback) feedback->Death(&touched);
         anim->SetInteger("Enemy", 1);
         Pause(true, false);
     } else if (touched.CompareTag("FadeEnemy")) {
-        if (feedback) feedback->Death();
+        if (feedback) feedback->Death(&touched);
         Pause(true, false);
     } else if (touched.CompareTag("Unlock")) {
         if (locking) IssueTask();
