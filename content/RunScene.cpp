@@ -90,7 +90,8 @@ Rig BuildRig(World& world) {
     // (about 1.9 units at this distance); the plate is a child scaled back to world units.
     constexpr float kTextScale = 0.12f;
     GameObject& banner = cam.AddChild("TaskBanner");
-    banner.transform().SetLocalPosition({0, 1.0f, 2.4f});  // just under the HUD
+    // Just under the HUD; near enough to read as large in a portrait window, whose view is widened.
+    banner.transform().SetLocalPosition({0, 0.67f, 1.6f});
     banner.transform().SetLocalScale({kTextScale, kTextScale, kTextScale});
     GameObject& plate = banner.AddChild("TaskPlate");
     plate.transform().SetLocalScale({1 / kTextScale, 1 / kTextScale, 1 / kTextScale});
@@ -129,9 +130,10 @@ RunScene BuildRunScene(World& world) {
     rs.ambientLight = palette::kAmbient;
     rs.fog = true;
     rs.fogColor = palette::kFog;
-    // The corridor always reaches at least 25 ahead of the rig; the fog swallows it before that.
-    rs.fogStart = 6;
-    rs.fogEnd = 24;
+    // The corridor always reaches at least 30 ahead of the rig; the fog swallows it just there, and
+    // lets the lane options on a door show through from the gate before it.
+    rs.fogStart = 10;
+    rs.fogEnd = 30;
 
     AddSaveStore(world);
     BuildEntrance(world);

@@ -8,7 +8,7 @@
 namespace dl::content {
 
 namespace track {
-constexpr float kTileStart = -2, kTileEnd = 38;  // the tile's floor; tiles are laid every 40
+constexpr float kTileStart = 0, kTileEnd = 40;  // the tile's floor; tiles are laid every 40
 constexpr float kHalfWidth = 1.5f * lanes::kWidth;  // three lanes
 constexpr float kHeight = 4.6f;
 constexpr float kGateZ = -6.2f;        // the "Unlock" trigger, over the end of the tile before
@@ -19,7 +19,7 @@ constexpr float kTriggerDepth = 0.2f;
 constexpr float kOpenSeconds = 1.2f;      // the opening clip
 constexpr float kCreateAt = 0.25f;        // the moment of that clip that asks for the spawn
 constexpr float kLabelZ = kDoorZ - 0.3f;  // lane labels, on the face of the door
-constexpr float kLabelSize = 0.6f;        // five characters still fit within a lane
+constexpr float kLabelSize = 0.75f;       // five characters still fit within a lane
 constexpr float kEndTriggerZ = 0;         // on the end tile
 constexpr float kEndTileEnd = 95;
 constexpr float kEntranceStart = -16;  // the stretch before the first tile, where the rig starts

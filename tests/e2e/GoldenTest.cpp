@@ -62,9 +62,9 @@ TEST_P(GoldenRun, FinalStateHashesToTheCheckedInValueUpdateItWhenPlayChangesOnPu
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun,
-                         ::testing::Values(Golden{1, 0x3ab201378a08b301ull},
-                                           Golden{4242, 0xddd4a26ea7166c32ull},
-                                           Golden{9000000000000000000ull, 0x403dee3c5ca0d71eull}),
+                         ::testing::Values(Golden{1, 0xbb87504a97c28100ull},
+                                           Golden{4242, 0x55dd8da9814f5dc1ull},
+                                           Golden{9000000000000000000ull, 0x4ca46053d184515aull}),
                          [](const ::testing::TestParamInfo<Golden>& i) {
                              return "Seed" + std::to_string(i.param.seed);
                          });
