@@ -13,8 +13,8 @@ namespace dl {
 class DoorCue : public Component {
 public:
     Door* door = nullptr;
-    MeshRenderer* line = nullptr;  // the lock line
-    Light* glare = nullptr;        // behind the leaves
+    MeshRenderer* line = nullptr;         // the lock line
+    Light* glare = nullptr;               // behind the leaves
     AudioSource* lockSound = nullptr;     // on the line, so it sounds where the lanes lock
     AudioSource* releaseSound = nullptr;  // behind the leaves
     Color open{0.9f, 0.6f, 0.1f, 1};

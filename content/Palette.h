@@ -68,7 +68,7 @@ constexpr Color kBear{0.36f, 0.22f, 0.12f, 1};
 // UI.
 constexpr Color kUiText{0.95f, 0.92f, 0.88f, 1};
 constexpr Color kUiTextFaint{0.88f, 0.85f, 0.82f, 1};
-constexpr Color kUiInk{0.1f, 0.07f, 0.05f, 1};      // dark text on light plates
+constexpr Color kUiInk{0.1f, 0.07f, 0.05f, 1};         // dark text on light plates
 constexpr Color kUiPlate{0.04f, 0.03f, 0.04f, 0.75f};  // under light text over the corridor
 constexpr Color kUiDim{0, 0, 0, 0.65f};
 constexpr Color kUiHit{0.9f, 0.02f, 0.02f, 0};

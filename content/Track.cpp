@@ -121,8 +121,8 @@ void AddDoor(GameObject& root) {
     leaves->openState = opening;
 
     // The lock line across the floor at the trigger, and the glare that shows the monsters out.
-    GameObject& line = AddPart(go, "LockLine", Shape::Box, palette::kLockLine,
-                               {2 * kHalfWidth, 0.02f, 0.12f}, {0, 0.01f, kDoorTriggerZ - kDoorZ});
+    GameObject& line = AddPart(go, "LockLine", Shape::Box, palette::kLockLine, {2 * kHalfWidth, 0.02f, 0.12f},
+                               {0, 0.01f, kDoorTriggerZ - kDoorZ});
     GameObject& glare = go.AddChild("Glare");
     glare.transform().SetLocalPosition({0, kHeight / 2, 4});
     auto* light = glare.AddComponent<Light>();

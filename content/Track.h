@@ -8,13 +8,13 @@
 namespace dl::content {
 
 namespace track {
-constexpr float kTileStart = 0, kTileEnd = 40;  // the tile's floor; tiles are laid every 40
+constexpr float kTileStart = 0, kTileEnd = 40;      // the tile's floor; tiles are laid every 40
 constexpr float kHalfWidth = 1.5f * lanes::kWidth;  // three lanes
 constexpr float kHeight = 4.6f;
-constexpr float kGateZ = -6.2f;        // the "Unlock" trigger, over the end of the tile before
-constexpr float kDoorTriggerZ = 10;    // the door's trigger: the lock line on the floor
-constexpr float kDoorZ = 19.8f;        // the door leaves, far enough past the line that the side
-                                       // options are still in view from any lane when it is crossed
+constexpr float kGateZ = -6.2f;      // the "Unlock" trigger, over the end of the tile before
+constexpr float kDoorTriggerZ = 10;  // the door's trigger: the lock line on the floor
+constexpr float kDoorZ = 19.8f;      // the door leaves, far enough past the line that the side
+                                     // options are still in view from any lane when it is crossed
 constexpr float kTriggerDepth = 0.2f;
 constexpr float kOpenSeconds = 1.2f;      // the opening clip
 constexpr float kCreateAt = 0.25f;        // the moment of that clip that asks for the spawn

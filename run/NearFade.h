@@ -13,8 +13,8 @@ namespace dl {
 
 class NearFade : public Component {
 public:
-    float distance = 1.5f;  // monsters nearer than this, in front of the camera, fade
-    float gone = 0.3f;      // and nearer than this they are not drawn
+    float distance = 1.5f;         // monsters nearer than this, in front of the camera, fade
+    float gone = 0.3f;             // and nearer than this they are not drawn
     GameObject* exempt = nullptr;  // drawn whole all the same: the figure of a death moment
 
     void Update() override;

@@ -16,8 +16,8 @@ public:
         UIText* best = nullptr;
         GameObject* newBest = nullptr;
     };
-    Texts lost;      // on the result screen
-    Texts finished;  // on the end screen
+    Texts lost;                      // on the result screen
+    Texts finished;                  // on the end screen
     GameObject* readouts = nullptr;  // the HUD's score, best and coins
 
     ResultBoard() { runsUpdate_ = false; }

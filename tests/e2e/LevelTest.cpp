@@ -53,7 +53,8 @@ TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
 TEST(Level, EveryTaskIsOpenForThreeSecondsAndEachDoorsMonstersAreMetBeforeTheNextGate) {
     Playthrough s(11);  // the first run
     s.driver.SetAutoplay(true);
-    ASSERT_TRUE(s.StepUntil(600, [] { return SwipeController::Instance.get() != nullptr; }, "the run"));
+    ASSERT_TRUE(s.StepUntil(
+        600, [] { return SwipeController::Instance.get() != nullptr; }, "the run"));
     s.driver.Step(1);  // the pools fill as the scene starts
     std::vector<GameObject*> monsters;
     for (const auto& o : s.world().objects())

@@ -122,8 +122,8 @@ TEST(HitFeedback, AWavePassedWithoutAHitSinceTheLockGetsTheClearCueAndAHitTakesI
         m.transform().SetPosition({2.5f, 0, View(scene).position().z - 1});
         scene.Step(2);
         const UIImage& edge = *scene.parts.hud.hitEdge;
-        const bool cued = scene.world.audio().count() > sounds &&
-                          scene.world.audio().recent(0).clip == &clips::kLaneClear;
+        const bool cued =
+            scene.world.audio().count() > sounds && scene.world.audio().recent(0).clip == &clips::kLaneClear;
         EXPECT_EQ(cued, !hit);
         if (!hit) {
             EXPECT_GT(edge.color.g, 0.8f);

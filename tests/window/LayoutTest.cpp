@@ -18,8 +18,8 @@ struct Shape {
 void PrintTo(const Shape& s, std::ostream* os) {
     *os << s.name;
 }
-const Shape kShapes[] = {{"Tall9x21", 360, 840}, {"Phone9x16", 405, 720}, {"Wide16x9", 720, 405},
-                         {"Wide21x9", 840, 360}};
+const Shape kShapes[] = {
+    {"Tall9x21", 360, 840}, {"Phone9x16", 405, 720}, {"Wide16x9", 720, 405}, {"Wide21x9", 840, 360}};
 
 class Layout : public ::testing::TestWithParam<Shape> {
 protected:
