@@ -26,6 +26,9 @@ enum Id {
     EndTrack,
     Sting,
     DoorCreak,
+    DoorLock,
+    MonstersOut,
+    LaneClear,
     CoinPickup,
     MedkitPickup,
     CobraRattle,
@@ -62,6 +65,9 @@ const AudioClip kHit{"hit", 0.7f, &sounds[slot::Hit]};
 const AudioClip kEndTrack{"end_track", 42.0f, &sounds[slot::EndTrack]};
 const AudioClip kUnusedSting{"sting", 1.2f, &sounds[slot::Sting]};
 const AudioClip kDoorCreak{"door_creak", 1.1f, &sounds[slot::DoorCreak]};
+const AudioClip kDoorLock{"door_lock", 0.4f, &sounds[slot::DoorLock]};
+const AudioClip kMonstersOut{"monsters_out", 1.4f, &sounds[slot::MonstersOut]};
+const AudioClip kLaneClear{"lane_clear", 0.5f, &sounds[slot::LaneClear]};
 const AudioClip kCoinPickup{"coin_pickup", 0.5f, &sounds[slot::CoinPickup]};
 const AudioClip kMedkitPickup{"medkit_pickup", 0.8f, &sounds[slot::MedkitPickup]};
 const AudioClip kCobraRattle{"cobra_rattle", 2.4f, &sounds[slot::CobraRattle]};
@@ -288,6 +294,46 @@ void MakeDoorCreak(std::vector<float>& d, int r, float len) {
     }
     Edges(d, r);
     Peak(d, 0.8f);
+}
+
+// A bolt shot home: a dull thud under a short metal click.
+void MakeDoorLock(std::vector<float>& d, int r, float len) {
+    d.assign(Samples(r, len), 0);
+    Noise n(47);
+    Filter click(r, 12);
+    for (size_t i = 0; i < d.size(); ++i) {
+        const float t = TimeOf(i, r);
+        const float thud = Hit(t, 0.002f, 0.09f) * Sine((70 - 30 * std::min(t / 0.2f, 1.0f)) * t);
+        click.Run(n.Next() * Hit(t, 0.0005f, 0.015f), 2400);
+        d[i] = thud + 0.8f * click.band;
+    }
+    Edges(d, r);
+    Peak(d, 0.7f);
+}
+
+// What the door lets out: a low rumble swelling under a rising rush of breath.
+void MakeMonstersOut(std::vector<float>& d, int r, float len) {
+    d.assign(Samples(r, len), 0);
+    Noise n(53);
+    Filter rush(r, 6);
+    Osc lo;
+    for (size_t i = 0; i < d.size(); ++i) {
+        const float t = TimeOf(i, r);
+        const float swell = Gate(t, 0.02f, len - 0.1f, 0.4f);
+        rush.Run(n.Next(), 300 + 1500 * std::min(t / len, 1.0f));
+        d[i] = swell * (0.8f * Sine(lo.Next(38 + 6 * std::sin(kTau * 3 * t), r)) + 0.6f * rush.band);
+    }
+    Edges(d, r);
+    Peak(d, 0.75f);
+}
+
+// A wave passed by in a right lane: two soft notes, a fifth apart.
+void MakeLaneClear(std::vector<float>& d, int r, float len) {
+    d.assign(Samples(r, len), 0);
+    Bell(d, r, 0, 587.3f, 0.4f, 0.12f, false);
+    Bell(d, r, 0.09f, 880.0f, 0.4f, 0.16f, false);
+    Edges(d, r);
+    Peak(d, 0.45f);
 }
 
 // Two bright notes, the second ringing.
@@ -656,7 +702,9 @@ const Recipe kRecipes[] = {
     {&kRunTrack, kMusic, MakeRunTrack},      {&kHeartbeat, kMusic, MakeHeartbeat},
     {&kFatalHit, kFx, MakeFatalHit},         {&kHit, kFx, MakeHit},
     {&kEndTrack, kMusic, MakeEndTrack},      {&kUnusedSting, kFx, MakeSting},
-    {&kDoorCreak, kFx, MakeDoorCreak},       {&kCoinPickup, kFx, MakeCoinPickup},
+    {&kDoorCreak, kFx, MakeDoorCreak},       {&kDoorLock, kFx, MakeDoorLock},
+    {&kMonstersOut, kFx, MakeMonstersOut},   {&kLaneClear, kFx, MakeLaneClear},
+    {&kCoinPickup, kFx, MakeCoinPickup},
     {&kMedkitPickup, kFx, MakeMedkitPickup}, {&kCobraRattle, kFx, MakeCobraRattle},
     {&kCobraStrike, kFx, MakeCobraStrike},   {&kSlenderStatic, kFx, MakeSlenderStatic},
     {&kSharkSplash, kFx, MakeSharkSplash},   {&kSpiderSkitter, kFx, MakeSpiderSkitter},

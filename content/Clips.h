@@ -18,6 +18,9 @@ extern const AudioClip kUnusedSting;  // the slot the runner does not play
 
 // Track.
 extern const AudioClip kDoorCreak;
+extern const AudioClip kDoorLock;     // the lanes lock at the line before the door
+extern const AudioClip kMonstersOut;  // the door lets the monsters out
+extern const AudioClip kLaneClear;    // a wave passed in a right lane
 extern const AudioClip kCoinPickup;
 extern const AudioClip kMedkitPickup;
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/UI.h"
+#include "run/ResultBoard.h"
 
 namespace dl {
 
@@ -25,6 +26,8 @@ GameObject& Canvas(World& world, std::string name);
 GameObject& Rect(GameObject& parent, std::string name, Vector2 anchor, Vector2 pos, Vector2 size);
 // A child that fills its parent, drawn as a plain rectangle of colour c.
 GameObject& Cover(GameObject& parent, std::string name, Color c);
+// A cover drawn over the whole window, whatever its shape; its children keep the reference layout.
+GameObject& Overlay(GameObject& parent, std::string name, Color c);
 GameObject& Image(GameObject& parent, std::string name, Vector2 anchor, Vector2 pos, Vector2 size, Color c);
 UIText& Text(GameObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 pos,
              Vector2 size, float fontSize, Color c);
@@ -35,6 +38,7 @@ GameObject& Button(GameObject& parent, std::string name, std::string label, Vect
 
 struct RunHud {
     GameObject* canvas = nullptr;
+    GameObject* readouts = nullptr;  // score, best, coins, health and pause, put away at the end
     GameObject* healthPanel = nullptr;
     GameObject* pause = nullptr;
     GameObject* menuPanel = nullptr;
@@ -50,6 +54,10 @@ struct RunHud {
     UIText* bestScore = nullptr;
     UIText* coins = nullptr;
     UIImage* healthBar = nullptr;
+    UIImage* hitEdge = nullptr;
+    UIImage* dark = nullptr;
+    ResultBoard::Texts lost;      // on the menu panel, shown on the result screen
+    ResultBoard::Texts finished;  // on the end screen
 };
 
 // Builds the canvas with every panel in the state a player expects at the start of a run, its

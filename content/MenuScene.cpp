@@ -94,9 +94,9 @@ void BuildMenuScene(World& world) {
     menu->loading = &loading;
 
     // Shown only while the player's progress is at risk.
-    Text(canvas, "SaveNotice", "", {0.5f, 0}, {0, 50}, {1000, 60}, 30, pal::kUiText)
-        .gameObject()
-        .AddComponent<SaveNotice>();
+    GameObject& notice = Image(canvas, "SaveNotice", {0.5f, 0}, {0, 50}, {1020, 70}, pal::kUiPlate);
+    Text(notice, "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0}, {1000, 60}, 30, pal::kUiText);
+    notice.AddComponent<SaveNotice>();
 }
 
 }  // namespace dl::content

@@ -17,6 +17,8 @@ constexpr Color kGate{0.35f, 0.06f, 0.05f, 1};
 constexpr Color kGateBanner{0.75f, 0.1f, 0.08f, 1};
 constexpr Color kDoor{0.28f, 0.2f, 0.14f, 1};
 constexpr Color kDoorFrame{0.18f, 0.16f, 0.15f, 1};
+constexpr Color kLockLine{0.9f, 0.6f, 0.1f, 1};  // amber while open; red once locked (DoorCue)
+constexpr Color kGlare{1.0f, 0.12f, 0.06f, 1};
 constexpr Color kExit{1, 1, 1, 1};
 
 // The task banner in front of the camera.
@@ -65,16 +67,21 @@ constexpr Color kBear{0.36f, 0.22f, 0.12f, 1};
 
 // UI.
 constexpr Color kUiText{0.95f, 0.92f, 0.88f, 1};
+constexpr Color kUiTextFaint{0.88f, 0.85f, 0.82f, 1};
+constexpr Color kUiInk{0.1f, 0.07f, 0.05f, 1};         // dark text on light plates
+constexpr Color kUiPlate{0.04f, 0.03f, 0.04f, 0.75f};  // under light text over the corridor
 constexpr Color kUiDim{0, 0, 0, 0.65f};
+constexpr Color kUiHit{0.9f, 0.02f, 0.02f, 0};
+constexpr Color kUiDark{0, 0, 0, 0};
 constexpr Color kUiPanel{0.1f, 0.08f, 0.09f, 0.92f};
 constexpr Color kUiButton{0.45f, 0.07f, 0.06f, 1};
 constexpr Color kUiButtonQuiet{0.22f, 0.2f, 0.2f, 1};
-constexpr Color kUiHealthBack{0.1f, 0.02f, 0.02f, 0.8f};
+constexpr Color kUiHealthBack{0.16f, 0.05f, 0.05f, 1};
 constexpr Color kUiHealth{0.8f, 0.08f, 0.06f, 1};
 constexpr Color kUiBronze{0.8039216f, 0.4980392f, 0.1960784f, 1};
 constexpr Color kUiSilver{0.7529412f, 0.7529412f, 0.7529412f, 1};
 constexpr Color kUiGold{1, 0.8431373f, 0, 1};
-constexpr Color kUiEnding{0.96f, 0.95f, 0.93f, 0.9f};
+constexpr Color kUiEnding{0.96f, 0.95f, 0.93f, 1};
 constexpr Color kUiEndingText{0.1f, 0.08f, 0.08f, 1};
 constexpr Color kMenuBackground{0.03f, 0.02f, 0.03f, 1};
 

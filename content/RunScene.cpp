@@ -18,9 +18,13 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
+#include "run/HitFeedback.h"
 #include "run/KeyControls.h"
+#include "run/NearFade.h"
+#include "run/ResultBoard.h"
 #include "run/SwipeController.h"
 #include "run/TileGenerator.h"
+#include "run/ViewFit.h"
 #include "tasks/EnemyGenerator.h"
 #include "track/PoolManager.h"
 
@@ -78,6 +82,11 @@ Rig BuildRig(World& world) {
     camera->backgroundColor = palette::kFog;
     camera->fieldOfView = 70;
     camera->farClip = 40;
+    auto* fit = cam.AddComponent<ViewFit>();
+    fit->camera = camera;
+    fit->verticalDegrees = camera->fieldOfView;
+    cam.AddComponent<NearFade>();
+    cam.AddComponent<HitFeedback>();
     auto* torch = cam.AddComponent<Light>();
     torch->color = {0.9f, 0.9f, 1.0f, 1};
     torch->intensity = 0.6f;
@@ -88,7 +97,8 @@ Rig BuildRig(World& world) {
     // (about 1.9 units at this distance); the plate is a child scaled back to world units.
     constexpr float kTextScale = 0.12f;
     GameObject& banner = cam.AddChild("TaskBanner");
-    banner.transform().SetLocalPosition({0, 1.0f, 2.4f});  // just under the HUD
+    // Just under the HUD; near enough to read as large in a portrait window, whose view is widened.
+    banner.transform().SetLocalPosition({0, 0.67f, 1.6f});
     banner.transform().SetLocalScale({kTextScale, kTextScale, kTextScale});
     GameObject& plate = banner.AddChild("TaskPlate");
     plate.transform().SetLocalScale({1 / kTextScale, 1 / kTextScale, 1 / kTextScale});
@@ -127,11 +137,13 @@ RunScene BuildRunScene(World& world) {
     rs.ambientLight = palette::kAmbient;
     rs.fog = true;
     rs.fogColor = palette::kFog;
-    // The corridor always reaches at least 25 ahead of the rig; the fog swallows it before that.
-    rs.fogStart = 6;
-    rs.fogEnd = 24;
+    // The corridor always reaches at least 30 ahead of the rig; the fog swallows it just there, and
+    // lets the lane options on a door show through from the gate before it.
+    rs.fogStart = 10;
+    rs.fogEnd = 30;
 
     AddSaveStore(world);
+    BuildEntrance(world);
     Rig rig = BuildRig(world);
     // After the runner: its creation step installs the runner's generator.
     ScreenFilter& filter = AddScreenFilter(world);
@@ -164,6 +176,18 @@ RunScene BuildRunScene(World& world) {
     r.bestScore = hud.bestScore;
     r.healthBar = hud.healthBar;
     r.endSound = {&clips::kFatalHit, &clips::kHit, &clips::kUnusedSting, &clips::kEndTrack};
+
+    HitFeedback* feedback = rig.root->GetComponentInChildren<HitFeedback>();
+    feedback->edge = hud.hitEdge;
+    feedback->dark = hud.dark;
+    feedback->fade = rig.root->GetComponentInChildren<NearFade>();
+    feedback->clearClip = &clips::kLaneClear;
+    r.feedback = feedback;
+    auto* board = hud.canvas->AddComponent<ResultBoard>();
+    board->lost = hud.lost;
+    board->finished = hud.finished;
+    board->readouts = hud.readouts;
+    r.result = board;
     return {rig.root, rig.runner, rig.banner, &filter, &pool, &spawner, track, menu, hud};
 }
 

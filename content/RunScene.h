@@ -16,8 +16,8 @@ class World;
 
 namespace content {
 
-// Where the rig stands when the run begins: on the first tile, just before its gate.
-constexpr float kRigStartZ = -4;
+// Where the rig stands when the run begins: in the entrance, just before the first gate.
+constexpr float kRigStartZ = -8;
 
 struct RunScene {
     GameObject* rig = nullptr;

@@ -27,11 +27,11 @@ void Pack(GameObject& page, MenuScript& menu, const Offer& o) {
     MenuScript* m = &menu;
     const int tier = o.tier;
     pack.AddComponent<UIButton>([m, tier] { m->OpenPack(tier); });
-    Image(pack, name + "Face", kCentre, {0, 0}, {270, 430}, kPackFace)
-        .GetComponent<UIImage>()
-        ->raycastTarget = false;
-    Text(pack, name + "Label", o.label, kTop, {0, -60}, {280, 80}, 58, o.color);
-    Text(pack, name + "Mark", "?", kCentre, {0, -10}, {200, 220}, 200, o.color);
+    // The tier's name and mark in its colour on the dark face, where they read.
+    GameObject& face = Image(pack, name + "Face", kCentre, {0, 0}, {270, 430}, kPackFace);
+    face.GetComponent<UIImage>()->raycastTarget = false;
+    Text(face, name + "Label", o.label, kTop, {0, -40}, {260, 80}, 58, o.color);
+    Text(face, name + "Mark", "?", kCentre, {0, -10}, {200, 220}, 200, o.color);
     const std::string price = std::to_string(20 * tier);
     Image(page, name + "PriceIcon", kCentre, {o.x - 70, -245}, {54, 54}, palette::kCoin)
         .GetComponent<UIImage>()

@@ -1,10 +1,12 @@
 #include "content/Track.h"
 
 #include "content/Clips.h"
+#include "content/DoorCue.h"
 #include "content/DoorLeaves.h"
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Render.h"
@@ -16,23 +18,23 @@
 // One segment of the corridor, tile laid at P, runner at 5.2 units/s (0.087 a frame), the runner's
 // trigger 0.6 deep:
 //
-//   P - 2.4   gate contact (trigger at P - 2): the task is issued; the labels show the next frame.
-//   P + 8.1   door contact (trigger at P + 8.5): lanes lock. Open for 10.5 units, 2.0 s, 121 frames.
-//             The leaves at P + 11 swing open in the 0.56 s the runner needs to reach them.
-//   P + 9.5   the opening clip reaches 0.25 s (16 frames after the contact): Create asks for a spawn.
-//   P + 29.5  the monsters are placed 20 ahead (the spawner serves the request the next frame);
-//             one that stands is met at P + 28.7, one that walks at 7 to 10 units/s near P + 18.
-//   P + 44.5  the pickup, 35 ahead; met at P + 43.8, in the next segment's open lanes, before its
-//             door. Meeting it before the next gate as well would leave under 5 units (1 s) to read
-//             a task and swipe, so the reading time won.
-//   P + 37.6  the next gate: 8.9 units (1.7 s) after the last standing monster, so no monster of this
+//   P - 6.6   gate contact (trigger at P - 6.2): the task is issued; the labels show the next frame.
+//   P + 9.6   lock line contact (trigger at P + 10): lanes lock. Open for 16.2 units, 3.1 s, 187
+//             frames. The labels hang on the door at P + 19.5, still 9.9 ahead when the lanes lock:
+//             in view from either side lane in a portrait window (the camera widens there).
+//   P + 11.0  the opening clip reaches 0.25 s (16 frames after the contact): Create asks for a spawn,
+//             and the glare behind the leaves flares as they swing open.
+//   P + 31.0  the monsters are placed 20 ahead (the spawner serves the request the next frame),
+//             11 behind the door; one that stands is met at P + 30.4, one that walks at 7 to 10
+//             units/s near P + 18.
+//   P + 46    the pickup, 35 ahead; met at P + 45.4, in the next segment's open lanes.
+//   P + 33.4  the next gate: 3 units (0.6 s) after the last standing monster, so no monster of this
 //             door is still ahead when the lanes open again.
 //
-// The first tile lies at 0 and the rig starts at z = -4, so the very first task comes from its gate
-// 0.3 s in. The first frame of each door sets the lock; the second copy is laid when the runner passes
-// z = 10, after the first door has locked already, so its first frame changes nothing. On the first
-// run the tutorial stops the runner 2 s in, at z = 6.4, with the lanes still open and 1.7 units before
-// the door.
+// The rig starts at z = -8 in the entrance, so the very first task comes from the first tile's gate
+// 0.3 s in. The first frame of each door sets the lock; the second copy is laid when the runner
+// passes z = 10, just after the first lock line (9.6), so its first frame changes nothing. On the
+// first run the tutorial stops the runner 2 s in, at z = 2.4, with the lanes open.
 
 namespace dl::content {
 
@@ -117,6 +119,27 @@ void AddDoor(GameObject& root) {
     leaves->left = &left;
     leaves->right = &right;
     leaves->openState = opening;
+
+    // The lock line across the floor at the trigger, and the glare that shows the monsters out.
+    GameObject& line = AddPart(go, "LockLine", Shape::Box, palette::kLockLine, {2 * kHalfWidth, 0.02f, 0.12f},
+                               {0, 0.01f, kDoorTriggerZ - kDoorZ});
+    GameObject& glare = go.AddChild("Glare");
+    glare.transform().SetLocalPosition({0, kHeight / 2, 4});
+    auto* light = glare.AddComponent<Light>();
+    light->color = palette::kGlare;
+    light->intensity = 0;
+    light->range = 14;
+    auto* cue = go.AddComponent<DoorCue>();
+    cue->door = door;
+    cue->line = line.GetComponent<MeshRenderer>();
+    cue->glare = light;
+    cue->lockSound = line.AddComponent<AudioSource>();
+    cue->lockSound->clip = &clips::kDoorLock;
+    cue->lockSound->volume = 0.8f;
+    cue->releaseSound = glare.AddComponent<AudioSource>();
+    cue->releaseSound->clip = &clips::kMonstersOut;
+    cue->releaseSound->volume = 0.9f;
+    anim->AddEvent(opening, kCreateAt, [cue] { cue->Release(); });
 }
 
 void BuildTrackTile(GameObject& root) {
@@ -133,7 +156,7 @@ void BuildTrackTile(GameObject& root) {
         // Low enough to stay under the task banner on screen until the door.
         label.transform().SetLocalPosition({lanes::X(i), 2.4f, kLabelZ});
         auto* mesh = label.AddComponent<TextMesh>();
-        mesh->fontSize = 0.75f;  // five digits still fit within a lane
+        mesh->fontSize = kLabelSize;
         tile->texts.push_back(&label);
     }
 }
@@ -154,6 +177,13 @@ void BuildEndTile(GameObject& root) {
 }
 
 }  // namespace
+
+GameObject& BuildEntrance(World& world) {
+    GameObject& root = world.CreateObject("Entrance");
+    AddCorridor(root, kEntranceStart, kTileStart);
+    AddLamp(root, "Lamp", -9);
+    return root;
+}
 
 const Prefab& TrackTile() {
     static const Prefab tile("Tile", BuildTrackTile);

@@ -14,7 +14,7 @@ public:
         sprite = std::move(picture);
     }
     Color color = Color::white();
-    std::string sprite;    // picture name; empty draws a plain rectangle
+    std::string sprite;    // picture name; empty draws a plain rectangle, "edge" a frame that fades inwards
     std::string material;  // effect name; empty for none
     float fillAmount = 1;  // drawn from the left
     bool raycastTarget = true;

@@ -23,6 +23,9 @@ public:
     Vector2 sizeDelta{100, 100};
     // Stretch to fill the parent instead of using sizeDelta.
     bool stretch = false;
+    // Drawn over the whole window, letterbox bars included; for covers and overlays. Its children
+    // keep the reference layout.
+    bool fillWindow = false;
 };
 
 struct UIRectF {

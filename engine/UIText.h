@@ -20,6 +20,8 @@ public:
     float fontSize = 60;  // reference units
     Color color = Color::white();
     TextAlign align = TextAlign::Center;
+    // Drawn smaller when it would not fit its rectangle at fontSize, never outside it.
+    bool shrinkToFit = true;
 };
 
 }  // namespace dl

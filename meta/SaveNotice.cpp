@@ -1,6 +1,7 @@
 #include "meta/SaveNotice.h"
 
 #include "engine/GameObject.h"
+#include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
@@ -8,8 +9,11 @@
 namespace dl {
 
 void SaveNotice::Awake() {
-    text_ = GetComponent<UIText>();
+    // The text sits on a plate of its own, so it reads over whatever the corridor shows.
+    text_ = GetComponentInChildren<UIText>(true);
+    plate_ = GetComponent<UIImage>();
     if (text_) text_->SetEnabled(false);
+    if (plate_) plate_->SetEnabled(false);
 }
 
 void SaveNotice::Update() {
@@ -25,6 +29,7 @@ void SaveNotice::Update() {
     shown_ = want;
     if (want) text_->text = want;
     text_->SetEnabled(want != nullptr);
+    if (plate_) plate_->SetEnabled(want != nullptr);
 }
 
 }  // namespace dl

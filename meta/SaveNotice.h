@@ -1,11 +1,12 @@
 #pragma once
 // A discreet line at the edge of the screen that tells the player when their progress is at risk:
 // the save could not be read (shown once, for a while), or saves are not reaching storage (until
-// one does). Sits on a UI text; shows nothing otherwise.
+// one does). Sits on the plate under its text; shows nothing otherwise.
 #include "engine/Component.h"
 
 namespace dl {
 
+class UIImage;
 class UIText;
 
 class SaveNotice : public Component {
@@ -19,6 +20,7 @@ public:
 
 private:
     UIText* text_ = nullptr;
+    UIImage* plate_ = nullptr;
     const char* shown_ = nullptr;
 };
 

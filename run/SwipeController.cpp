@@ -17,6 +17,8 @@
 #include "engine/World.h"
 #include "meta/CardAnalyzer.h"
 #include "meta/SaveLoad.h"
+#include "run/HitFeedback.h"
+#include "run/ResultBoard.h"
 #include "tasks/EnemyGenerator.h"
 #include "tasks/Hue.h"
 #include "track/Lanes.h"
@@ -88,7 +90,7 @@ void SwipeController::Update() {
         filter.Blur = false;
         filter.Bloom = true;
         filter.BloomAmount = Mathf::Lerp(filter.BloomAmount, 15, 0.005f);
-        if (camPos.z > kEndScreenZ) ending->SetActive(true);
+        if (camPos.z > kEndScreenZ && !ending->activeSelf()) ShowEnding();
     }
 
     if (!locking) FindDestination();
@@ -174,6 +176,21 @@ void SwipeController::ShowScore() {
     WriteNumber(score->text, static_cast<int64_t>(s));
 }
 
+// A finished level counts as much as a lost run: a higher score becomes the best.
+void SwipeController::ShowEnding() {
+    ending->SetActive(true);
+    IPreferences& prefs = world().prefs();
+    const int best = prefs.GetInt("best");
+    // The score of this frame's position: step 5 below has not caught up yet.
+    const int sc = static_cast<int>(Mathf::Round(camPos.z / 40));
+    if (sc > best) {
+        prefs.SetInt("best", sc);
+        static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
+    }
+    WriteNumber(bestScore->text, prefs.GetInt("best"));
+    if (result) result->ShowFinished(sc, best);
+}
+
 void SwipeController::ShowCoins() {
     WriteNumber(coins->text, SaveLoad::Instance->gamedata->Balance());
 }
@@ -194,12 +211,15 @@ void SwipeController::OnTriggerEnter(Collider& other) {
         const Vector3 here = transform().position();
         if (health > 0) {
             world().audio().PlayClipAtPoint(endSound[1], here, 1);
+            if (feedback) feedback->Hit();
             return;
         }
         world().audio().PlayClipAtPoint(endSound[0], here, 0.75f);
+        if (feedback) feedback->Death(&touched);
         anim->SetInteger("Enemy", 1);
         Pause(true, false);
     } else if (touched.CompareTag("FadeEnemy")) {
+        if (feedback) feedback->Death(&touched);
         Pause(true, false);
     } else if (touched.CompareTag("Unlock")) {
         if (locking) IssueTask();
@@ -272,6 +292,8 @@ void SwipeController::Pause(bool die, bool recover) {
         back->SetActive(true);
         shop->SetActive(false);
         CloseContin();
+        if (feedback) feedback->Continue();
+        if (result) result->Hide();
         Stop(false);
     }
 }
@@ -322,6 +344,7 @@ Routine SwipeController::OpenPause() {
         static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
     }
     WriteNumber(bestScore->text, prefs.GetInt("best"));
+    if (result) result->ShowLost(sc, best);
     back->SetActive(false);
     shop->SetActive(true);
     menuPanel->SetActive(true);

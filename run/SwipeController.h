@@ -16,6 +16,9 @@
 
 namespace dl {
 
+class HitFeedback;
+class ResultBoard;
+
 class SwipeController : public Runner {
 public:
     // Set together with Runner::Instance, for the few who need the whole runner.
@@ -35,6 +38,9 @@ public:
     UIText* coins = nullptr;
     UIText* bestScore = nullptr;
     UIImage* healthBar = nullptr;
+    // Presentation only, either may be missing: how hits and losses feel, and the end numbers.
+    HitFeedback* feedback = nullptr;
+    ResultBoard* result = nullptr;
 
     // Runtime state.
     float destination = 0;
@@ -66,6 +72,7 @@ private:
     void IssueTask();
     void ShowScore();
     void ShowCoins();
+    void ShowEnding();
 
     // From a loss until a continue: the monsters that still reach the stopped runner are ignored,
     // so one loss shows one result screen.

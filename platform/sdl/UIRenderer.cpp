@@ -164,11 +164,17 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
     for (const auto& item : items.ui()) {
         const UIRectF r = ui.RectOf(*item.rect);
         // Pixels run down from the top: the reference rectangle's top edge is its y + h.
-        const Vector2 tl = ui.ToPixels({r.x, r.y + r.h}, width, height);
-        const Vector2 br = ui.ToPixels({r.x + r.w, r.y}, width, height);
+        Vector2 tl = ui.ToPixels({r.x, r.y + r.h}, width, height);
+        Vector2 br = ui.ToPixels({r.x + r.w, r.y}, width, height);
+        if (item.rect->fillWindow) {
+            tl = {0, 0};
+            br = {static_cast<float>(width), static_cast<float>(height)};
+        }
         if (item.image && !item.image->material.empty() && effectsReady_) {
             Flush(proj);
             DrawEffect(world, *item.image, {tl.x, tl.y, br.x, br.y}, proj, scale);
+        } else if (item.image && item.image->color.a > 0 && item.image->sprite == "edge") {
+            AddEdge(item.image->color, tl, br);
         } else if (item.image && item.image->color.a > 0) {
             const Color c = item.image->color;
             const float fill = Mathf::Clamp01(item.image->fillAmount);
@@ -241,12 +247,26 @@ void UIRenderer::DrawEffect(const World& world, const UIImage& image, Box box, c
     }
 }
 
+void UIRenderer::AddEdge(Color c, Vector2 tl, Vector2 br) {
+    // Four bands round the rectangle, opaque at the rim and clear on the inside.
+    const float band = 0.2f * std::min(br.x - tl.x, br.y - tl.y);
+    const float u = atlas_->whiteU(), v = atlas_->whiteV();
+    auto at = [&](float x, float y, float a) { return QuadBatch::Vertex{x, y, 0, u, v, c.r, c.g, c.b, a}; };
+    const float x0 = tl.x, y0 = tl.y, x1 = br.x, y1 = br.y;
+    const float ix0 = x0 + band, iy0 = y0 + band, ix1 = x1 - band, iy1 = y1 - band;
+    const float a = c.a;
+    batch_->Add(at(x0, y0, a), at(x1, y0, a), at(ix1, iy0, 0), at(ix0, iy0, 0));  // top
+    batch_->Add(at(ix0, iy1, 0), at(ix1, iy1, 0), at(x1, y1, a), at(x0, y1, a));  // bottom
+    batch_->Add(at(x0, y0, a), at(ix0, iy0, 0), at(ix0, iy1, 0), at(x0, y1, a));  // left
+    batch_->Add(at(ix1, iy0, 0), at(x1, y0, a), at(x1, y1, a), at(ix1, iy1, 0));  // right
+}
+
 void UIRenderer::AddText(const UIText& t, float left, float top, float right, float bottom, float scale) {
-    AddRun(t.text, t.fontSize, t.color, t.align, {left, top, right, bottom}, scale);
+    AddRun(t.text, t.fontSize, t.color, t.align, {left, top, right, bottom}, scale, t.shrinkToFit);
 }
 
 void UIRenderer::AddRun(std::string_view text, float fontSize, Color c, TextAlign align, Box box,
-                        float scale) {
+                        float scale, bool shrink) {
     const float left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     // The font size is the em in reference units; glyphs are stored at the atlas's em.
     float s = fontSize * scale / atlas_->pixelSize();
@@ -259,14 +279,15 @@ void UIRenderer::AddRun(std::string_view text, float fontSize, Color c, TextAlig
     const GlyphAtlas::Layout* lay =
         &atlas_->LayoutOf(text, std::max(1, static_cast<int>(std::floor(boxW / s))));
     // Wrapped lines that would spill out of their rectangle run into their neighbours: such a text
-    // is drawn on one line instead, made smaller until it fits.
-    if (blockHeight(*lay) * s > boxH * 1.05f && lay->lines.size() > 1) {
-        lay = &atlas_->LayoutOf(text, 0);
+    // is drawn on one line instead. Whatever is still too wide or too tall is made smaller until it
+    // fits, so no text leaves its rectangle.
+    if (shrink) {
+        if (blockHeight(*lay) * s > boxH * 1.05f && lay->lines.size() > 1) lay = &atlas_->LayoutOf(text, 0);
         float widest = 0;
         for (const auto& line : lay->lines) widest = std::max(widest, line.width);
-        float fit = widest > 0 ? boxW / widest : s;
-        fit = std::min(fit, boxH / blockHeight(*lay));
-        s = std::min(s, fit);
+        if (widest > 0) s = std::min(s, boxW / widest);
+        const float tall = blockHeight(*lay);
+        if (tall > 0) s = std::min(s, boxH / tall);
     }
     // Lines centred as a block in the rectangle; y grows downwards here.
     float baseline = (top + bottom) * 0.5f - blockHeight(*lay) * s * 0.5f + atlas_->ascent() * s;

@@ -33,8 +33,11 @@ private:
     struct Box {
         float left, top, right, bottom;  // pixels, y down
     };
+    void AddEdge(Color c, Vector2 tl, Vector2 br);
     void AddText(const UIText& t, float left, float top, float right, float bottom, float scale);
-    void AddRun(std::string_view text, float fontSize, Color c, TextAlign align, Box box, float scale);
+    // shrink: made smaller, and onto one line, until it fits its box.
+    void AddRun(std::string_view text, float fontSize, Color c, TextAlign align, Box box, float scale,
+                bool shrink = true);
     void Flush(const Mat4& proj);
     bool InitEffects();
     void DrawEffect(const World& world, const UIImage& image, Box box, const Mat4& proj, float scale);

@@ -36,7 +36,8 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
     } cases[] = {
         {"run_track", true},     {"heartbeat", true},      {"fatal_hit", false},
         {"hit", false},          {"end_track", false},     {"sting", false},
-        {"door_creak", false},   {"coin_pickup", false},   {"medkit_pickup", false},
+        {"door_creak", false},   {"door_lock", false},     {"monsters_out", false},
+        {"lane_clear", false},   {"coin_pickup", false},   {"medkit_pickup", false},
         {"cobra_rattle", false}, {"cobra_strike", false},  {"slender_static", false},
         {"shark_splash", false}, {"spider_skitter", true}, {"spider_hiss", false},
         {"siren_call", false},   {"siren_reveal", false},  {"mum_flash", false},

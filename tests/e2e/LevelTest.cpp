@@ -5,7 +5,9 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
@@ -43,6 +45,54 @@ TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
     std::string dump = s.driver.Dump();
     EXPECT_NE(dump.find("\"Ending\""), std::string::npos);
     EXPECT_NE(dump.find("\"end\":true"), std::string::npos);
+}
+
+// Every task, from the frame it is shown to the frame the lanes lock, gives at least 3 s at the run
+// speed to read and swipe; the monsters each door lets out are all behind the runner by the time the
+// next task is shown; and on the first run the tutorial's stop falls inside an open window.
+TEST(Level, EveryTaskIsOpenForThreeSecondsAndEachDoorsMonstersAreMetBeforeTheNextGate) {
+    Playthrough s(11);  // the first run
+    s.driver.SetAutoplay(true);
+    ASSERT_TRUE(s.StepUntil(
+        600, [] { return SwipeController::Instance.get() != nullptr; }, "the run"));
+    s.driver.Step(1);  // the pools fill as the scene starts
+    std::vector<GameObject*> monsters;
+    for (const auto& o : s.world().objects())
+        if (!o->transform().parent() && (o->CompareTag("Ghost") || o->CompareTag("FadeEnemy")))
+            monsters.push_back(o.get());
+    ASSERT_FALSE(monsters.empty());
+
+    bool wasLocked = true, stoppedWhileOpen = false, stoppedAtAll = false;
+    float openedAt = 0;
+    int windows = 0;
+    float shortest = 1e9f;
+    while (Autopilot::Look() == Autopilot::Outcome::Playing && s.driver.frames() < kLevelFrames) {
+        s.driver.Step(1);
+        const SwipeController& r = *SwipeController::Instance;
+        if (r.end) break;
+        const float z = r.camPos.z;
+        if (r.forwardSpeed == 0 && r.tutorial->activeSelf()) {
+            stoppedAtAll = true;
+            stoppedWhileOpen = stoppedWhileOpen || !r.locking;
+        }
+        if (wasLocked && !r.locking) {
+            openedAt = z;
+            for (GameObject* m : monsters) {
+                if (!m->activeInHierarchy()) continue;
+                EXPECT_LT(m->transform().position().z, z)
+                    << m->name << " of the last door is still ahead at the gate at z = " << z;
+            }
+        }
+        if (!wasLocked && r.locking) {
+            ++windows;
+            shortest = std::min(shortest, (z - openedAt) / Runner::kRunSpeed);
+        }
+        wasLocked = r.locking;
+    }
+    EXPECT_GT(windows, 90);
+    EXPECT_GE(shortest, 3.0f) << "the shortest window, in seconds at the run speed";
+    EXPECT_TRUE(stoppedAtAll);
+    EXPECT_TRUE(stoppedWhileOpen);
 }
 
 TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {

@@ -110,7 +110,7 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
     GameWindow g(SeedFor(kind));
     ASSERT_TRUE(g.StartRun());
     ASSERT_TRUE(g.Until(900, AtFirstGate));
-    g.driver().Step(2);  // the labels fill in the frame after the gate
+    g.driver().Step(120);  // two seconds into the open window: the options clear of the fog
     SwipeController& runner = *SwipeController::Instance;
     const IGenerator& gen = *runner.generator;
     ASSERT_EQ(TaskName(gen), kind);
@@ -145,7 +145,8 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
             continue;
         }
         const std::string& option = *(*gen.text())[static_cast<size_t>(lane)];
-        EXPECT_GT(c.pixels, 100) << "option '" << option << "' is not on screen";
+        // A single letter over a far lane, in the widened portrait view, covers some 80 pixels.
+        EXPECT_GT(c.pixels, 60) << "option '" << option << "' is not on screen";
         const Vector3 at = label.transform().position();
         const float laneX = lanes::X(lane);
         EXPECT_GT(c.cx, g.OnScreen(Vector3{laneX - 1.25f, at.y, at.z}).x) << option;

@@ -1,0 +1,45 @@
+#pragma once
+// Monsters fade out as they reach the camera instead of filling it, and are gone just in front of
+// it. Presentation only: it changes the alpha of their renderers, which no rule or contact reads.
+// It also counts the monsters that go past the camera, for the cue of a wave passed unharmed.
+#include <cstddef>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+
+namespace dl {
+
+class NearFade : public Component {
+public:
+    float distance = 1.5f;         // monsters nearer than this, in front of the camera, fade
+    float gone = 0.3f;             // and nearer than this they are not drawn
+    GameObject* exempt = nullptr;  // drawn whole all the same: the figure of a death moment
+
+    void Update() override;
+    // Monsters that have gone from in front of the camera to behind it, since the scene started.
+    int passed() const { return passed_; }
+
+private:
+    struct Part {
+        MeshRenderer* renderer;
+        float alpha;  // as authored
+    };
+    struct Body {
+        GameObject* root;
+        size_t first, count;
+        float depth;
+        bool seen;
+    };
+    void Find();
+    float AlphaAt(float depth) const;
+
+    std::vector<Part> parts_;
+    std::vector<Body> bodies_;
+    std::vector<MeshRenderer*> scratch_;
+    bool found_ = false;
+    int passed_ = 0;
+};
+
+}  // namespace dl

@@ -1,0 +1,53 @@
+// Every text of the run's UI sits on a plate of its own, and reads at a contrast of at least 4.5:1
+// against it, whatever the corridor behind a see-through plate shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tests/run/RunnerFixture.h"
+
+namespace dl {
+namespace {
+
+using testing::RunnerScene;
+
+float Linear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+float Luminance(Color c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+float Contrast(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+Color Over(Color top, Color under) {
+    const float a = top.a;
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+TEST(HudContrast, EveryTextReadsAtFourAndAHalfToOneOverItsPlate) {
+    RunnerScene scene;
+    scene.Step();
+    int judged = 0;
+    for (const auto& o : scene.world.objects()) {
+        const auto* text = o->GetComponent<UIText>();
+        if (!text) continue;
+        SCOPED_TRACE(o->name + " '" + text->text + "'");
+        const UIImage* plate = nullptr;
+        for (const Transform* t = o->transform().parent(); t && !plate; t = t->parent())
+            plate = t->gameObject().GetComponent<UIImage>();
+        ASSERT_NE(plate, nullptr) << "a text straight over the corridor";
+        // A see-through plate over the brightest and the darkest the corridor can show.
+        const float worst = std::min(Contrast(text->color, Over(plate->color, Color::white())),
+                                     Contrast(text->color, Over(plate->color, Color::black())));
+        EXPECT_GE(worst, 4.5f);
+        ++judged;
+    }
+    EXPECT_GT(judged, 15);
+}
+
+}  // namespace
+}  // namespace dl
