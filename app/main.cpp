@@ -7,6 +7,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
+#include "app/ServiceOptions.h"
 #include "engine/Preferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #ifdef DL_WITH_WINDOW
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         return RunSaveTool(opt.saveCommand[1], *prefs, std::cin, std::cout, std::cerr);
 
     Game game(*prefs);
+    ApplyServiceOptions(game, opt);
     if (opt.headless) return RunHeadless(game, opt, std::cout, std::cerr);
 #ifdef DL_WITH_WINDOW
     return RunWindow(game, opt);

@@ -1,10 +1,12 @@
 #include "content/MenuScene.h"
 
 #include "content/Clips.h"
+#include "content/CoinsPage.h"
 #include "content/ColourGrades.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/SaveStore.h"
+#include "content/ServiceScreens.h"
 #include "content/Shapes.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Audio.h"
@@ -76,11 +78,13 @@ void BuildMenuScene(World& world) {
     menu->coinCount = &Text(canvas, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
     Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton,
            [menu] { menu->StartGame(); });
+    AddCoinsPage(world, canvas);
 
     GameObject& loading = Cover(canvas, "Loading", pal::kMenuBackground);
     Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);
     loading.SetActive(false);
     menu->loading = &loading;
+    AddServiceScreens(world);
 }
 
 }  // namespace dl::content
