@@ -20,6 +20,8 @@ bool IsAdAppKey(const std::string& key) {
 LocalAdService::LocalAdService(MainThreadDispatcher& dispatcher, Clock clock) {
     commands_.reserve(kQueueRoom);
     outbox_.reserve(kQueueRoom);
+    // Made here: the thread must not allocate, whenever it first runs.
+    batch_.reserve(kQueueRoom);
     dispatcher.AddFrameHook([this, clock = std::move(clock)] { Advance(clock ? clock() : 0); });
     thread_ = std::thread([this] { Loop(); });
 }
@@ -283,8 +285,7 @@ void LocalAdService::Deliver(const Event& e) {
 }
 
 void LocalAdService::Loop() {
-    std::vector<Event> batch;
-    batch.reserve(kQueueRoom);
+    std::vector<Event>& batch = batch_;
     std::unique_lock<std::mutex> lock(mu_);
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || ticksDone_ < ticks_; });

@@ -124,6 +124,7 @@ private:
     double now_ = 0;
     std::vector<Command> commands_;
     std::vector<Event> outbox_;  // notifications made on the main thread (show), sent by the thread
+    std::vector<Event> batch_;   // the thread's own: what it tells in one tick
     long long ticks_ = 0, ticksDone_ = 0, delivered_ = 0;
     bool freeRunning_ = false;
     bool stop_ = false;

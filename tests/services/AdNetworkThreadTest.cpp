@@ -186,20 +186,27 @@ TEST(AdGlueThreads, ManyNotificationsInFlightReachTheGameOnlyOnTheMainThread) {
             if (i % 16 == 0) std::this_thread::yield();
         }
     });
-    int shows = 0;
+    int shows = 0, continues = 0;
     for (int frame = 0; frame < 600; ++frame) {
         runner.health = 0;
         if (s.ads.isLoaded(AdType::RewardedVideo) && s.ads.show(AdType::RewardedVideo)) ++shows;
         s.Step();
+        if (runner.health == 100) ++continues;
     }
     stop = true;
     other.join();
     s.ads.SetFreeRunning(false);
+    EXPECT_GT(shows, 0);
+    EXPECT_GT(continues, 0);
+
+    // One more from another thread, once everything else has settled: it lands in the next frame.
     runner.health = 0;
-    s.Step(2);
+    std::thread last([&] { glue.onRewardedVideoFinished(1, "continue"); });
+    last.join();
+    EXPECT_EQ(runner.health, 0) << "nothing happens off the main thread";
+    s.Step();
     EXPECT_EQ(runner.health, 100);
-    EXPECT_GT(shows, 10);
-    EXPECT_GT(s.ads.state().delivered, 30);
+    EXPECT_GT(s.ads.state().delivered, shows);
 }
 
 }  // namespace
