@@ -15,8 +15,12 @@ Game::Game(IPreferences& prefs) : store_(dispatcher_, prefs), world_(prefs) {
 }
 
 // The coin store's class-wide connection points at this game's store, which goes now.
-Game::~Game() { MarketIAP::Forget(); }
+Game::~Game() {
+    MarketIAP::Forget();
+}
 
-void Game::Boot() { world_.LoadScene(content::kMenuScene); }
+void Game::Boot() {
+    world_.LoadScene(content::kMenuScene);
+}
 
 }  // namespace dl

@@ -26,16 +26,18 @@ std::optional<AdNetworkMode> AdModeFromName(std::string_view name) {
 }
 
 std::optional<InitializationFailureReason> InitFailureFromName(std::string_view name) {
-    for (auto r : {InitializationFailureReason::PurchasingUnavailable, InitializationFailureReason::NoProductsAvailable,
-                   InitializationFailureReason::AppNotKnown})
+    for (auto r :
+         {InitializationFailureReason::PurchasingUnavailable,
+          InitializationFailureReason::NoProductsAvailable, InitializationFailureReason::AppNotKnown})
         if (name == ToString(r)) return r;
     return std::nullopt;
 }
 
 std::optional<PurchaseFailureReason> PurchaseFailureFromName(std::string_view name) {
     using R = PurchaseFailureReason;
-    for (auto r : {R::PurchasingUnavailable, R::ExistingPurchasePending, R::ProductUnavailable, R::SignatureInvalid,
-                   R::UserCancelled, R::PaymentDeclined, R::DuplicateTransaction, R::Unknown})
+    for (auto r :
+         {R::PurchasingUnavailable, R::ExistingPurchasePending, R::ProductUnavailable, R::SignatureInvalid,
+          R::UserCancelled, R::PaymentDeclined, R::DuplicateTransaction, R::Unknown})
         if (name == ToString(r)) return r;
     return std::nullopt;
 }

@@ -42,20 +42,24 @@ AdOverlay& AdOverlay::Build(World& world) {
     GameObject& panel = Cover(canvas, "AdPanel", pal::kAdBackground);
     overlay->panel = &panel;
     Text(panel, "AdBadge", "ADVERTISEMENT", {0.5f, 1}, {0, -90}, {600, 60}, 36, pal::kUiText);
-    GameObject& card = Button(panel, "AdCard", "", kCentre, {0, 160}, {620, 860}, pal::kUiBronze,
-                              [overlay] {
-                                  if (overlay->screen_) overlay->screen_->clickAd();
-                              });
+    GameObject& card = Button(panel, "AdCard", "", kCentre, {0, 160}, {620, 860}, pal::kUiBronze, [overlay] {
+        if (overlay->screen_) overlay->screen_->clickAd();
+    });
     overlay->card = card.GetComponent<UIImage>();
-    Image(card, "AdCardFace", kCentre, {0, 40}, {560, 660}, pal::kUiPanel).GetComponent<UIImage>()->raycastTarget =
-        false;
+    GameObject& face = Image(card, "AdCardFace", kCentre, {0, 40}, {560, 660}, pal::kUiPanel);
+    face.GetComponent<UIImage>()->raycastTarget = false;
+    // Two eyes in the dark, where the card's picture goes.
+    for (float x : {-80.0f, 80.0f})
+        Image(face, "AdCardEye", kCentre, {x, 60}, {90, 34}, pal::kEyeGlow)
+            .GetComponent<UIImage>()
+            ->raycastTarget = false;
     overlay->cardName = &Text(card, "AdCardName", "", {0.5f, 0}, {0, 90}, {580, 110}, 80, pal::kUiText);
     overlay->line = &Text(panel, "AdLine", "", kCentre, {0, -440}, {1000, 120}, 46, pal::kUiText);
     overlay->countdown = &Text(panel, "AdCountdown", "", kCentre, {0, -640}, {800, 100}, 64, pal::kUiText);
-    overlay->close = &Button(panel, "AdClose", "X", kTopRight, {-100, -100}, {130, 130}, pal::kUiButtonQuiet,
-                             [overlay] {
-                                 if (overlay->screen_) overlay->screen_->closeAd();
-                             });
+    overlay->close =
+        &Button(panel, "AdClose", "X", kTopRight, {-100, -100}, {130, 130}, pal::kUiButtonQuiet, [overlay] {
+            if (overlay->screen_) overlay->screen_->closeAd();
+        });
     panel.SetActive(false);
     return *overlay;
 }

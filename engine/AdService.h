@@ -63,10 +63,10 @@ public:
 // What an ad network has on screen, for the game's overlay to draw; the network owns the ad and
 // its clock, the overlay draws it and passes the player's taps back.
 struct AdShowing {
-    int adType = 0;           // 0 while nothing shows
-    double secondsLeft = 0;   // to the reward (rewarded video) or until it can be closed
+    int adType = 0;          // 0 while nothing shows
+    double secondsLeft = 0;  // to the reward (rewarded video) or until it can be closed
     bool closable = false;
-    int creative = 0;         // which house advert, for the overlay to pick a picture
+    int creative = 0;  // which house advert, for the overlay to pick a picture
 };
 
 class IAdScreen {

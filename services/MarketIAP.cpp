@@ -32,9 +32,15 @@ void MarketIAP::OnDestroy() {
     if (IPurchaseService* service = world().services().purchases) service->Listen(nullptr);
 }
 
-void MarketIAP::Buy50() { BuyProductID(c50); }
-void MarketIAP::Buy150() { BuyProductID(c150); }
-void MarketIAP::Buy500() { BuyProductID(c500); }
+void MarketIAP::Buy50() {
+    BuyProductID(c50);
+}
+void MarketIAP::Buy150() {
+    BuyProductID(c150);
+}
+void MarketIAP::Buy500() {
+    BuyProductID(c500);
+}
 
 void MarketIAP::InitializePurchasing() {
     if (IsInitialized()) return;
@@ -59,7 +65,8 @@ void MarketIAP::BuyProductID(const std::string& productId) {
     const Product* product = m_StoreController->WithID(productId);
     if (!product || !product->availableToPurchase) {
         world().log().Info(
-            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
         return;
     }
     world().log().Info("Purchasing product asychronously: '" + product->definition.id + "'");

@@ -268,19 +268,45 @@ void LocalAdService::Deliver(const Event& e) {
     IRewardedVideoListener* r = rewardedListener_;
     IInterstitialListener* i = interstitialListener_;
     switch (e.note) {
-        case Note::RewardedLoaded: if (r) r->onRewardedVideoLoaded(e.flag); break;
-        case Note::RewardedFailedToLoad: if (r) r->onRewardedVideoFailedToLoad(); break;
-        case Note::RewardedShowFailed: if (r) r->onRewardedVideoShowFailed(); break;
-        case Note::RewardedShown: if (r) r->onRewardedVideoShown(); break;
-        case Note::RewardedFinished: if (r) r->onRewardedVideoFinished(kRewardAmount, "continue"); break;
-        case Note::RewardedClosed: if (r) r->onRewardedVideoClosed(e.flag); break;
-        case Note::RewardedClicked: if (r) r->onRewardedVideoClicked(); break;
-        case Note::InterstitialLoaded: if (i) i->onInterstitialLoaded(e.flag); break;
-        case Note::InterstitialFailedToLoad: if (i) i->onInterstitialFailedToLoad(); break;
-        case Note::InterstitialShowFailed: if (i) i->onInterstitialShowFailed(); break;
-        case Note::InterstitialShown: if (i) i->onInterstitialShown(); break;
-        case Note::InterstitialClosed: if (i) i->onInterstitialClosed(); break;
-        case Note::InterstitialClicked: if (i) i->onInterstitialClicked(); break;
+        case Note::RewardedLoaded:
+            if (r) r->onRewardedVideoLoaded(e.flag);
+            break;
+        case Note::RewardedFailedToLoad:
+            if (r) r->onRewardedVideoFailedToLoad();
+            break;
+        case Note::RewardedShowFailed:
+            if (r) r->onRewardedVideoShowFailed();
+            break;
+        case Note::RewardedShown:
+            if (r) r->onRewardedVideoShown();
+            break;
+        case Note::RewardedFinished:
+            if (r) r->onRewardedVideoFinished(kRewardAmount, "continue");
+            break;
+        case Note::RewardedClosed:
+            if (r) r->onRewardedVideoClosed(e.flag);
+            break;
+        case Note::RewardedClicked:
+            if (r) r->onRewardedVideoClicked();
+            break;
+        case Note::InterstitialLoaded:
+            if (i) i->onInterstitialLoaded(e.flag);
+            break;
+        case Note::InterstitialFailedToLoad:
+            if (i) i->onInterstitialFailedToLoad();
+            break;
+        case Note::InterstitialShowFailed:
+            if (i) i->onInterstitialShowFailed();
+            break;
+        case Note::InterstitialShown:
+            if (i) i->onInterstitialShown();
+            break;
+        case Note::InterstitialClosed:
+            if (i) i->onInterstitialClosed();
+            break;
+        case Note::InterstitialClicked:
+            if (i) i->onInterstitialClicked();
+            break;
     }
 }
 

@@ -92,10 +92,19 @@ private:
         bool wanted = false;  // asked for before initialisation
     };
     enum class Note {
-        RewardedLoaded, RewardedFailedToLoad, RewardedShowFailed, RewardedShown, RewardedFinished,
-        RewardedClosed, RewardedClicked,
-        InterstitialLoaded, InterstitialFailedToLoad, InterstitialShowFailed, InterstitialShown,
-        InterstitialClosed, InterstitialClicked
+        RewardedLoaded,
+        RewardedFailedToLoad,
+        RewardedShowFailed,
+        RewardedShown,
+        RewardedFinished,
+        RewardedClosed,
+        RewardedClicked,
+        InterstitialLoaded,
+        InterstitialFailedToLoad,
+        InterstitialShowFailed,
+        InterstitialShown,
+        InterstitialClosed,
+        InterstitialClicked
     };
     struct Event {
         Note note;

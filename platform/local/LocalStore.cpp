@@ -13,7 +13,8 @@ const std::vector<LocalStore::Listing>& LocalStore::Catalogue() {
     return listing;
 }
 
-LocalStore::LocalStore(MainThreadDispatcher& dispatcher, IPreferences& prefs) : prefs_(prefs), ledger_(prefs) {
+LocalStore::LocalStore(MainThreadDispatcher& dispatcher, IPreferences& prefs)
+    : prefs_(prefs), ledger_(prefs) {
     answers_.reserve(8);
     due_.reserve(8);
     dispatcher.AddFrameHook([this] { Tick(); });
@@ -155,7 +156,8 @@ void LocalStore::Deliver(int transaction) {
     ledger_.Stage(transaction);
     PurchaseEventArgs args;
     args.purchasedProduct = &p;
-    if (listener_->ProcessPurchase(args) != PurchaseProcessingResult::Complete) ledger_.Restore(transaction, id);
+    if (listener_->ProcessPurchase(args) != PurchaseProcessingResult::Complete)
+        ledger_.Restore(transaction, id);
     static_cast<void>(ledger_.Commit());  // a failed write stays pending for the next one
 }
 

@@ -46,12 +46,14 @@ void LoseTheRun(Playthrough& s) {
         }
     }
     ASSERT_EQ(Autopilot::Look(), Autopilot::Outcome::Lost);
-    ASSERT_TRUE(s.StepUntil(200, [&] { return Shown(s, "Restart"); }, "the result screen"));
+    ASSERT_TRUE(s.StepUntil(
+        200, [&] { return Shown(s, "Restart"); }, "the result screen"));
 }
 
 void StartARun(Playthrough& s, int playedBefore) {
     s.Run("pref played " + std::to_string(playedBefore) + "\nclick Start");
-    ASSERT_TRUE(s.StepUntil(300, [] { return SwipeController::Instance.get() != nullptr; }, "the run scene"));
+    ASSERT_TRUE(s.StepUntil(
+        300, [] { return SwipeController::Instance.get() != nullptr; }, "the run scene"));
 }
 
 TEST(StoreAndAds, ARewardedVideoContinuesALostRunThatThenReachesTheEnd) {
@@ -62,7 +64,8 @@ TEST(StoreAndAds, ARewardedVideoContinuesALostRunThatThenReachesTheEnd) {
     const float stoppedAt = SwipeController::Instance->camPos.z;
     s.Run("click Continue\nframes 60");
     EXPECT_NE(s.driver.Dump().find(R"("showing":{"type":"RewardedVideo")"), std::string::npos);
-    ASSERT_TRUE(s.StepUntil(400, [] { return SwipeController::Instance->forwardSpeed > 0; }, "the continue"));
+    ASSERT_TRUE(s.StepUntil(
+        400, [] { return SwipeController::Instance->forwardSpeed > 0; }, "the continue"));
     const SwipeController& r = *SwipeController::Instance;
     EXPECT_EQ(r.health, 100);
     EXPECT_NEAR(r.camPos.z, stoppedAt, 0.2f);
@@ -76,7 +79,8 @@ TEST(StoreAndAds, NoVideoNoOfferAndOneInterstitialInTwoRestarts) {
     StartARun(s, 3);  // this run counts 4: even, so it cached an interstitial
     LoseTheRun(s);
     s.Run("click Continue");
-    ASSERT_TRUE(s.StepUntil(400, [] { return SwipeController::Instance->forwardSpeed > 0; }, "the continue"));
+    ASSERT_TRUE(s.StepUntil(
+        400, [] { return SwipeController::Instance->forwardSpeed > 0; }, "the continue"));
 
     // The next video never loads: the next loss offers no continue.
     s.Run("ads never");
@@ -90,7 +94,8 @@ TEST(StoreAndAds, NoVideoNoOfferAndOneInterstitialInTwoRestarts) {
         s.Run("click Restart\nframes 2");
         if (s.game.ads().state().showing.adType == AdType::Interstitial) {
             ++interstitials;
-            ASSERT_TRUE(s.StepUntil(300, [&] { return Shown(s, "AdClose"); }, "the close button"));
+            ASSERT_TRUE(s.StepUntil(
+                300, [&] { return Shown(s, "AdClose"); }, "the close button"));
             s.Run("click AdClose\nframes 2");
         }
     };

@@ -36,7 +36,9 @@ public:
     void onRewardedVideoShowFailed() override { Note("rewarded show failed"); }
     void onRewardedVideoShown() override { Note("rewarded shown"); }
     void onRewardedVideoFinished(double, std::string) override { Note("rewarded finished"); }
-    void onRewardedVideoClosed(bool finished) override { Note(finished ? "rewarded closed finished" : "rewarded closed"); }
+    void onRewardedVideoClosed(bool finished) override {
+        Note(finished ? "rewarded closed finished" : "rewarded closed");
+    }
     void onRewardedVideoExpired() override { Note("rewarded expired"); }
     void onRewardedVideoClicked() override { Note("rewarded clicked"); }
     void onInterstitialLoaded(bool) override { Note("interstitial loaded"); }
@@ -94,9 +96,9 @@ TEST_F(Network, TellsOnItsOwnThreadInTheOrderOfARealNetwork) {
     s.ads.closeAd();
     s.Step();
     EXPECT_EQ(journal.Notes(),
-              (std::vector<std::string>{"rewarded loaded", "interstitial loaded", "rewarded shown", "rewarded clicked",
-                                        "rewarded finished", "rewarded closed finished", "interstitial shown",
-                                        "rewarded loaded", "interstitial closed"}));
+              (std::vector<std::string>{"rewarded loaded", "interstitial loaded", "rewarded shown",
+                                        "rewarded clicked", "rewarded finished", "rewarded closed finished",
+                                        "interstitial shown", "rewarded loaded", "interstitial closed"}));
     EXPECT_TRUE(journal.AllOn(s.ads.threadId()));
     EXPECT_NE(s.ads.threadId(), std::this_thread::get_id());
 
@@ -113,8 +115,8 @@ TEST_F(Network, AVideoClosedBeforeItsEndGivesNoReward) {
     Seconds(1);
     s.ads.closeAd();
     Seconds(6);
-    EXPECT_EQ(journal.Notes(), (std::vector<std::string>{"rewarded loaded", "rewarded shown", "rewarded closed",
-                                                         "rewarded loaded"}));
+    EXPECT_EQ(journal.Notes(), (std::vector<std::string>{"rewarded loaded", "rewarded shown",
+                                                         "rewarded closed", "rewarded loaded"}));
 }
 
 TEST_F(Network, EachModeBehavesAsItsNameSays) {
@@ -152,7 +154,8 @@ TEST_F(Network, LoadsAfterTheDelayItWasGiven) {
 
 TEST(NetworkKey, OnlyAWellFormedApplicationKeyStartsTheNetwork) {
     EXPECT_TRUE(IsAdAppKey(AdsService::appKey));
-    for (const char* bad : {"", "16301ad9ee3eaf43b59a7734c3b70ee63341869de41a11c", "16301AD9EE3EAF43B59A7734C3B70EE63341869DE41A11C6",
+    for (const char* bad : {"", "16301ad9ee3eaf43b59a7734c3b70ee63341869de41a11c",
+                            "16301AD9EE3EAF43B59A7734C3B70EE63341869DE41A11C6",
                             "16301ad9ee3eaf43b59a7734c3b70ee63341869de41a11cg"}) {
         ServiceScene s;
         s.LoadScene([](World&) {});

@@ -23,13 +23,19 @@ public:
     bool interstitialReady = false;
 
     void setTesting(bool on) override { calls.push_back("setTesting " + B(on)); }
-    void setAutoCache(int t, bool on) override { calls.push_back("setAutoCache " + std::to_string(t) + " " + B(on)); }
-    void setChildDirectedTreatment(bool on) override { calls.push_back("setChildDirectedTreatment " + B(on)); }
+    void setAutoCache(int t, bool on) override {
+        calls.push_back("setAutoCache " + std::to_string(t) + " " + B(on));
+    }
+    void setChildDirectedTreatment(bool on) override {
+        calls.push_back("setChildDirectedTreatment " + B(on));
+    }
     void disableLocationPermissionCheck() override { calls.push_back("disableLocationPermissionCheck"); }
     void disableWriteExternalStoragePermissionCheck() override {
         calls.push_back("disableWriteExternalStoragePermissionCheck");
     }
-    void requestPermissions(IPermissionListener* l) override { calls.push_back(std::string("requestPermissions ") + B(l)); }
+    void requestPermissions(IPermissionListener* l) override {
+        calls.push_back(std::string("requestPermissions ") + B(l));
+    }
     void cache(int t) override { calls.push_back("cache " + std::to_string(t)); }
     void setRewardedVideoCallbacks(IRewardedVideoListener* l) override {
         if (l) calls.push_back("setRewardedVideoCallbacks");
@@ -94,11 +100,13 @@ protected:
         s.prefs.SetString("data", RecordText(0, 1, {"zubear"}));
         s.LoadRun();
         runner = SwipeController::Instance.get();
-        ASSERT_TRUE(s.StepUntil(20 * kFramesPerSecond, [&] { return s.Shown("zubear(Clone)"); }, "a spawn"));
+        ASSERT_TRUE(s.StepUntil(
+            20 * kFramesPerSecond, [&] { return s.Shown("zubear(Clone)"); }, "a spawn"));
         runner->health = 0;
         runner->Pause(true, false);
         stoppedAt = runner->transform().position().z;
-        ASSERT_TRUE(s.StepUntil(3 * kFramesPerSecond, [&] { return s.Shown("Restart"); }, "the result screen"));
+        ASSERT_TRUE(s.StepUntil(
+            3 * kFramesPerSecond, [&] { return s.Shown("Restart"); }, "the result screen"));
     }
     int ActiveCopies() {
         int n = 0;
@@ -116,7 +124,8 @@ TEST_F(LostRun, ARewardedVideoWatchedToItsEndClearsTheLastKindAndResumesAtFullHe
     ASSERT_TRUE(s.Shown("AdPanel"));
     EXPECT_EQ(s.world.Find("AdCountdown")->GetComponent<UIText>()->text, "Reward in 5");
     EXPECT_EQ(runner->health, 0) << "nothing before the video ends";
-    ASSERT_TRUE(s.StepUntil(6 * kFramesPerSecond, [&] { return runner->health == 100; }, "the continue"));
+    ASSERT_TRUE(s.StepUntil(
+        6 * kFramesPerSecond, [&] { return runner->health == 100; }, "the continue"));
     EXPECT_EQ(ActiveCopies(), 0);
     EXPECT_FLOAT_EQ(runner->forwardSpeed, 5.2f);
     EXPECT_NEAR(runner->transform().position().z, stoppedAt, 0.1f);
@@ -139,7 +148,8 @@ TEST_F(LostRun, AVideoClosedEarlyOrFailingToShowChangesNothing) {
     EXPECT_EQ(runner->forwardSpeed, 0);
     EXPECT_TRUE(s.Shown("Continue"));
 
-    ASSERT_TRUE(s.StepUntil(5 * kFramesPerSecond, [&] { return s.ads.isLoaded(AdType::RewardedVideo); }, "a reload"));
+    ASSERT_TRUE(s.StepUntil(
+        5 * kFramesPerSecond, [&] { return s.ads.isLoaded(AdType::RewardedVideo); }, "a reload"));
     AdNetworkSettings st;
     st.mode = AdNetworkMode::FailsToShow;
     s.ads.Configure(st);
@@ -166,8 +176,10 @@ struct RestartCase {
 };
 
 TEST(AdGlueRestart, AnInterstitialComesOnlyAtTheEndOfARunStartedWithAnEvenCount) {
-    for (RestartCase c : {RestartCase{3, true, false}, RestartCase{4, true, true}, RestartCase{4, false, false}}) {
-        SCOPED_TRACE(::testing::Message() << "played " << c.played << (c.interstitial ? ", loaded" : ", none"));
+    for (RestartCase c :
+         {RestartCase{3, true, false}, RestartCase{4, true, true}, RestartCase{4, false, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "played " << c.played << (c.interstitial ? ", loaded" : ", none"));
         ServiceScene s;
         if (!c.interstitial) s.ads.Configure({AdNetworkMode::NeverLoads});
         s.prefs.SetInt("played", c.played);
@@ -176,7 +188,8 @@ TEST(AdGlueRestart, AnInterstitialComesOnlyAtTheEndOfARunStartedWithAnEvenCount)
         if (c.played == 3) s.ads.Preload(AdType::Interstitial);  // loaded all the same: the count decides
         Ref<SwipeController> before = SwipeController::Instance;
         before->Pause(true, false);
-        ASSERT_TRUE(s.StepUntil(3 * kFramesPerSecond, [&] { return s.Shown("Restart"); }, "the result screen"));
+        ASSERT_TRUE(s.StepUntil(
+            3 * kFramesPerSecond, [&] { return s.Shown("Restart"); }, "the result screen"));
         s.Click("Restart");
         s.Step();
         if (!c.adShows) {
@@ -189,7 +202,8 @@ TEST(AdGlueRestart, AnInterstitialComesOnlyAtTheEndOfARunStartedWithAnEvenCount)
         EXPECT_TRUE(s.Shown("AdPanel"));
         EXPECT_EQ(s.prefs.GetInt("played"), 4);
         EXPECT_FALSE(s.Shown("AdClose")) << "an interstitial can be closed after its countdown";
-        ASSERT_TRUE(s.StepUntil(4 * kFramesPerSecond, [&] { return s.Shown("AdClose"); }, "the close button"));
+        ASSERT_TRUE(s.StepUntil(
+            4 * kFramesPerSecond, [&] { return s.Shown("AdClose"); }, "the close button"));
         EXPECT_TRUE(before) << "no restart until the ad is closed";
         s.Click("AdClose");
         s.Step();

@@ -19,7 +19,10 @@ protected:
         s.prefs.SetString("data", RecordText(coins, random));
         s.LoadMenu();
     }
-    bool Initialised() { return s.StepUntil(30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store"); }
+    bool Initialised() {
+        return s.StepUntil(
+            30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store");
+    }
     const SaveLoad::GameData& record() { return *SaveLoad::Instance->gamedata; }
     std::string Balance() { return s.world.Find("Balance")->GetComponent<UIText>()->text; }
     MarketIAP& store() { return *s.world.FindObjectOfType<MarketIAP>(); }
@@ -36,7 +39,8 @@ TEST_F(CoinStore, ABundleBoughtOnTheCoinsPageIsCreditedInMaskedFormAndShown) {
     EXPECT_EQ(s.world.Find("SheetTitle")->GetComponent<UIText>()->text, "A bag of 150 coins");
     EXPECT_EQ(record().coins, 70) << "nothing is granted before the player confirms";
     s.Click("StoreConfirm");
-    ASSERT_TRUE(s.StepUntil(10, [&] { return record().coins != 70; }, "the grant"));
+    ASSERT_TRUE(s.StepUntil(
+        10, [&] { return record().coins != 70; }, "the grant"));
     EXPECT_EQ(record().coins, 1120);
     EXPECT_EQ(Balance(), "160");
     EXPECT_FALSE(s.Shown("PurchaseSheet"));
@@ -53,7 +57,8 @@ TEST_F(CoinStore, EachBundleGrantsItsOwnAmount) {
         s.Click(button);
         s.Click("StoreConfirm");
         expected += 3 * amount;
-        ASSERT_TRUE(s.StepUntil(10, [&] { return record().coins == expected; }, button));
+        ASSERT_TRUE(s.StepUntil(
+            10, [&] { return record().coins == expected; }, button));
     }
     EXPECT_EQ(Balance(), "700");
 }
@@ -111,8 +116,7 @@ TEST_F(CoinStore, EveryFailureIsLoggedWordForWordAndChangesNothing) {
              m.Buy150();
          },
          "OnPurchaseFailed: FAIL. Product: 'coins_150', PurchaseFailureReason: ExistingPurchasePending"},
-        {"a product the store does not have",
-         [](ServiceScene&, MarketIAP& m) { m.BuyProductID("999c"); },
+        {"a product the store does not have", [](ServiceScene&, MarketIAP& m) { m.BuyProductID("999c"); },
          "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"},
     };
     for (const Failure& f : failures) {
@@ -120,7 +124,8 @@ TEST_F(CoinStore, EveryFailureIsLoggedWordForWordAndChangesNothing) {
         ServiceScene h;
         h.prefs.SetString("data", RecordText(70, 7));
         h.LoadMenu();
-        ASSERT_TRUE(h.StepUntil(30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store"));
+        ASSERT_TRUE(h.StepUntil(
+            30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store"));
         const size_t mark = h.log.Mark();
         f.act(h, *h.world.FindObjectOfType<MarketIAP>());
         h.Step(10);
@@ -131,8 +136,9 @@ TEST_F(CoinStore, EveryFailureIsLoggedWordForWordAndChangesNothing) {
 }
 
 TEST_F(CoinStore, AFailedInitialisationIsLoggedWithTheReasonAndLeavesTheStoreClosed) {
-    for (auto reason : {InitializationFailureReason::PurchasingUnavailable, InitializationFailureReason::NoProductsAvailable,
-                        InitializationFailureReason::AppNotKnown}) {
+    for (auto reason :
+         {InitializationFailureReason::PurchasingUnavailable,
+          InitializationFailureReason::NoProductsAvailable, InitializationFailureReason::AppNotKnown}) {
         ServiceScene h;
         StoreSettings st;
         st.initFailure = reason;
@@ -140,7 +146,8 @@ TEST_F(CoinStore, AFailedInitialisationIsLoggedWithTheReasonAndLeavesTheStoreClo
         h.prefs.SetString("data", RecordText(70, 7));
         h.LoadMenu();
         h.Step(10);
-        EXPECT_TRUE(h.log.LoggedSince(0, std::string("OnInitializeFailed InitializationFailureReason:") + ToString(reason)));
+        EXPECT_TRUE(h.log.LoggedSince(
+            0, std::string("OnInitializeFailed InitializationFailureReason:") + ToString(reason)));
         EXPECT_FALSE(h.world.FindObjectOfType<MarketIAP>()->IsInitialized());
         const size_t mark = h.log.Mark();
         h.world.FindObjectOfType<MarketIAP>()->Buy50();
@@ -157,7 +164,8 @@ TEST_F(CoinStore, APaidPurchaseTheGameNeverHeardOfIsGrantedOnceAtTheNextStart) {
         st.holdPaid = true;  // the game dies before the store tells it
         first.purchases.Configure(st);
         first.LoadMenu();
-        ASSERT_TRUE(first.StepUntil(30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store"));
+        ASSERT_TRUE(first.StepUntil(
+            30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store"));
         first.world.FindObjectOfType<MarketIAP>()->Buy150();
         first.Step();
         first.Click("StoreConfirm");

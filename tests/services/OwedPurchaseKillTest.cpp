@@ -1,15 +1,15 @@
 // A purchase paid but not yet taken by the game survives the game being killed, and is granted
 // exactly once at the next start: the game itself, on a data folder of its own.
 #include <gtest/gtest.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/types.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_F(OwedPurchase, SurvivesAKillAndIsGrantedOnceAtTheNextStart) {
         ::dup2(out[1], 1);
         ::close(out[0]);
         if (FILE* quiet = std::fopen("/dev/null", "w")) ::dup2(::fileno(quiet), 2);
-        ::execl(DL_GAME_BINARY, DL_GAME_BINARY, "--headless", "--seed", "3", "--data-dir", dir.c_str(), "--script",
-                buy.c_str(), static_cast<char*>(nullptr));
+        ::execl(DL_GAME_BINARY, DL_GAME_BINARY, "--headless", "--seed", "3", "--data-dir", dir.c_str(),
+                "--script", buy.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(out[1]);

@@ -45,7 +45,8 @@ public:
     void Click(const std::string& name) {
         const UIRect* rect = nullptr;
         for (const auto& o : world.objects())
-            if (o->name == name && o->activeInHierarchy() && o->GetComponent<UIButton>()) rect = o->GetComponent<UIRect>();
+            if (o->name == name && o->activeInHierarchy() && o->GetComponent<UIButton>())
+                rect = o->GetComponent<UIRect>();
         ASSERT_NE(rect, nullptr) << "no shown button " << name;
         const UIRectF r = world.ui().RectOf(*rect);
         const Vector2 px = world.ui().ToPixels({r.x + r.w / 2, r.y + r.h / 2}, kScreenW, kScreenH);
