@@ -30,12 +30,8 @@ class ServiceScene : public SceneHarness {
 public:
     static constexpr int kScreenW = 1080, kScreenH = 1920;
 
-    ServiceScene() : ServiceScene(prefs) {}
-    explicit ServiceScene(IPreferences& store) : SceneHarness(store) {
-        world.input().SetScreen(kScreenW, kScreenH);
-        // The coin store's connection is class-wide; each test starts without one.
-        MarketIAP::Forget();
-    }
+    ServiceScene() { SetUp(); }
+    explicit ServiceScene(IPreferences& store) : SceneHarness(store) { SetUp(); }
     ~ServiceScene() { MarketIAP::Forget(); }
 
     void LoadRun() { LoadScene(content::BuildRunScene, content::kRunScene, "Game"); }
@@ -54,6 +50,13 @@ public:
         Release(px.x, px.y);
     }
     bool Shown(const std::string& name) const { return world.Find(name) != nullptr; }
+
+private:
+    void SetUp() {
+        world.input().SetScreen(kScreenW, kScreenH);
+        // The coin store's connection is class-wide; each test starts without one.
+        MarketIAP::Forget();
+    }
 };
 
 }  // namespace dl::testing
