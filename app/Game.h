@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "platform/local/LocalAdService.h"
 #include "platform/local/LocalReviewService.h"
+#include "platform/local/LocalStore.h"
 #include "platform/local/MainThreadDispatcher.h"
 
 namespace dl {
@@ -14,17 +15,25 @@ namespace dl {
 class Game {
 public:
     explicit Game(IPreferences& prefs);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     World& world() { return world_; }
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
     LocalReviewService& review() { return review_; }
     LocalAdService& ads() { return ads_; }
+    LocalStore& store() { return store_; }
     // Loads the menu scene; the first frame follows with the next Step.
     void Boot();
 
 private:
     MainThreadDispatcher dispatcher_;
     LocalReviewService review_{dispatcher_};
-    LocalAdService ads_;
+    // Before the world, whose components still talk to them while it goes. The network reads the
+    // world's clock only inside a frame.
+    LocalAdService ads_{dispatcher_, [this] { return world_.time().realtimeSinceStartup; }};
+    LocalStore store_;
     World world_;
 };
 

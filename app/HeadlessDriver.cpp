@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/GameAudio.h"
 #include "app/Options.h"
+#include "app/ServiceOptions.h"
 #include "app/StateDump.h"
 #include "engine/GameObject.h"
 #include "engine/UI.h"
@@ -170,6 +171,10 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
             break;
         case K::Screen:
             in.SetScreen(c.width, c.height);
+            break;
+        case K::Ads:
+        case K::Store:
+            ApplyServiceCommand(game_, c);
             break;
     }
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app/ServiceOptions.h"
+
 namespace dl {
 
 const char* UsageText() {
@@ -24,6 +26,11 @@ const char* UsageText() {
            "  --bench-frames N    time N rendered frames and print the figures\n"
            "  --record-audio FILE write the sound of the run to FILE (WAV), in step with its frames\n"
            "  --mute              open no sound device\n"
+           "  --ads MODE          the built-in ad network: on, never (loads), fail-show, off\n"
+           "  --ad-delay SECONDS  seconds until an ad is loaded (default 2)\n"
+           "  --store-init-fail REASON      the built-in store's start-up fails with REASON\n"
+           "  --store-purchase-fail REASON  every confirmed purchase fails with REASON\n"
+           "  --store-hold        paid purchases are owed until the next start\n"
            "  --help              this text\n";
 }
 
@@ -106,6 +113,29 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--size needs a width and height from 64 to 16384");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (a == "--ads") {
+            const std::string& v = value(a);
+            o.adMode = AdModeFromName(v);
+            if (!o.adMode)
+                throw std::invalid_argument("--ads needs one of: " + std::string(kAdModeNames) + "; not '" + v + "'");
+        } else if (a == "--ad-delay") {
+            const std::string& v = value(a);
+            o.adDelay = AdDelayFromText(v);
+            if (!o.adDelay) throw std::invalid_argument("--ad-delay needs seconds from 0 to 3600, not '" + v + "'");
+        } else if (a == "--store-init-fail") {
+            const std::string& v = value(a);
+            o.storeInitFailure = InitFailureFromName(v);
+            if (!o.storeInitFailure)
+                throw std::invalid_argument("--store-init-fail needs one of: " + std::string(kInitFailureNames) +
+                                            "; not '" + v + "'");
+        } else if (a == "--store-purchase-fail") {
+            const std::string& v = value(a);
+            o.storePurchaseFailure = PurchaseFailureFromName(v);
+            if (!o.storePurchaseFailure)
+                throw std::invalid_argument("--store-purchase-fail needs one of: " +
+                                            std::string(kPurchaseFailureNames) + "; not '" + v + "'");
+        } else if (a == "--store-hold") {
+            o.storeHold = true;
         } else
             throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/PurchaseService.h"
+#include "platform/local/LocalAdService.h"
+
 namespace dl {
 
 struct Options {
@@ -25,6 +28,13 @@ struct Options {
     std::string recordAudio;               // write the mix to this WAV file instead of playing it
     bool mute = false;                     // open no sound device
     std::vector<std::string> saveCommand;  // "save show|decode|encode|recover"
+
+    // The built-in ad network and store; unset keeps their ordinary behaviour.
+    std::optional<AdNetworkMode> adMode;
+    std::optional<double> adDelay;  // seconds until an ad is loaded
+    std::optional<InitializationFailureReason> storeInitFailure;
+    std::optional<PurchaseFailureReason> storePurchaseFailure;
+    bool storeHold = false;  // paid purchases wait for the next start
 };
 
 // Throws std::invalid_argument with a message fit for the user.

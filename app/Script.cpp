@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+#include "app/ServiceOptions.h"
+
 namespace dl {
 
 ScriptError::ScriptError(int line, const std::string& message)
@@ -160,6 +162,30 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         c.kind = K::Screen;
         c.width = p.ScreenSize("a width and a height in pixels");
         c.height = p.ScreenSize("a width and a height in pixels");
+    } else if (word == "ads") {
+        c.kind = K::Ads;
+        c.setting = p.Word("a mode or delay SECONDS");
+        if (c.setting == "delay") {
+            c.value = p.Word("seconds after delay");
+            if (!AdDelayFromText(c.value)) p.Fail("ads delay needs seconds from 0 to 3600, not " + Quoted(c.value));
+        } else if (!AdModeFromName(c.setting)) {
+            p.Fail("ads needs one of: " + std::string(kAdModeNames) + " delay; not " + Quoted(c.setting));
+        }
+    } else if (word == "store") {
+        c.kind = K::Store;
+        c.setting = p.Word("ok, hold, init-fail REASON or purchase-fail REASON");
+        if (c.setting == "init-fail") {
+            c.value = p.Word("a reason after init-fail");
+            if (!InitFailureFromName(c.value))
+                p.Fail("store init-fail needs one of: " + std::string(kInitFailureNames) + "; not " + Quoted(c.value));
+        } else if (c.setting == "purchase-fail") {
+            c.value = p.Word("a reason after purchase-fail");
+            if (!PurchaseFailureFromName(c.value))
+                p.Fail("store purchase-fail needs one of: " + std::string(kPurchaseFailureNames) + "; not " +
+                       Quoted(c.value));
+        } else if (c.setting != "ok" && c.setting != "hold") {
+            p.Fail("store needs ok, hold, init-fail or purchase-fail, not " + Quoted(c.setting));
+        }
     } else {
         p.Fail("unknown command " + Quoted(word));
     }

@@ -11,7 +11,7 @@
 namespace dl {
 
 struct ScriptCommand {
-    enum class Kind { Seed, Frames, Press, Move, Release, Swipe, Key, Click, Pref, Dump, Screen };
+    enum class Kind { Seed, Frames, Press, Move, Release, Swipe, Key, Click, Pref, Dump, Screen, Ads, Store };
     Kind kind = Kind::Dump;
     int line = 0;         // 1-based, in the script text
     uint64_t seed = 0;    // seed
@@ -24,6 +24,8 @@ struct ScriptCommand {
     int prefInt = 0;
     std::string prefText;
     int width = 0, height = 0;  // screen
+    // ads, store: the setting ("on", "delay", "init-fail", "hold", ...) and its value, if any
+    std::string setting, value;
 };
 
 // A command that cannot be read, or that fails when it runs; what() names the line.

@@ -11,6 +11,8 @@
 #include "engine/World.h"
 #include "meta/MenuScroll.h"
 #include "meta/PackScript.h"
+#include "platform/local/LocalAdService.h"
+#include "platform/local/LocalStore.h"
 #include "run/SwipeController.h"
 #include "track/IGenerator.h"
 
@@ -262,6 +264,94 @@ void Sound(std::string& out, World& world) {
     out += "]}";
 }
 
+// --- the built-in ad network and store
+
+const char* AdModeName(AdNetworkMode m) {
+    switch (m) {
+        case AdNetworkMode::Normal: return "on";
+        case AdNetworkMode::NeverLoads: return "never";
+        case AdNetworkMode::FailsToShow: return "fail-show";
+        case AdNetworkMode::Off: return "off";
+    }
+    return "on";
+}
+
+const char* AdSlot(bool loaded, bool loading, bool showing) {
+    return showing ? "showing" : loaded ? "loaded" : loading ? "loading" : "none";
+}
+
+void Ads(std::string& out, IAdService* service) {
+    auto* network = dynamic_cast<LocalAdService*>(service);
+    if (!network) {
+        out += "null";
+        return;
+    }
+    const LocalAdService::State st = network->state();
+    out += '{';
+    Field(out, "mode");
+    out += json::Quote(AdModeName(network->settings().mode));
+    out += ',';
+    Field(out, "initialised");
+    out += st.initialised ? "true" : "false";
+    out += ',';
+    Field(out, "rewardedVideo");
+    out += json::Quote(
+        AdSlot(st.rewardedLoaded, st.rewardedLoading, st.showing.adType == AdType::RewardedVideo));
+    out += ',';
+    Field(out, "interstitial");
+    out += json::Quote(
+        AdSlot(st.interstitialLoaded, st.interstitialLoading, st.showing.adType == AdType::Interstitial));
+    out += ',';
+    Field(out, "showing");
+    if (st.showing.adType == 0) {
+        out += "null";
+    } else {
+        out += '{';
+        Field(out, "type");
+        out += json::Quote(st.showing.adType == AdType::RewardedVideo ? "RewardedVideo" : "Interstitial");
+        out += ',';
+        Field(out, "secondsLeft");
+        out += Num(st.showing.secondsLeft);
+        out += ',';
+        Field(out, "closable");
+        out += st.showing.closable ? "true" : "false";
+        out += '}';
+    }
+    out += '}';
+}
+
+void Store(std::string& out, IPurchaseService* service) {
+    auto* store = dynamic_cast<LocalStore*>(service);
+    if (!store) {
+        out += "null";
+        return;
+    }
+    out += '{';
+    Field(out, "initialised");
+    out += store->initialised() ? "true" : "false";
+    out += ',';
+    Field(out, "sheet");
+    const Product* offered = store->offered();
+    out += offered ? json::Quote(offered->definition.id) : "null";
+    out += ',';
+    Field(out, "pending");
+    out += '[';
+    bool first = true;
+    for (const auto& [n, id] : store->Pending()) {
+        if (!first) out += ',';
+        first = false;
+        out += '{';
+        Field(out, "transaction");
+        out += Num(n);
+        out += ',';
+        Field(out, "product");
+        out += json::Quote(id);
+        out += '}';
+    }
+    out += ']';
+    out += '}';
+}
+
 // The carousel's centred card and, while the pack screen shows, what it drew.
 void Shop(std::string& out, World& world) {
     const MenuScroll* scroll = nullptr;
@@ -335,6 +425,12 @@ std::string DumpState(World& world, long long frame) {
     out += ',';
     Field(out, "shop");
     Shop(out, world);
+    out += ',';
+    Field(out, "ads");
+    Ads(out, world.services().ads);
+    out += ',';
+    Field(out, "store");
+    Store(out, world.services().purchases);
 
     // World objects first, then the UI: its texts by name and the elements that are showing.
     out += ',';

@@ -8,6 +8,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
+#include "app/ServiceOptions.h"
 #include "engine/Preferences.h"
 #include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
 
     Game game(*prefs);
     if (sql) ReportToGame(*sql, game);
+    ApplyServiceOptions(game, opt);
     int code;
 #ifdef DL_WITH_WINDOW
     code = opt.headless ? RunHeadless(game, opt, std::cout, std::cerr) : RunWindow(game, opt);

@@ -1,3 +1,4 @@
+#include "content/CoinBundles.h"
 #include "content/Hud.h"
 
 #include "content/Palette.h"
@@ -196,7 +197,7 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     Text(notice, "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0}, {1000, 60}, 30, pal::kUiText);
     notice.AddComponent<SaveNotice>();
     // The result screen's shop, over the whole HUD but its top band.
-    BuildShop(world, menu, runner.transform());
+    AddCoinBundles(world, *BuildShop(world, menu, runner.transform()).bundles);
     return h;
 }
 

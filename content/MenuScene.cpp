@@ -1,10 +1,12 @@
 #include "content/MenuScene.h"
 
 #include "content/Clips.h"
+#include "content/CoinBundles.h"
 #include "content/ColourGrades.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/SaveStore.h"
+#include "content/ServiceScreens.h"
 #include "content/Shapes.h"
 #include "content/SoundSettings.h"
 #include "content/ShopScreen.h"
@@ -81,7 +83,7 @@ void BuildMenuScene(World& world) {
     Button(canvas, "Shop", "Shop", {0.5f, 0.5f}, {0, -470}, {620, 150}, pal::kUiButtonQuiet,
            [menu] { menu->Shop(true); });
 
-    BuildShop(world, *menu, cam.transform());
+    AddCoinBundles(world, *BuildShop(world, *menu, cam.transform()).bundles);
     // Over the shop, which leaves the top band free for it.
     GameObject& top = Canvas(world, "TopBar");
     Image(top, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
@@ -97,6 +99,7 @@ void BuildMenuScene(World& world) {
     GameObject& notice = Image(canvas, "SaveNotice", {0.5f, 0}, {0, 50}, {1020, 70}, pal::kUiPlate);
     Text(notice, "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0}, {1000, 60}, 30, pal::kUiText);
     notice.AddComponent<SaveNotice>();
+    AddServiceScreens(world);
 }
 
 }  // namespace dl::content

@@ -83,6 +83,12 @@ constexpr Color kUiSilver{0.7529412f, 0.7529412f, 0.7529412f, 1};
 constexpr Color kUiGold{1, 0.8431373f, 0, 1};
 constexpr Color kUiEnding{0.96f, 0.95f, 0.93f, 1};
 constexpr Color kUiEndingText{0.1f, 0.08f, 0.08f, 1};
+// The ad network's full-screen advert and the store's purchase sheet.
+constexpr Color kAdBackground{0.02f, 0.015f, 0.03f, 1};
+constexpr Color kSheetPage{0.1f, 0.08f, 0.09f, 1};
+constexpr Color kSheet{0.93f, 0.92f, 0.9f, 1};
+constexpr Color kSheetText{0.08f, 0.08f, 0.1f, 1};
+constexpr Color kSheetButton{0.1f, 0.45f, 0.2f, 1};
 constexpr Color kMenuBackground{0.03f, 0.02f, 0.03f, 1};
 
 }  // namespace dl::palette

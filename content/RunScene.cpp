@@ -9,6 +9,7 @@
 #include "content/Pickups.h"
 #include "content/SaveStore.h"
 #include "content/SoundSettings.h"
+#include "content/ServiceScreens.h"
 #include "content/Track.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Animator.h"
@@ -25,6 +26,7 @@
 #include "run/SwipeController.h"
 #include "run/TileGenerator.h"
 #include "run/ViewFit.h"
+#include "services/AdsService.h"
 #include "tasks/EnemyGenerator.h"
 #include "track/PoolManager.h"
 
@@ -157,7 +159,13 @@ RunScene BuildRunScene(World& world) {
     auto* menu = world.CreateObject("MenuScript").AddComponent<MenuScript>();
     menu->clips = clips::MenuClips();
 
+    auto* ads = world.CreateObject("AdsService").AddComponent<AdsService>();
+
     RunHud hud = BuildRunHud(world, *rig.runner, *menu);
+    // The result screen's way on: the continue offer plays a rewarded video, a restart goes
+    // through an interstitial on every second run.
+    hud.contin[1]->GetComponent<UIButton>()->onClick = [ads] { ads->showRewardedVideo(); };
+    hud.restart->GetComponent<UIButton>()->onClick = [ads] { ads->showInterstitial(); };
     menu->loading = hud.loading;
     menu->coinCount = hud.coins;
 
@@ -188,7 +196,8 @@ RunScene BuildRunScene(World& world) {
     board->finished = hud.finished;
     board->readouts = hud.readouts;
     r.result = board;
-    return {rig.root, rig.runner, rig.banner, &filter, &pool, &spawner, track, menu, hud};
+    AddServiceScreens(world);
+    return {rig.root, rig.runner, rig.banner, &filter, &pool, &spawner, track, menu, hud, ads};
 }
 
 }  // namespace dl::content

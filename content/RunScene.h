@@ -5,6 +5,7 @@
 
 namespace dl {
 
+class AdsService;
 class EnemyGenerator;
 class GameObject;
 class MenuScript;
@@ -29,6 +30,7 @@ struct RunScene {
     TileGenerator* track = nullptr;
     MenuScript* menu = nullptr;
     RunHud hud;
+    AdsService* ads = nullptr;
 };
 
 RunScene BuildRunScene(World& world);

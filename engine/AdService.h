@@ -60,4 +60,22 @@ public:
     virtual bool show(int adTypes) = 0;
 };
 
+// What an ad network has on screen, for the game's overlay to draw; the network owns the ad and
+// its clock, the overlay draws it and passes the player's taps back.
+struct AdShowing {
+    int adType = 0;          // 0 while nothing shows
+    double secondsLeft = 0;  // to the reward (rewarded video) or until it can be closed
+    bool closable = false;
+    int creative = 0;  // which house advert, for the overlay to pick a picture
+};
+
+class IAdScreen {
+public:
+    virtual ~IAdScreen() = default;
+    virtual AdShowing showing() = 0;
+    // The player's close button; a rewarded video closed before its end brings no reward.
+    virtual void closeAd() = 0;
+    virtual void clickAd() = 0;
+};
+
 }  // namespace dl

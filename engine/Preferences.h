@@ -18,6 +18,9 @@ public:
     // False when some change did not reach storage; it stays pending for the next Save. Not virtual
     // itself: g++ does not warn about a dropped result of a virtual call.
     [[nodiscard]] bool Save() { return WriteThrough(); }
+    // Waits until what Save handed over is on disk, for the few writes that must outlive a crash
+    // before anything else happens (a paid purchase); true when it got there.
+    [[nodiscard]] virtual bool Flush() { return true; }
     // Every key with its value, ints and texts apart; for the state dump and the save tool.
     struct Entry {
         bool isInt = true;

@@ -30,8 +30,15 @@ struct ProductDefinition {
     ProductType type = ProductType::Consumable;
 };
 
+// The store's listing of a product: what the player reads on the purchase sheet.
+struct ProductMetadata {
+    std::string localizedTitle;
+    std::string localizedPriceString;
+};
+
 struct Product {
     ProductDefinition definition;
+    ProductMetadata metadata;
     bool availableToPurchase = false;
 };
 
@@ -74,6 +81,19 @@ class IPurchaseService {
 public:
     virtual ~IPurchaseService() = default;
     virtual void Initialize(IStoreListener* listener, const ConfigurationBuilder& config) = 0;
+    // Points the notifications at another listener, or at none: a paid purchase then waits in the
+    // store until a listener takes it.
+    virtual void Listen(IStoreListener* listener) = 0;
+};
+
+// A store that asks the player on a sheet of its own: the game draws it and passes the answer on.
+class IPurchaseSheet {
+public:
+    virtual ~IPurchaseSheet() = default;
+    // Null while no purchase waits for the player.
+    virtual const Product* offered() const = 0;
+    virtual void Confirm() = 0;
+    virtual void Cancel() = 0;
 };
 
 }  // namespace dl

@@ -1,36 +1,148 @@
 #pragma once
-// The built-in ad network. For now it never has an ad to show; it only keeps what it was told.
+// The built-in ad network: house adverts for the game, loaded and shown as a real network does.
+// Its work runs on a thread of its own and every listener is called there. Its clock is the
+// game's real clock, handed over once a frame through the dispatcher's hook; when something is
+// due the main thread waits until the network has delivered it, so a replayed run sees every
+// notification in the same frame.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/AdService.h"
 
 namespace dl {
 
-class LocalAdService : public IAdService {
+class MainThreadDispatcher;
+
+enum class AdNetworkMode {
+    Normal,       // ads load after the delay
+    NeverLoads,   // every load fails
+    FailsToShow,  // ads load, but showing one fails
+    Off,          // the network answers nothing and tells nothing
+};
+
+struct AdNetworkSettings {
+    AdNetworkMode mode = AdNetworkMode::Normal;
+    double loadDelay = 2;            // seconds from a cache request to a loaded ad
+    double retryDelay = 5;           // after a failed load, before automatic caching tries again
+    double rewardedSeconds = 5;      // length of a rewarded video
+    double interstitialSeconds = 3;  // until an interstitial can be closed
+};
+
+// A 48-character lowercase hexadecimal text, as every application key is.
+bool IsAdAppKey(const std::string& key);
+
+class LocalAdService : public IAdService, public IAdScreen {
 public:
-    void setTesting(bool on) override { testing = on; }
-    void setAutoCache(int, bool) override {}
-    void setChildDirectedTreatment(bool) override {}
+    using Clock = std::function<double()>;
+    // Hooks itself into the dispatcher's per-frame call; the clock is read there.
+    LocalAdService(MainThreadDispatcher& dispatcher, Clock clock);
+    ~LocalAdService() override;
+    LocalAdService(const LocalAdService&) = delete;
+    LocalAdService& operator=(const LocalAdService&) = delete;
+
+    void setTesting(bool on) override;
+    void setAutoCache(int adTypes, bool on) override;
+    void setChildDirectedTreatment(bool on) override;
     void disableLocationPermissionCheck() override {}
     void disableWriteExternalStoragePermissionCheck() override {}
-    void requestPermissions(IPermissionListener*) override {}
-    void cache(int adTypes) override { cached |= adTypes; }
-    void setRewardedVideoCallbacks(IRewardedVideoListener* l) override { rewarded = l; }
-    void setInterstitialCallbacks(IInterstitialListener* l) override { interstitial = l; }
-    void muteVideosIfCallsMuted(bool) override {}
-    void initialize(const std::string& appKey, int, bool) override {
-        key = appKey;
-        initialised = true;
-    }
-    bool isLoaded(int adTypes) override { return (loaded & adTypes) == adTypes && adTypes != 0; }
-    bool show(int) override { return false; }
+    // With both checks off there is nothing to ask: the answers come at once.
+    void requestPermissions(IPermissionListener* listener) override;
+    void cache(int adTypes) override;
+    void setRewardedVideoCallbacks(IRewardedVideoListener* listener) override;
+    void setInterstitialCallbacks(IInterstitialListener* listener) override;
+    void muteVideosIfCallsMuted(bool on) override;
+    void initialize(const std::string& appKey, int adTypes, bool consent) override;
+    bool isLoaded(int adTypes) override;
+    bool show(int adTypes) override;
 
-    bool testing = false, initialised = false;
-    int cached = 0;
-    int loaded = 0;  // ad types that are ready to show
-    std::string key;
-    IRewardedVideoListener* rewarded = nullptr;
-    IInterstitialListener* interstitial = nullptr;
+    AdShowing showing() override;
+    void closeAd() override;
+    void clickAd() override;
+
+    // Main thread. Takes effect from the next load or show.
+    void Configure(const AdNetworkSettings& s);
+    AdNetworkSettings settings();
+    // Main thread, once a frame. Free running (tests of the threads): hand over the time, never wait.
+    void Advance(double now);
+    void SetFreeRunning(bool on);
+
+    // Tests: ads of these types are loaded at once, as if cached long ago.
+    void Preload(int adTypes);
+
+    struct State {
+        bool initialised = false;
+        bool rewardedLoaded = false, interstitialLoaded = false;
+        bool rewardedLoading = false, interstitialLoading = false;
+        AdShowing showing;
+        long long delivered = 0;  // notifications told to listeners so far
+    };
+    State state();
+    std::thread::id threadId() const { return thread_.get_id(); }
+
+private:
+    enum class Slot { Empty, Loading, Loaded, Showing };
+    struct Kind {
+        Slot slot = Slot::Empty;
+        double due = 0;
+        bool autoCache = true;
+        bool wanted = false;  // asked for before initialisation
+    };
+    enum class Note {
+        RewardedLoaded,
+        RewardedFailedToLoad,
+        RewardedShowFailed,
+        RewardedShown,
+        RewardedFinished,
+        RewardedClosed,
+        RewardedClicked,
+        InterstitialLoaded,
+        InterstitialFailedToLoad,
+        InterstitialShowFailed,
+        InterstitialShown,
+        InterstitialClosed,
+        InterstitialClicked
+    };
+    struct Event {
+        Note note;
+        bool flag = false;
+    };
+    enum class Command { Close, Click };
+
+    void Loop();
+    // With mu_ held: the work of one tick, its notifications into out.
+    void Work(std::vector<Event>& out);
+    void StartLoad(Kind& k, double now);
+    bool Due() const;
+    void Deliver(const Event& e);
+    Kind& KindOf(int adType) { return adType == AdType::RewardedVideo ? rewarded_ : interstitial_; }
+
+    std::mutex mu_;  // everything below up to deliverMu_
+    std::condition_variable wake_, done_;
+    AdNetworkSettings settings_;
+    Kind rewarded_, interstitial_;
+    AdShowing showing_;
+    double showEnd_ = 0;
+    bool endHandled_ = false;  // the showing ad's countdown has run out and been acted on
+    int nextCreative_ = 0;
+    bool initialised_ = false, testing_ = false, childDirected_ = false, muteWithCalls_ = false;
+    std::string appKey_;
+    double now_ = 0;
+    std::vector<Command> commands_;
+    std::vector<Event> outbox_;  // notifications made on the main thread (show), sent by the thread
+    std::vector<Event> batch_;   // the thread's own: what it tells in one tick
+    long long ticks_ = 0, ticksDone_ = 0, delivered_ = 0;
+    bool freeRunning_ = false;
+    bool stop_ = false;
+
+    std::mutex deliverMu_;  // the listeners; held while they are told
+    IRewardedVideoListener* rewardedListener_ = nullptr;
+    IInterstitialListener* interstitialListener_ = nullptr;
+
+    std::thread thread_;
 };
 
 }  // namespace dl

@@ -8,6 +8,7 @@ void MainThreadDispatcher::Enqueue(std::shared_ptr<const std::function<void()>> 
 }
 
 void MainThreadDispatcher::RunPending() {
+    for (auto& hook : hooks_) hook();
     {
         std::lock_guard<std::mutex> lock(mu_);
         if (queue_.empty()) return;

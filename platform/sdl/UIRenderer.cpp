@@ -160,8 +160,18 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
     glScissor(static_cast<GLint>(std::floor(refTL.x)), static_cast<GLint>(std::floor(height - refBR.y)),
               static_cast<GLsizei>(std::ceil(refBR.x - refTL.x)),
               static_cast<GLsizei>(std::ceil(refBR.y - refTL.y)));
+    bool clipped = true;
 
     for (const auto& item : items.ui()) {
+        // Full-window covers reach past the layout: no clip while they draw.
+        if (item.rect->fillWindow == clipped) {
+            Flush(proj);
+            clipped = !clipped;
+            if (clipped)
+                glEnable(GL_SCISSOR_TEST);
+            else
+                glDisable(GL_SCISSOR_TEST);
+        }
         const UIRectF r = ui.RectOf(*item.rect);
         // Pixels run down from the top: the reference rectangle's top edge is its y + h.
         Vector2 tl = ui.ToPixels({r.x, r.y + r.h}, width, height);

@@ -68,7 +68,7 @@ public:
     void SetCommitHandler(std::function<void(uint64_t)> handler);
     // Blocks until everything saved so far is on disk, retrying once what had failed; false if some
     // of it is not. The quit path calls it.
-    [[nodiscard]] bool Flush();
+    [[nodiscard]] bool Flush() override;
     // Why the last commit failed; empty once one succeeds.
     std::string lastError() const;
     // Changes not known to be on disk: not yet saved, or saved and waiting for the storage thread.

@@ -118,9 +118,9 @@ TEST_P(GoldenRun, FinalStateHashesToTheCheckedInValueUpdateItWhenPlayChangesOnPu
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun,
-                         ::testing::Values(Golden{1, 0xc170dbcf0ec7edbfull},
-                                           Golden{4242, 0xb561627aec8b3357ull},
-                                           Golden{9000000000000000000ull, 0x7ec22b70a874d802ull}),
+                         ::testing::Values(Golden{1, 0x5dc826cb26ca3615ull},
+                                           Golden{4242, 0x23f38cb93be27b9full},
+                                           Golden{9000000000000000000ull, 0x51ecbeaa28d0f337ull}),
                          [](const ::testing::TestParamInfo<Golden>& i) {
                              return "Seed" + std::to_string(i.param.seed);
                          });

@@ -115,7 +115,11 @@ public:
         prefs.SetInt("played", o.played);
         prefs.SetInt("best", o.best);
         if (o.data) prefs.SetString("data", *o.data);
-        if (o.videoReady) ads.loaded = AdType::RewardedVideo;
+        // A video is ready from the start, or never: the network's own loading stays out of the way.
+        if (o.videoReady)
+            ads.Preload(AdType::RewardedVideo);
+        else
+            ads.Configure({AdNetworkMode::NeverLoads});
         LoadScene([this, change = o.beforeSetUp](World& w) {
             Build(w);
             if (change) change(*this);

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "platform/local/LocalAdService.h"
 #include "platform/local/LocalReviewService.h"
+#include "platform/local/LocalStore.h"
 #include "platform/local/MainThreadDispatcher.h"
 #include "tests/support/LogCheck.h"
 
@@ -29,18 +30,21 @@ public:
     MemoryPreferences prefs;
     MainThreadDispatcher dispatcher;
     LocalReviewService review{dispatcher};
-    LocalAdService ads;
+    // The network's clock is the world's, read only inside a frame.
+    LocalAdService ads{dispatcher, [this] { return world.time().realtimeSinceStartup; }};
+    LocalStore purchases;
     World world;
 
     SceneHarness() : SceneHarness(prefs) {}
     // A world on preferences of the test's own, such as a store that fails on purpose.
-    explicit SceneHarness(IPreferences& store) : world(store) {
+    explicit SceneHarness(IPreferences& store) : purchases(dispatcher, store), world(store) {
         // Tests replay: a fixed seed, as --seed gives a player's run.
         world.random().Seed(kSeed);
         Services& s = world.services();
         s.dispatcher = &dispatcher;
         s.review = &review;
         s.ads = &ads;
+        s.purchases = &purchases;
     }
     SceneHarness(int screenWidth, int screenHeight) : SceneHarness() {
         world.input().SetScreen(screenWidth, screenHeight);

@@ -1,0 +1,110 @@
+#include "services/MarketIAP.h"
+
+#include <cstdint>
+
+#include "engine/World.h"
+#include "meta/SaveLoad.h"
+
+namespace dl {
+
+IStoreController* MarketIAP::m_StoreController = nullptr;
+IExtensionProvider* MarketIAP::m_StoreExtensionProvider = nullptr;
+const std::string MarketIAP::c50 = "50c";
+const std::string MarketIAP::c150 = "150c";
+const std::string MarketIAP::c500 = "500c";
+
+void MarketIAP::Forget() {
+    m_StoreController = nullptr;
+    m_StoreExtensionProvider = nullptr;
+}
+
+void MarketIAP::Start() {
+    if (!m_StoreController) {
+        InitializePurchasing();
+    } else if (IPurchaseService* service = world().services().purchases) {
+        // The connection outlives the copy that made it: this copy now takes its answers.
+        service->Listen(this);
+    }
+}
+
+void MarketIAP::OnDestroy() {
+    // A purchase answered after this copy is gone waits in the store for the next listener.
+    if (IPurchaseService* service = world().services().purchases) service->Listen(nullptr);
+}
+
+void MarketIAP::Buy50() {
+    BuyProductID(c50);
+}
+void MarketIAP::Buy150() {
+    BuyProductID(c150);
+}
+void MarketIAP::Buy500() {
+    BuyProductID(c500);
+}
+
+void MarketIAP::InitializePurchasing() {
+    if (IsInitialized()) return;
+    IPurchaseService* service = world().services().purchases;
+    if (!service) return;  // a platform without a store: nothing to sell
+    ConfigurationBuilder builder;
+    builder.AddProduct(c50, ProductType::Consumable);
+    builder.AddProduct(c150, ProductType::Consumable);
+    builder.AddProduct(c500, ProductType::Consumable);
+    service->Initialize(this, builder);
+}
+
+bool MarketIAP::IsInitialized() const {
+    return m_StoreController != nullptr && m_StoreExtensionProvider != nullptr;
+}
+
+void MarketIAP::BuyProductID(const std::string& productId) {
+    if (!IsInitialized()) {
+        world().log().Info("BuyProductID FAIL. Not initialized.");
+        return;
+    }
+    const Product* product = m_StoreController->WithID(productId);
+    if (!product || !product->availableToPurchase) {
+        world().log().Info(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
+        return;
+    }
+    world().log().Info("Purchasing product asychronously: '" + product->definition.id + "'");
+    m_StoreController->InitiatePurchase(*product);
+}
+
+void MarketIAP::OnInitialized(IStoreController* controller, IExtensionProvider* extensions) {
+    world().log().Info("OnInitialized: PASS");
+    m_StoreController = controller;
+    m_StoreExtensionProvider = extensions;
+}
+
+void MarketIAP::OnInitializeFailed(InitializationFailureReason reason) {
+    world().log().Info(std::string("OnInitializeFailed InitializationFailureReason:") + ToString(reason));
+}
+
+PurchaseProcessingResult MarketIAP::ProcessPurchase(const PurchaseEventArgs& args) {
+    const std::string& id = args.purchasedProduct ? args.purchasedProduct->definition.id : std::string();
+    int amount = 0;
+    if (id == c50)
+        amount = 50;
+    else if (id == c150)
+        amount = 150;
+    else if (id == c500)
+        amount = 500;
+    if (amount != 0) {
+        SaveLoad& store = *SaveLoad::Instance;
+        // A balance that would leave the record's range is refused and logged by the store; the
+        // purchase is still acknowledged, as every other outcome is.
+        static_cast<void>(store.AddCoins(static_cast<int64_t>(store.gamedata->random) * amount));
+        store.Save();
+    }
+    return PurchaseProcessingResult::Complete;
+}
+
+void MarketIAP::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+    world().log().Info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
+                       "', PurchaseFailureReason: " + ToString(reason));
+}
+
+}  // namespace dl
