@@ -2,6 +2,7 @@
 
 #include "content/Clips.h"
 #include "content/ColourGrades.h"
+#include "content/HelpPage.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/SaveStore.h"
@@ -9,6 +10,7 @@
 #include "effects/ScreenFilter.h"
 #include "engine/Audio.h"
 #include "engine/Render.h"
+#include "engine/UIFocus.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
 
@@ -74,8 +76,19 @@ void BuildMenuScene(World& world) {
     Image(canvas, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
         "coin";
     menu->coinCount = &Text(canvas, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
-    Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton,
-           [menu] { menu->StartGame(); });
+    GameObject& start = Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton,
+                               [menu] { menu->StartGame(); });
+    GameObject& helpButton =
+        Button(canvas, "Help", "How to play", {0.5f, 0.5f}, {0, -460}, {620, 140}, pal::kUiButtonQuiet, {});
+    Button(canvas, "Quit", "Quit", {0.5f, 0.5f}, {0, -630}, {620, 140}, pal::kUiButtonQuiet,
+           [menu] { menu->ExitGame(); });
+    const HelpPage help = BuildHelpPage(canvas);
+    helpButton.GetComponent<UIButton>()->onClick = [page = help.page] { page->SetActive(true); };
+    // Keys and the pad: the menu opens on Start; Escape or B closes the help page.
+    auto* focus = canvas.AddComponent<UIFocus>();
+    focus->color = pal::kLamp;
+    focus->scopes.push_back({&canvas, &start, nullptr, {}});
+    focus->scopes.push_back({help.page, help.close, help.close, {}});
 
     GameObject& loading = Cover(canvas, "Loading", pal::kMenuBackground);
     Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);
