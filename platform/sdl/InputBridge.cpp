@@ -1,5 +1,8 @@
 #include "platform/sdl/InputBridge.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace dl::sdl {
 
 namespace {
@@ -38,7 +41,39 @@ Key KeyOf(SDL_Keycode k) {
     }
 }
 
+Key PadKeyOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::PadRight;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::PadStart;
+        default:
+            return Key::None;
+    }
+}
+
 }  // namespace
+
+InputBridge::InputBridge(World& world) : world_(world) {
+    // Pads plugged in already arrive as device-added events, as later ones do. A machine without
+    // a controller subsystem still plays with keys and pointer.
+    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+InputBridge::~InputBridge() {
+    for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
     switch (e.type) {
@@ -88,6 +123,19 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
             if (k != Key::None) world_.input().KeyUp(k);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            PadAdded(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            PadRemoved(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            PadButton(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxis(e.caxis);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChanged(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChanged(true);
@@ -123,6 +171,55 @@ void InputBridge::Release(float x, float y) {
 void InputBridge::BeforeStep(int windowW, int windowH) {
     world_.input().SetScreen(windowW, windowH);
     ownDownSampled_ = (held_ || fingerDown_) && !dropUntilUp_;
+}
+
+void InputBridge::PadAdded(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    // A controller reported twice opens once: SDL counts the opens of one device.
+    for (SDL_GameController* p : pads_)
+        if (p == pad) {
+            SDL_GameControllerClose(pad);
+            return;
+        }
+    pads_.push_back(pad);
+}
+
+void InputBridge::PadRemoved(SDL_JoystickID id) {
+    for (size_t i = 0; i < pads_.size(); ++i) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[i])) != id) continue;
+        SDL_GameControllerClose(pads_[i]);
+        pads_.erase(pads_.begin() + static_cast<std::ptrdiff_t>(i));
+        // What it held lets go, as a key does when its window loses it.
+        for (Uint8 b : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                        SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START})
+            world_.input().KeyUp(PadKeyOf(b));
+        stickX_ = stickY_ = 0;
+        world_.input().PadStick(0, 0);
+        return;
+    }
+}
+
+void InputBridge::PadButton(const SDL_ControllerButtonEvent& e, bool down) {
+    const Key k = PadKeyOf(e.button);
+    if (k == Key::None) return;
+    if (down)
+        world_.input().KeyDown(k);
+    else
+        world_.input().KeyUp(k);
+}
+
+void InputBridge::PadAxis(const SDL_ControllerAxisEvent& e) {
+    // SDL's axes run -32768..32767 with y down; the engine's stick is -1..1 with y up.
+    const float v = std::max(-1.0f, static_cast<float>(e.value) / 32767.0f);
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        stickX_ = v;
+    else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stickY_ = -v;
+    else
+        return;
+    world_.input().PadStick(stickX_, stickY_);
 }
 
 void InputBridge::FocusChanged(bool focused) {

@@ -1,8 +1,11 @@
 #pragma once
 // SDL's events turned into the engine's input: the left mouse button and the first finger as the
-// pointer, the keys the game knows, the screen size, and the focus as the application's pause.
-// F11 and closing the window are the window's own business and are only reported.
+// pointer, the keys the game knows, game controllers' buttons and left stick, the screen size, and
+// the focus as the application's pause. Controllers are opened as they are plugged in and closed as
+// they go. F11 and closing the window are the window's own business and are only reported.
 #include <SDL.h>
+
+#include <vector>
 
 #include "engine/World.h"
 
@@ -10,7 +13,10 @@ namespace dl::sdl {
 
 class InputBridge {
 public:
-    explicit InputBridge(World& world) : world_(world) {}
+    explicit InputBridge(World& world);
+    ~InputBridge();
+    InputBridge(const InputBridge&) = delete;
+    InputBridge& operator=(const InputBridge&) = delete;
 
     // Window size in the units of SDL's mouse events.
     void Handle(const SDL_Event& e, int windowW, int windowH);
@@ -18,6 +24,8 @@ public:
     void BeforeStep(int windowW, int windowH);
 
     bool quitRequested() const { return quit_; }
+    // Controllers open now.
+    int controllers() const { return static_cast<int>(pads_.size()); }
     // F11 was pressed since the last call.
     bool TakeFullscreenToggle() {
         bool t = toggleFullscreen_;
@@ -30,6 +38,10 @@ private:
     void Move(float x, float y);
     void Release(float x, float y);
     void FocusChanged(bool focused);
+    void PadAdded(int deviceIndex);
+    void PadRemoved(SDL_JoystickID id);
+    void PadButton(const SDL_ControllerButtonEvent& e, bool down);
+    void PadAxis(const SDL_ControllerAxisEvent& e);
 
     World& world_;
     bool quit_ = false;
@@ -44,6 +56,9 @@ private:
     // not, the game itself is pressing it (a key swipe), and a real press waits for its own release.
     bool ownDownSampled_ = false;
     bool dropUntilUp_ = false;
+    bool padsStarted_ = false;
+    std::vector<SDL_GameController*> pads_;
+    float stickX_ = 0, stickY_ = 0;
 };
 
 }  // namespace dl::sdl
