@@ -17,10 +17,11 @@ using namespace ui;
 
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr Vector2 kPicture{240, 180};
-constexpr float kFirstRow = -440, kRowStep = 212;
-constexpr Color kSafe{0.2f, 0.5f, 0.25f, 1};
-constexpr Color kWrong{0.4f, 0.07f, 0.06f, 1};
+constexpr float kFirstRow = -470, kRowStep = 215;
+constexpr Color kSafe{0.25f, 0.7f, 0.3f, 1};
+constexpr Color kWrong{0.6f, 0.08f, 0.06f, 1};
 constexpr Color kDark{0.1f, 0.09f, 0.1f, 1};
+constexpr Color kLane{0.2f, 0.19f, 0.19f, 1};
 
 // The options show as a colour option does in the run: the hue at saturation 0.9 and value 0.75.
 Color Hue(float h) {
@@ -33,13 +34,14 @@ struct Lane {
     Color ink = pal::kUiText;
 };
 
-// Three lanes at the foot of a picture, the safe ones lit, each with the option over it.
+// Three lanes at the foot of a picture, each with the option over it and a strip under it that
+// tells a safe lane from a wrong one.
 void Lanes(GameObject& pic, const std::array<Lane, 3>& lanes) {
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 78;
-        GameObject& lane = Image(pic, "Lane" + std::to_string(i), kBottom, {x, 48}, {70, 96},
-                                 lanes[i].safe ? kSafe : kWrong);
-        Text(lane, "Option", lanes[i].text, kCentre, {0, 0}, {70, 60}, 30, lanes[i].ink);
+        GameObject& lane = Image(pic, "Lane" + std::to_string(i), kBottom, {x, 52}, {70, 88}, kLane);
+        Text(lane, "Option", lanes[i].text, kCentre, {0, 4}, {70, 60}, 30, lanes[i].ink);
+        Image(lane, "Mark", kBottom, {0, 6}, {70, 12}, lanes[i].safe ? kSafe : kWrong);
     }
 }
 
@@ -49,10 +51,13 @@ void Banner(GameObject& pic, const char* text, float size, Color ink) {
     Text(banner, "Task", text, kCentre, {0, 0}, {230, 66}, size, ink);
 }
 
-GameObject& Row(GameObject& page, const std::string& name, int index, const std::string& line) {
+// A picture, and beside it the name of what it shows over one short line about it.
+GameObject& Row(GameObject& page, const std::string& name, int index, const char* title, const char* line) {
     const float y = kFirstRow - kRowStep * static_cast<float>(index);
-    GameObject& pic = Image(page, name, kTop, {-330, y}, kPicture, kDark);
-    UIText& text = Text(page, name + "Line", line, kTop, {150, y}, {660, kPicture.y}, 46, pal::kUiText);
+    GameObject& pic = Image(page, name, kTop, {-340, y}, kPicture, kDark);
+    UIText& head = Text(page, name + "Title", title, kTop, {150, y + 36}, {680, 70}, 50, pal::kLamp);
+    head.align = TextAlign::Left;
+    UIText& text = Text(page, name + "Line", line, kTop, {150, y - 34}, {680, 60}, 34, pal::kUiText);
     text.align = TextAlign::Left;
     return pic;
 }
@@ -62,7 +67,7 @@ void DoorAndMonster(GameObject& pic) {
     Image(frame, "Door", kCentre, {0, -6}, {86, 142}, pal::kDoor);
     // A tall pale-faced figure coming down the wrong lane, eyes lit.
     GameObject& body = Image(pic, "Figure", kCentre, {60, -24}, {54, 120}, pal::kSuit);
-    GameObject& head = Image(body, "Head", kTop, {0, 44}, {42, 48}, pal::kPale);
+    GameObject& head = Image(body, "Head", kTop, {0, 22}, {42, 48}, pal::kPale);
     Image(head, "EyeL", kCentre, {-9, 4}, {9, 9}, pal::kBlood);
     Image(head, "EyeR", kCentre, {9, 4}, {9, 9}, pal::kBlood);
 }
@@ -86,32 +91,29 @@ HelpPage BuildHelpPage(GameObject& canvas) {
     GameObject& page = Cover(canvas, "HelpPage", pal::kMenuBackground);
     h.page = &page;
     Text(page, "HelpTitle", "How to play", kTop, {0, -130}, {1000, 140}, 100, pal::kUiText);
-    Text(page, "HelpIntro",
-         "At each gate, get into a safe lane before the door: swipe, or press left and right", kTop,
-         {0, -270}, {980, 120}, 42, pal::kUiText);
+    Text(page, "HelpIntro", "Get into a safe lane before the door:", kTop, {0, -245}, {1000, 60}, 40,
+         pal::kUiText);
+    Text(page, "HelpKeys", "swipe, press left or right, or use the pad", kTop, {0, -305}, {1000, 60}, 40,
+         pal::kUiText);
 
-    GameObject& phrase =
-        Row(page, "HelpPhrase", 0, "Phrase: it names the safe lanes; \"not left\" keeps centre and right");
+    GameObject& phrase = Row(page, "HelpPhrase", 0, "Phrase", "it names the safe lanes");
     Banner(phrase, "not left", 40, pal::kUiText);
     Lanes(phrase, {{{"", false}, {"", true}, {"", true}}});
 
-    GameObject& colour = Row(page, "HelpColour", 1, "Colour: match the hue; the sign does not count");
+    GameObject& colour = Row(page, "HelpColour", 1, "Colour", "match the hue");
     Banner(colour, "@", 56, Hue(0.55f));
     Lanes(colour, {{{"#", false, Hue(0.8f)}, {"&", true, Hue(0.55f)}, {"$", false, Hue(0.3f)}}});
 
-    GameObject& digits = Row(page, "HelpDigits", 2, "Digits: pick the same string");
+    GameObject& digits = Row(page, "HelpDigits", 2, "Digits", "pick the same string");
     Banner(digits, "472", 44, pal::kUiText);
     Lanes(digits, {{{"472", true}, {"412", false}, {"479", false}}});
 
-    GameObject& letters =
-        Row(page, "HelpLetters", 3, "Letters: pick the same letters; one is changed in the others");
+    GameObject& letters = Row(page, "HelpLetters", 3, "Letters", "pick the same letters");
     Banner(letters, "kq", 44, pal::kUiText);
     Lanes(letters, {{{"kx", false}, {"kq", true}, {"kq", true}}});
 
-    DoorAndMonster(
-        Row(page, "HelpDoor", 4, "Past the door the lanes lock, and monsters come down the wrong ones"));
-    Medals(Row(page, "HelpMedals", 5,
-               "A good run wins a medal: bronze, silver or gold, each rarer the more you have"));
+    DoorAndMonster(Row(page, "HelpDoor", 4, "The door", "monsters come down the wrong lanes"));
+    Medals(Row(page, "HelpMedals", 5, "Medals", "run far for bronze, silver and gold"));
 
     h.close = &Button(page, "HelpClose", "Close", kBottom, {0, 150}, {520, 140}, pal::kUiButton, {});
     h.close->GetComponent<UIButton>()->onClick = [p = &page] { p->SetActive(false); };
