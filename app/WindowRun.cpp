@@ -15,6 +15,7 @@
 #include "app/Script.h"
 #include "content/Scenes.h"
 #include "engine/World.h"
+#include "platform/sdl/Controllers.h"
 #include "platform/sdl/Window.h"
 
 namespace dl {
@@ -61,6 +62,8 @@ int RunWindow(Game& game, const Options& opt) {
         std::cerr << "dreadlanes: " << error << "\n";
         return 1;
     }
+    // Game pads, plugged in now or later; off again before the window closes.
+    sdl::Controllers pads;
     const bool bench = opt.benchFrames > 0;
     // Step and picture of each frame, in milliseconds, once the run is under way.
     bool timing = false;

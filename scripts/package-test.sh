@@ -69,8 +69,9 @@ grep -q '"frame":600' <<<"$out" || fail "the installed game stopped early: $out"
 grep -q '"scene":1' <<<"$out" || fail "the installed game never reached a run: $out"
 echo "headless: 600 frames, in the run"
 if [ "$window" -eq 1 ] && command -v xvfb-run >/dev/null; then
-    # The window needs the font the package depends on; a picture shows it found it.
-    xvfb-run -a "$game" --memory-prefs --seed 7 --frames 30 --screenshot "$work/shot.png" >"$work/window.log" 2>&1 ||
+    # The window needs the font the package depends on; a picture shows it found it. A sanitized
+    # build cannot tell the GL driver's leaks from its own once the driver is unloaded on the way out.
+    ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "$game" --memory-prefs --seed 7 --frames 30 --screenshot "$work/shot.png" >"$work/window.log" 2>&1 ||
         { cat "$work/window.log" >&2; fail "the installed game could not open its window"; }
     [ -s "$work/shot.png" ] || fail "the installed game drew no picture"
     echo "window: drew its first frames"

@@ -1,7 +1,6 @@
 #include "platform/sdl/InputBridge.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace dl::sdl {
 
@@ -64,15 +63,12 @@ Key PadKeyOf(Uint8 button) {
 
 }  // namespace
 
-InputBridge::InputBridge(World& world) : world_(world) {
-    // Pads plugged in already arrive as device-added events, as later ones do. A machine without
-    // a controller subsystem still plays with keys and pointer.
-    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-}
+InputBridge::InputBridge(World& world) : world_(world) {}
 
 InputBridge::~InputBridge() {
-    for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
-    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    for (SDL_JoystickID id : pads_)
+        if (SDL_GameController* p = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(p);
 }
 
 void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
@@ -174,31 +170,22 @@ void InputBridge::BeforeStep(int windowW, int windowH) {
 }
 
 void InputBridge::PadAdded(int deviceIndex) {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
-    if (!pad) return;
-    // A controller reported twice opens once: SDL counts the opens of one device.
-    for (SDL_GameController* p : pads_)
-        if (p == pad) {
-            SDL_GameControllerClose(pad);
-            return;
-        }
-    pads_.push_back(pad);
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    // A controller reported twice is opened once.
+    if (id < 0 || std::find(pads_.begin(), pads_.end(), id) != pads_.end()) return;
+    if (SDL_GameControllerOpen(deviceIndex)) pads_.push_back(id);
 }
 
 void InputBridge::PadRemoved(SDL_JoystickID id) {
-    for (size_t i = 0; i < pads_.size(); ++i) {
-        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[i])) != id) continue;
-        SDL_GameControllerClose(pads_[i]);
-        pads_.erase(pads_.begin() + static_cast<std::ptrdiff_t>(i));
-        // What it held lets go, as a key does when its window loses it.
-        for (Uint8 b : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-                        SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-                        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START})
-            world_.input().KeyUp(PadKeyOf(b));
-        stickX_ = stickY_ = 0;
-        world_.input().PadStick(0, 0);
-        return;
-    }
+    auto it = std::find(pads_.begin(), pads_.end(), id);
+    if (it == pads_.end()) return;
+    pads_.erase(it);
+    if (SDL_GameController* p = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(p);
+    // What it held lets go, as keys do when their window loses them.
+    for (Key k : {Key::PadUp, Key::PadDown, Key::PadLeft, Key::PadRight, Key::PadA, Key::PadB, Key::PadStart})
+        world_.input().KeyUp(k);
+    stickX_ = stickY_ = 0;
+    world_.input().PadStick(0, 0);
 }
 
 void InputBridge::PadButton(const SDL_ControllerButtonEvent& e, bool down) {

@@ -1,8 +1,9 @@
 #pragma once
 // SDL's events turned into the engine's input: the left mouse button and the first finger as the
 // pointer, the keys the game knows, game controllers' buttons and left stick, the screen size, and
-// the focus as the application's pause. Controllers are opened as they are plugged in and closed as
-// they go. F11 and closing the window are the window's own business and are only reported.
+// the focus as the application's pause. While SDL's controller support is on (Controllers),
+// controllers are opened as they are plugged in and closed as they go. F11 and closing the window
+// are the window's own business and are only reported.
 #include <SDL.h>
 
 #include <vector>
@@ -24,8 +25,6 @@ public:
     void BeforeStep(int windowW, int windowH);
 
     bool quitRequested() const { return quit_; }
-    // Controllers open now.
-    int controllers() const { return static_cast<int>(pads_.size()); }
     // F11 was pressed since the last call.
     bool TakeFullscreenToggle() {
         bool t = toggleFullscreen_;
@@ -56,8 +55,8 @@ private:
     // not, the game itself is pressing it (a key swipe), and a real press waits for its own release.
     bool ownDownSampled_ = false;
     bool dropUntilUp_ = false;
-    bool padsStarted_ = false;
-    std::vector<SDL_GameController*> pads_;
+    // By instance id: SDL closes every controller when its support goes off, and an id outlives that.
+    std::vector<SDL_JoystickID> pads_;
     float stickX_ = 0, stickY_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "engine/UI.h"
 #include "engine/UIFocus.h"
+#include "platform/sdl/Controllers.h"
 #include "run/SwipeController.h"
 
 namespace dl::test {
@@ -20,6 +21,7 @@ protected:
     MemoryPreferences prefs;
     std::unique_ptr<Game> game;
     std::unique_ptr<sdl::Window> app;
+    std::unique_ptr<sdl::Controllers> pads;
     int device = -1;
     SDL_Joystick* stick = nullptr;
 
@@ -32,12 +34,16 @@ protected:
         app = std::make_unique<sdl::Window>(game->world(), WindowConfigOf());
         std::string error;
         ASSERT_TRUE(app->Open(&error)) << error;
+        // As the game's window run turns them on.
+        pads = std::make_unique<sdl::Controllers>();
+        ASSERT_TRUE(pads->on()) << SDL_GetError();
         game->Boot();
         Frames(3);
     }
     void TearDown() override {
         if (stick) SDL_JoystickClose(stick);
         if (device >= 0) SDL_JoystickDetachVirtual(device);
+        pads.reset();
     }
     World& world() { return game->world(); }
 
