@@ -141,7 +141,8 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         c.key = KeyFromName(w);
         if (c.key == Key::None)
             p.Fail("unknown key " + Quoted(w) +
-                   " (keys: left right up down a d w s escape p space enter f11)");
+                   " (keys: left right up down a d w s escape p space enter f11, pad-up pad-down pad-left "
+                   "pad-right pad-a pad-b pad-start)");
     } else if (word == "click") {
         c.kind = K::Click;
         c.name = p.Rest("the name of a button");

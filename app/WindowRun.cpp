@@ -18,6 +18,7 @@
 #include "content/Scenes.h"
 #include "engine/World.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/sdl/Controllers.h"
 #include "platform/sdl/Window.h"
 
 namespace dl {
@@ -64,6 +65,8 @@ int RunWindow(Game& game, const Options& opt) {
         std::cerr << "dreadlanes: " << error << "\n";
         return 1;
     }
+    // Game pads, plugged in now or later; off again before the window closes.
+    sdl::Controllers pads;
     const bool bench = opt.benchFrames > 0;
     // Sound: a recording in step with the frames, or the device; without one the game plays on. A
     // timed run has none, so its figures are the picture's alone.

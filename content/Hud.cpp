@@ -2,7 +2,7 @@
 #include "content/Hud.h"
 
 #include "content/Palette.h"
-#include "content/SoundSettings.h"
+#include "content/SettingsPage.h"
 #include "content/ShopScreen.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
@@ -160,8 +160,11 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
                         [w] { MenuScript::RestartGame(*w); });
     h.menu = &Button(panel, "Menu", "Menu", kCentre, {0, -420}, {620, 150}, pal::kUiButtonQuiet,
                      [m] { m->MainMenu(); });
-    AddSoundSettings(panel, {0, -590});
+    GameObject& settingsButton =
+        Button(panel, "Settings", "Settings", kCentre, {0, -610}, {620, 150}, pal::kUiButtonQuiet, {});
     h.lost = EndNumbers(panel, "Result", 330, pal::kUiText, pal::kUiTextFaint);
+    GameObject& settings = BuildSettingsPage(panel);
+    settingsButton.GetComponent<UIButton>()->onClick = [page = &settings] { page->SetActive(true); };
     panel.SetActive(false);
 
     // The frame holds either the continue offer or one medal.

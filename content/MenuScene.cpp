@@ -3,16 +3,18 @@
 #include "content/Clips.h"
 #include "content/CoinBundles.h"
 #include "content/ColourGrades.h"
+#include "content/HelpPage.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/SaveStore.h"
 #include "content/ServiceScreens.h"
 #include "content/Shapes.h"
-#include "content/SoundSettings.h"
+#include "content/SettingsPage.h"
 #include "content/ShopScreen.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Audio.h"
 #include "engine/Render.h"
+#include "engine/UIFocus.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
 #include "meta/SaveNotice.h"
@@ -77,11 +79,27 @@ void BuildMenuScene(World& world) {
     Text(canvas, "Title", "DREAD LANES", {0.5f, 1}, {0, -420}, {1000, 220}, 140, pal::kUiText);
     Text(canvas, "Subtitle", "read the task, pick a lane, do not look back", {0.5f, 1}, {0, -560}, {1000, 80},
          40, pal::kUiText);
-    Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -250}, {620, 180}, pal::kUiButton,
-           [menu] { menu->StartGame(); });
-    AddSoundSettings(canvas, {0, -620});
-    Button(canvas, "Shop", "Shop", {0.5f, 0.5f}, {0, -470}, {620, 150}, pal::kUiButtonQuiet,
+    GameObject& start = Button(canvas, "Start", "Start", {0.5f, 0.5f}, {0, -150}, {620, 180}, pal::kUiButton,
+                               [menu] { menu->StartGame(); });
+    Button(canvas, "Shop", "Shop", {0.5f, 0.5f}, {0, -330}, {620, 140}, pal::kUiButtonQuiet,
            [menu] { menu->Shop(true); });
+    GameObject& helpButton =
+        Button(canvas, "Help", "How to play", {0.5f, 0.5f}, {0, -480}, {620, 140}, pal::kUiButtonQuiet, {});
+    GameObject& settingsButton =
+        Button(canvas, "Settings", "Settings", {0.5f, 0.5f}, {0, -630}, {620, 140}, pal::kUiButtonQuiet, {});
+    Button(canvas, "Quit", "Quit", {0.5f, 0.5f}, {0, -780}, {620, 140}, pal::kUiButtonQuiet,
+           [menu] { menu->ExitGame(); });
+    const HelpPage help = BuildHelpPage(canvas);
+    helpButton.GetComponent<UIButton>()->onClick = [page = help.page] { page->SetActive(true); };
+    GameObject& settings = BuildSettingsPage(canvas);
+    settingsButton.GetComponent<UIButton>()->onClick = [page = &settings] { page->SetActive(true); };
+    // Keys and the pad: the menu opens on Start; Escape or B closes the help page.
+    auto* focus = canvas.AddComponent<UIFocus>();
+    focus->color = pal::kLamp;
+    focus->scopes.push_back({&canvas, &start, nullptr, {}});
+    focus->scopes.push_back({help.page, help.close, help.close, {}});
+    GameObject& settingsClose = settings.transform().Find("SettingsClose")->gameObject();
+    focus->scopes.push_back({&settings, &settingsClose, &settingsClose, {}});
 
     AddCoinBundles(world, *BuildShop(world, *menu, cam.transform()).bundles);
     // Over the shop, which leaves the top band free for it.

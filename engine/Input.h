@@ -1,6 +1,6 @@
 #pragma once
-// Pointer and keys as the game samples them once per frame. The front end or the headless driver
-// queues raw events between frames; Sample() turns them into this frame's state.
+// Pointer, keys and game pad as the game samples them once per frame. The front end or the headless
+// driver queues raw events between frames; Sample() turns them into this frame's state.
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,7 +10,33 @@
 
 namespace dl {
 
-enum class Key { None, Left, Right, Up, Down, A, D, W, S, Escape, P, Space, Enter, F11, Count };
+// The pad's buttons are keys of their own. The left stick, pushed far enough, holds the pad's
+// direction keys as the d-pad does, so the game reads one set of pad directions.
+enum class Key {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    W,
+    S,
+    Escape,
+    P,
+    Space,
+    Enter,
+    F11,
+    PadUp,
+    PadDown,
+    PadLeft,
+    PadRight,
+    PadA,
+    PadB,
+    PadStart,
+    Count
+};
+// The names scripts use ("left", "pad-a"); None for an unknown name.
 Key KeyFromName(std::string_view name);
 
 class Input {
@@ -21,7 +47,12 @@ public:
     void PointerUp(float x, float y);
     void KeyDown(Key k);
     void KeyUp(Key k);
-    void SetScreen(int width, int height) { width_ = width; height_ = height; }
+    // The left stick, x right and y up, each -1..1.
+    void PadStick(float x, float y);
+    void SetScreen(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
     void Sample();
 
@@ -32,11 +63,12 @@ public:
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
     bool GetKeyDown(Key k) const { return keyDown_[static_cast<size_t>(k)]; }
-    bool GetKey(Key k) const { return keyHeld_[static_cast<size_t>(k)]; }
+    bool GetKey(Key k) const;
+    Vector2 padStick() const { return stick_; }
 
 private:
     struct Event {
-        enum Kind { Down, Move, Up, KDown, KUp } kind;
+        enum Kind { Down, Move, Up, KDown, KUp, Stick } kind;
         float x, y;
         Key key;
     };
@@ -45,6 +77,9 @@ private:
     Vector2 pos_;
     int width_ = 1080, height_ = 1920;
     std::array<bool, static_cast<size_t>(Key::Count)> keyDown_{}, keyHeld_{};
+    Vector2 stick_;
+    // Up, down, left, right as the stick holds them.
+    std::array<bool, 4> stickHeld_{};
 };
 
 }  // namespace dl

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Transform.h"
+#include "engine/UIFocus.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
 
@@ -22,15 +24,33 @@ void KeyControls::Awake() {
     runner_ = GetComponent<SwipeController>();
 }
 
+void KeyControls::Start() {
+    if (!runner_) return;
+    // The pause menu opens on Resume, the result screen on its continue offer or its medal; Escape
+    // is ours here, so the panels have no way back of their own.
+    focus_ = gameObject().AddComponent<UIFocus>();
+    focus_->scopes.push_back({runner_->menuPanel, runner_->back, nullptr, {}});
+    // The settings page opens over the pause menu.
+    if (Transform* page = runner_->menuPanel ? runner_->menuPanel->transform().Find("SettingsPage") : nullptr)
+        focus_->scopes.push_back({&page->gameObject(), nullptr, nullptr, {}});
+    if (runner_->contin.size() > 1)
+        focus_->scopes.push_back({runner_->contin[0], runner_->contin[1], nullptr, {}});
+    focus_->scopes.push_back({runner_->ending, nullptr, nullptr, {}});
+}
+
 void KeyControls::Update() {
     if (!runner_) return;
     const Input& in = world().input();
     // Each key pressed is a swipe of its own, also two pressed in the same frame.
-    for (Key k : {Key::Left, Key::A})
+    for (Key k : {Key::Left, Key::A, Key::PadLeft})
         if (in.GetKeyDown(k)) QueueSwipe(-1);
-    for (Key k : {Key::Right, Key::D})
+    for (Key k : {Key::Right, Key::D, Key::PadRight})
         if (in.GetKeyDown(k)) QueueSwipe(+1);
-    if (in.GetKeyDown(Key::Escape) || in.GetKeyDown(Key::P)) TogglePause();
+    for (Key k : {Key::Escape, Key::P, Key::PadStart, Key::PadB})
+        if (in.GetKeyDown(k)) {
+            TogglePause();
+            break;
+        }
     PlaySwipe();
 }
 

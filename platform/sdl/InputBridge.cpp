@@ -1,5 +1,7 @@
 #include "platform/sdl/InputBridge.h"
 
+#include <algorithm>
+
 namespace dl::sdl {
 
 namespace {
@@ -38,7 +40,36 @@ Key KeyOf(SDL_Keycode k) {
     }
 }
 
+Key PadKeyOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::PadRight;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::PadStart;
+        default:
+            return Key::None;
+    }
+}
+
 }  // namespace
+
+InputBridge::InputBridge(World& world) : world_(world) {}
+
+InputBridge::~InputBridge() {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    for (SDL_JoystickID id : pads_)
+        if (SDL_GameController* p = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(p);
+}
 
 void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
     switch (e.type) {
@@ -88,6 +119,19 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
             if (k != Key::None) world_.input().KeyUp(k);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            PadAdded(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            PadRemoved(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            PadButton(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxis(e.caxis);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChanged(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChanged(true);
@@ -123,6 +167,46 @@ void InputBridge::Release(float x, float y) {
 void InputBridge::BeforeStep(int windowW, int windowH) {
     world_.input().SetScreen(windowW, windowH);
     ownDownSampled_ = (held_ || fingerDown_) && !dropUntilUp_;
+}
+
+void InputBridge::PadAdded(int deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    // A controller reported twice is opened once.
+    if (id < 0 || std::find(pads_.begin(), pads_.end(), id) != pads_.end()) return;
+    if (SDL_GameControllerOpen(deviceIndex)) pads_.push_back(id);
+}
+
+void InputBridge::PadRemoved(SDL_JoystickID id) {
+    auto it = std::find(pads_.begin(), pads_.end(), id);
+    if (it == pads_.end()) return;
+    pads_.erase(it);
+    if (SDL_GameController* p = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(p);
+    // What it held lets go, as keys do when their window loses them.
+    for (Key k : {Key::PadUp, Key::PadDown, Key::PadLeft, Key::PadRight, Key::PadA, Key::PadB, Key::PadStart})
+        world_.input().KeyUp(k);
+    stickX_ = stickY_ = 0;
+    world_.input().PadStick(0, 0);
+}
+
+void InputBridge::PadButton(const SDL_ControllerButtonEvent& e, bool down) {
+    const Key k = PadKeyOf(e.button);
+    if (k == Key::None) return;
+    if (down)
+        world_.input().KeyDown(k);
+    else
+        world_.input().KeyUp(k);
+}
+
+void InputBridge::PadAxis(const SDL_ControllerAxisEvent& e) {
+    // SDL's axes run -32768..32767 with y down; the engine's stick is -1..1 with y up.
+    const float v = std::max(-1.0f, static_cast<float>(e.value) / 32767.0f);
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        stickX_ = v;
+    else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stickY_ = -v;
+    else
+        return;
+    world_.input().PadStick(stickX_, stickY_);
 }
 
 void InputBridge::FocusChanged(bool focused) {

@@ -1,8 +1,12 @@
 #pragma once
 // SDL's events turned into the engine's input: the left mouse button and the first finger as the
-// pointer, the keys the game knows, the screen size, and the focus as the application's pause.
-// F11 and closing the window are the window's own business and are only reported.
+// pointer, the keys the game knows, game controllers' buttons and left stick, the screen size, and
+// the focus as the application's pause. While SDL's controller support is on (Controllers),
+// controllers are opened as they are plugged in and closed as they go. F11 and closing the window
+// are the window's own business and are only reported.
 #include <SDL.h>
+
+#include <vector>
 
 #include "engine/World.h"
 
@@ -10,7 +14,10 @@ namespace dl::sdl {
 
 class InputBridge {
 public:
-    explicit InputBridge(World& world) : world_(world) {}
+    explicit InputBridge(World& world);
+    ~InputBridge();
+    InputBridge(const InputBridge&) = delete;
+    InputBridge& operator=(const InputBridge&) = delete;
 
     // Window size in the units of SDL's mouse events.
     void Handle(const SDL_Event& e, int windowW, int windowH);
@@ -30,6 +37,10 @@ private:
     void Move(float x, float y);
     void Release(float x, float y);
     void FocusChanged(bool focused);
+    void PadAdded(int deviceIndex);
+    void PadRemoved(SDL_JoystickID id);
+    void PadButton(const SDL_ControllerButtonEvent& e, bool down);
+    void PadAxis(const SDL_ControllerAxisEvent& e);
 
     World& world_;
     bool quit_ = false;
@@ -44,6 +55,9 @@ private:
     // not, the game itself is pressing it (a key swipe), and a real press waits for its own release.
     bool ownDownSampled_ = false;
     bool dropUntilUp_ = false;
+    // By instance id: SDL closes every controller when its support goes off, and an id outlives that.
+    std::vector<SDL_JoystickID> pads_;
+    float stickX_ = 0, stickY_ = 0;
 };
 
 }  // namespace dl::sdl

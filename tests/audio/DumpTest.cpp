@@ -84,7 +84,7 @@ TEST(SoundDump, ThePauseAndTheFocusMuteTheTracksAndResumingUnmutesThem) {
     EXPECT_TRUE(run.Now().focused);
     EXPECT_EQ(Tracks(run.After("click Back\nframes 1\n")), "run_track; heartbeat; ");
 
-    EXPECT_TRUE(run.After("pref soundMuted 1\nclick Pause\nclick Mute\n").mute == false)
+    EXPECT_TRUE(run.After("pref soundMuted 1\nclick Pause\nclick Settings\nclick Mute\n").mute == false)
         << "the button toggles what is stored";
     EXPECT_TRUE(run.After("click Mute\n").mute);
     EXPECT_FALSE(run.game.world().log().Contains("exception"));

@@ -38,18 +38,18 @@ TEST(RunSound, PausingOrLosingTheFocusSilencesTheRunAndResumingBringsItBack) {
 TEST(RunSound, TheSettingsChangeWhatIsHeardAtOnceAndAreKept) {
     HeardRun run(content::kRunScene);
     const float full = run.Listen(60);
-    run.Run("click Pause\n");
+    run.Run("click Pause\nclick Settings\n");
     for (int i = 0; i < 5; ++i) run.Run("click MusicDown\n");
     EXPECT_EQ(run.prefs.GetInt(SoundSettings::kMusicKey), 5);
     EXPECT_EQ(run.world().audio().mix().music, 0.25f);
     const auto* label = run.world().Find("MusicLevel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<UIText>()->text, "Music 5");
-    run.Run("click Back\n");
+    run.Run("click SettingsClose\nclick Back\n");
     run.Listen(30);
     EXPECT_NEAR(run.Listen(60), full * 0.25f, full * 0.12f) << "the tracks are music";
 
-    run.Run("click Pause\nclick Mute\nclick Back\n");
+    run.Run("click Pause\nclick Settings\nclick Mute\nclick SettingsClose\nclick Back\n");
     EXPECT_EQ(run.prefs.GetInt(SoundSettings::kMuteKey), 1);
     run.Listen(30);
     EXPECT_LT(run.Listen(30), 1e-4f);
@@ -60,6 +60,7 @@ TEST(RunSound, TheSettingsChangeWhatIsHeardAtOnceAndAreKept) {
     run.Listen(2);
     EXPECT_TRUE(run.world().audio().mix().mute);
     EXPECT_EQ(run.world().audio().mix().music, 0.25f);
+    run.Run("click Settings\n");
     EXPECT_EQ(run.world().Find("MuteLabel")->GetComponent<UIText>()->text, "Sound off");
     EXPECT_LT(run.Listen(30), 1e-4f);
     run.Run("click Mute\n");

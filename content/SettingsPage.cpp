@@ -1,0 +1,24 @@
+#include "content/SettingsPage.h"
+
+#include "content/Hud.h"
+#include "content/Palette.h"
+#include "content/SoundSettings.h"
+#include "engine/GameObject.h"
+
+namespace dl::content {
+
+GameObject& BuildSettingsPage(GameObject& parent) {
+    using namespace ui;
+    namespace pal = palette;
+    constexpr Vector2 kCentre{0.5f, 0.5f};
+    GameObject& page = Cover(parent, "SettingsPage", pal::kUiDim);
+    Text(page, "SettingsTitle", "Settings", kCentre, {0, 420}, {900, 140}, 90, pal::kUiText);
+    AddSoundSettings(page, {0, 60});
+    GameObject* self = &page;
+    Button(page, "SettingsClose", "Back", kCentre, {0, -330}, {620, 150}, pal::kUiButtonQuiet,
+           [self] { self->SetActive(false); });
+    page.SetActive(false);
+    return page;
+}
+
+}  // namespace dl::content

@@ -1,0 +1,14 @@
+#pragma once
+// The settings, on a page of their own over the menu or the pause menu: the sound's volumes and
+// mute, kept in the preferences.
+namespace dl {
+
+class GameObject;
+
+namespace content {
+
+// Hidden; `SettingsClose` hides it again.
+GameObject& BuildSettingsPage(GameObject& parent);
+
+}  // namespace content
+}  // namespace dl
