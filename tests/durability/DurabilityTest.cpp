@@ -5,6 +5,7 @@
 //
 // runs the loop longer by hand; the suite runs a few hundred kills.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -42,7 +43,9 @@ Heard Parse(const std::string& text) {
     return h;
 }
 
-// Runs the child for `ms` (or until it ends), kills it, and returns what it printed.
+// Runs the child until it has read its record back (or for 5 s at most, or until it ends), then for
+// `ms` more, kills it, and returns what it printed. Waiting for the read-back keeps the kills in the
+// saves however slow a loaded machine starts the process.
 std::string RunAndKill(const std::string& dir, int ms) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
@@ -55,10 +58,18 @@ std::string RunAndKill(const std::string& dir, int ms) {
         std::_Exit(127);
     }
     ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000));
-    ::kill(pid, SIGKILL);
     std::string out;
     char buf[4096];
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (out.find("start ") == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000));
+    ::kill(pid, SIGKILL);
     for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
     ::close(fds[0]);
     ::waitpid(pid, nullptr, 0);
