@@ -9,6 +9,8 @@
 namespace dl {
 
 void FloatRotate::Update() {
+    // A tile shown on its own, with no run around it, keeps its props still.
+    if (!Runner::Instance) return;
     Transform& t = transform();
     Vector3 p = t.position();
     const double R = world().time().realtimeSinceStartup;

@@ -1,7 +1,6 @@
 #include "monsters/Hanged.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -9,12 +8,12 @@
 namespace dl {
 
 void Hanged::Start() {
-    GameObject* cam = world().FindWithTag("MainCamera");
-    if (!cam) throw std::logic_error("a hanged figure needs a camera tagged MainCamera");
-    cameraTransform = &cam->transform();
+    // A tile shown with no camera around it keeps the figure still.
+    if (GameObject* cam = world().FindWithTag("MainCamera")) cameraTransform = &cam->transform();
 }
 
 void Hanged::Update() {
+    if (!cameraTransform) return;
     const float dt = world().time().deltaTime;
     const float R = static_cast<float>(world().time().realtimeSinceStartup);
     Transform& t = transform();

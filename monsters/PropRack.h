@@ -1,6 +1,7 @@
 #pragma once
 // The props a pooled tile carries. Props put themselves away once passed; each time the tile is
-// laid again they are put back where they were authored, so every segment has its scenery.
+// laid again (moved while still active, or enabled anew) they are put back where they were
+// authored, so every segment has its scenery.
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,13 +18,17 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
+    void PutBack();
+
     struct Place {
         Vector3 position;
         Quaternion rotation;
     };
     std::vector<Place> places_;
+    Vector3 laidAt_;
 };
 
 }  // namespace dl

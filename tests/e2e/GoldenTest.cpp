@@ -62,9 +62,9 @@ TEST_P(GoldenRun, FinalStateHashesToTheCheckedInValueUpdateItWhenPlayChangesOnPu
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun,
-                         ::testing::Values(Golden{1, 0x3ab201378a08b301ull},
-                                           Golden{4242, 0xddd4a26ea7166c32ull},
-                                           Golden{9000000000000000000ull, 0x403dee3c5ca0d71eull}),
+                         ::testing::Values(Golden{1, 0xe65c93ededbc530dull},
+                                           Golden{4242, 0xedbdf61fb8062f63ull},
+                                           Golden{9000000000000000000ull, 0x07f38179207726e4ull}),
                          [](const ::testing::TestParamInfo<Golden>& i) {
                              return "Seed" + std::to_string(i.param.seed);
                          });
