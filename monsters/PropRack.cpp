@@ -11,16 +11,6 @@ void PropRack::Awake() {
 }
 
 void PropRack::OnEnable() {
-    PutBack();
-}
-
-void PropRack::Update() {
-    // The track lays a tile again by moving it, so a move is a new segment.
-    if (transform().position() != laidAt_) PutBack();
-}
-
-void PropRack::PutBack() {
-    laidAt_ = transform().position();
     for (size_t i = 0; i < props.size(); ++i) {
         Transform& t = props[i]->transform();
         t.SetLocalPosition(places_[i].position);
