@@ -537,7 +537,8 @@ void Scp196(GameObject& g) {
 }
 
 void Sirenhead(GameObject& g) {
-    Rig r = Common(g, "FadeEnemy", {1.2f, 4.2f, 1.0f});
+    // Deep enough to reach the standing runner from the 1.4 ahead where it shows itself: its arms.
+    Rig r = Common(g, "FadeEnemy", {1.2f, 4.2f, 2.4f});
     auto* siren = g.AddComponent<dl::Sirenhead>();
     siren->clips = {&clips::kSirenCall, &clips::kSirenReveal};
     auto& legL = Limb(g, "LegL", S::Cylinder, pal::kSirenBody, {0.16f, 1.6f, 0.16f}, {-0.2f, 0.8f, 0});
@@ -567,7 +568,8 @@ void Sirenhead(GameObject& g) {
 }
 
 void Slenderman(GameObject& g) {
-    Rig r = Common(g, "FadeEnemy", {1.0f, 4.4f, 0.8f});
+    // Deep enough to take the runner it holds 0.85 ahead of: the arms that reach for it.
+    Rig r = Common(g, "FadeEnemy", {1.0f, 4.4f, 1.2f});
     g.GetComponent<AudioSource>()->clip = &clips::kSlenderStatic;
     g.AddComponent<dl::Slender>();
     // Taller than the corridor is wide: sunk into the floor right ahead of the runner, its blank face
