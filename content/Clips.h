@@ -26,10 +26,10 @@ extern const AudioClip kSpiderSkitter;  // the crawl, looped
 extern const AudioClip kSpiderHiss;     // the drop
 extern const AudioClip kSirenCall;      // the creeping approach
 extern const AudioClip kSirenReveal;
-extern const AudioClip kMumFlash;       // each flash that brings the figure closer
-extern const AudioClip kMumScream;      // the last flash
+extern const AudioClip kMumFlash;   // each flash that brings the figure closer
+extern const AudioClip kMumScream;  // the last flash
 extern const AudioClip kClownWalk;
-extern const AudioClip kClownLaugh;     // played by the clown's animation
+extern const AudioClip kClownLaugh;  // played by the clown's animation
 extern const AudioClip kClownScream;
 
 // Menu.
@@ -40,6 +40,8 @@ extern const AudioClip kPageTurn;
 extern const AudioClip kMenuTheme;
 
 // A menu controller's clips, in its order: run start, navigation, pack opening, page switch.
-inline std::vector<const AudioClip*> MenuClips() { return {&kRunStart, &kClick, &kPackOpen, &kPageTurn}; }
+inline std::vector<const AudioClip*> MenuClips() {
+    return {&kRunStart, &kClick, &kPackOpen, &kPageTurn};
+}
 
 }  // namespace dl::clips

@@ -76,6 +76,9 @@ Rig Common(GameObject& root, const char* tag, Vector3 colliderSize, int audioSou
 
     rig.clips = root.AddComponent<ClipPlayer>();
     rig.clips->animator = anim;
+    // Out of sight behind the runner or deep in the fog, the parts rest; the animator (and its events)
+    // runs on.
+    rig.clips->restBeyond = 30;
     for (int i = 0; i < audioSources; ++i) root.AddComponent<AudioSource>();
     return rig;
 }

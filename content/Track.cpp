@@ -142,6 +142,7 @@ ClipPlayer& Animate(GameObject& go) {
     anim->AddState("Idle", 1, true);
     auto* clips = go.AddComponent<ClipPlayer>();
     clips->animator = anim;
+    clips->restBeyond = 24;  // the fog swallows everything beyond
     return *clips;
 }
 
@@ -232,10 +233,8 @@ GameObject& AddHands(GameObject& root, float side, float z) {
         GameObject& hand =
             AddPart(arm, "Hand", Shape::Box, palette::kHangedSkin, {0.16f, 0.2f, 0.05f}, {0, 0.55f, 0});
         hand.GetComponent<MeshRenderer>()->emission = palette::kPaleGlow;
-        const float phase = 1.7f * static_cast<float>(i++);
-        Move(c, arm, C::RotZ, Wv::Sine, 25, 1.0f, phase);
-        Move(c, arm, C::RotX, Wv::Sine, 20, 0.7f, phase);
-        Move(c, hand, C::RotX, Wv::Sine, 40, 0.5f, phase);
+        // The hand rides on its arm: one clip a limb.
+        Move(c, arm, C::RotX, Wv::Sine, 35, 0.8f, 1.7f * static_cast<float>(i++));
     }
     return go;
 }
@@ -261,10 +260,13 @@ void AddProps(GameObject& root) {
         &AddHanged(root, {-1.25f, 1.2f, 16}),
         &AddWatcher(root, {3.2f, 0, 27}),
         &AddHands(root, 1, 19),
-        &AddHands(root, -1, 31),
         &AddFloater(root, {-3.0f, 0, 24}),
     };
-    root.AddComponent<PropRack>()->props = std::move(props);
+    auto* rack = root.AddComponent<PropRack>();
+    rack->props = std::move(props);
+    // Out from when the nearest comes out of the fog, 24 ahead, until the last is behind the camera.
+    rack->outFrom = 16 - 24;
+    rack->outTo = 28;
 }
 
 void BuildTrackTile(GameObject& root) {

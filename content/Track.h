@@ -7,7 +7,7 @@
 namespace dl::content {
 
 namespace track {
-constexpr float kTileStart = -5, kTileEnd = 35;  // the tile's floor; tiles are laid every 40
+constexpr float kTileStart = -5, kTileEnd = 35;     // the tile's floor; tiles are laid every 40
 constexpr float kHalfWidth = 1.5f * lanes::kWidth;  // three lanes
 constexpr float kHeight = 4.6f;
 constexpr float kGateZ = -2;           // the "Unlock" trigger

@@ -1,5 +1,7 @@
 #include "monsters/Lookup.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -17,10 +19,12 @@ void Lookup::Start() {
 
 void Lookup::Update() {
     if (!cameraT) return;
+    // Turned so its forward axis points at the camera, then only yaw and roll kept. Looking along d
+    // with the world's up leaves no roll, so what is kept is the yaw of d.
     Transform& t = transform();
-    t.LookAt(cameraT->position());
-    const Vector3 e = t.eulerAngles();
-    t.SetRotation(Quaternion::Euler(0, e.y, e.z));
+    const Vector3 d = cameraT->position() - t.position();
+    if (d.x == 0 && d.z == 0) return;
+    t.SetRotation(Quaternion::AngleAxis(std::atan2(d.x, d.z) * Mathf::Rad2Deg, {0, 1, 0}));
 }
 
 }  // namespace dl

@@ -39,10 +39,12 @@ public:
         runner = SwipeController::Instance.get();
         EnemyGenerator::Instance->gameObject().SetActive(false);
         runner->GetComponent<Collider>()->SetEnabled(touchable);
-        // The second tile copy laid and its props started: their one roll is drawn now, not behind a
-        // test's scripted ones.
+        // The second tile copy laid and its props out and started: their one roll is drawn now, not
+        // behind a test's scripted ones.
         runner->transform().SetPosition({0, 1, 15});
-        Step(3);
+        Step(2);
+        runner->transform().SetPosition({0, 1, 33});
+        Step(2);
     }
 
     void Step(int frames = 1) {
