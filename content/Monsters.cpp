@@ -352,13 +352,14 @@ void Mum(GameObject& g) {
     GameObject& armR = g.AddChild("ArmR");
     armR.transform().SetLocalPosition({0.3f, 1.4f, 0});
     AddPart(armR, "Arm", S::Cylinder, pal::kBandage, {0.14f, 0.8f, 0.14f}, {0, 0, 0.4f}, {90, 0, 0});
-    Eyes(head, 0.05f, 0.19f, 0.08f, 0.06f, pal::kEyeGlow, true);
+    Eyes(head, 0.05f, 0.19f, 0.08f, 0.07f, pal::kBlood, true);
+    AddPart(head, "Mouth", S::Sphere, pal::kBlack, {0.1f, 0.12f, 0.04f}, {0, -0.1f, 0.2f});
     // The light its scare flashes: a lamp overhead until the last flash puts it on the face.
     GameObject& lamp = g.AddChild("Flash");
     lamp.transform().SetLocalPosition({0, 2.9f, 1.2f});
     auto* light = lamp.AddComponent<Light>();
-    light->color = {1.0f, 0.95f, 0.85f, 1};
-    light->intensity = 2;
+    light->color = {1.0f, 0.9f, 0.75f, 1};
+    light->intensity = 1.1f;
     light->range = 6;
     // Stands swaying, arms out; the attack is a lurch with the arms clawing and the head thrown about.
     Track(r, g.transform().Find("Body")->gameObject(), r.move, C::RotZ, Wv::Sine, 4, 2.0f);
