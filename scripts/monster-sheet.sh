@@ -69,7 +69,7 @@ for shot in "${shots[@]}"; do
   shoot "$kind" "$seed" "$frame" "$work/$kind.png"
   pictures+=(-label "$kind: $caption (seed $seed)" "$work/$kind.png")
 done
-montage "${pictures[@]}" -tile 6x3 -geometry 270x480+3+3 -background '#222' -fill white "$out"
+montage "${pictures[@]}" -tile 6x3 -geometry 216x384+3+3 -background '#222' -fill white +dither -colors 64 "$out"
 echo "wrote $out"
 
 # The forms: four runs of each kind whose `type` (or attack) is rolled, at a moment that shows it.
@@ -82,5 +82,5 @@ for f in "${forms[@]}"; do
     pictures+=(-label "$kind, seed $seed" "$work/$kind-$seed.png")
   done
 done
-montage "${pictures[@]}" -tile 4x5 -geometry 216x384+3+3 -background '#222' -fill white docs/monster-forms.png
+montage "${pictures[@]}" -tile 4x5 -geometry 162x288+3+3 -background '#222' -fill white +dither -colors 64 docs/monster-forms.png
 echo "wrote docs/monster-forms.png"
