@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/PostProcessing.h"
 #include "engine/UI.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
@@ -96,6 +97,9 @@ void Autopilot::Run(World& world, SwipeController& runner, Finger& finger) {
         return;
     }
     if (runner.forwardSpeed == 0) return;  // paused or lost
+    // While the picture bends, the unseen figure still stands somewhere near: a lane changed now may
+    // be its lane. A careful player waits for the picture to settle; the lanes stay open long enough.
+    if (const PostProcessing* fx = world.renderSettings().postProcessing; fx && fx->Distortion) return;
 
     const LanePattern* pattern = runner.generator ? runner.generator->direction() : nullptr;
     if (!pattern) return;

@@ -11,10 +11,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <sstream>
+#include <string>
 
 #include "app/Autopilot.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
+#include "app/SaveTool.h"
+#include "content/Monsters.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
@@ -71,6 +75,8 @@ struct SeededKind {
     const char* kind;
 };
 constexpr SeededKind kRuns[] = {{2024, "digits"}, {1, "letters"}, {3, "colours"}, {5, "phrases"}};
+// With all 18 monster kinds unlocked, the seeds the end-to-end level test plays.
+constexpr SeededKind kAllKindsRuns[] = {{1, "letters, all kinds"}, {4, "colours, all kinds"}};
 constexpr long long kMaxFrames = 60 * 60 * 15;
 // The run's first five seconds: the pools are filled and both tile copies have had their first frame.
 constexpr long long kWarmUpFrames = 300;
@@ -83,10 +89,29 @@ struct Level {
     bool ended = false;
 };
 
+// The saved record with every monster kind unlocked, as `dreadlanes save encode` writes it.
+const std::string& EveryKindUnlocked() {
+    static const std::string data = [] {
+        std::string json = R"({"coins":0,"random":1,"enemy":[)";
+        for (size_t i = 0; i < dl::content::kMonsterIds.size(); ++i)
+            json += (i ? ",\"" : "\"") + std::string(dl::content::kMonsterIds[i]) + "\"";
+        json += "]}";
+        MemoryPreferences none;
+        std::istringstream in(json);
+        std::ostringstream out, err;
+        if (RunSaveTool("encode", none, in, out, err) != 0) std::abort();
+        std::string d = out.str();
+        while (!d.empty() && (d.back() == '\n' || d.back() == '\r')) d.pop_back();
+        return d;
+    }();
+    return data;
+}
+
 // Plays one level; when `measure` is set, counts what each steady frame allocates.
-Level Play(uint64_t seed, bool measure) {
+Level Play(uint64_t seed, bool measure, bool allKinds = false) {
     MemoryPreferences prefs;
     prefs.SetInt("played", 3);  // a returning player: no tutorial stop
+    if (allKinds) prefs.SetString("data", EveryKindUnlocked());
     Game game(prefs);
     game.world().random().Seed(seed);
     HeadlessDriver driver(game);
@@ -118,12 +143,11 @@ Level Play(uint64_t seed, bool measure) {
     return l;
 }
 
-void BM_Level(benchmark::State& state) {
-    const SeededKind& run = kRuns[state.range(0)];
+void TimeLevels(benchmark::State& state, const SeededKind& run, bool allKinds) {
     state.SetLabel(run.kind);
     long long frames = 0;
     for (auto _ : state) {
-        Level l = Play(run.seed, false);
+        Level l = Play(run.seed, false, allKinds);
         if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
         frames += l.frames;
         benchmark::DoNotOptimize(l);
@@ -132,21 +156,39 @@ void BM_Level(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Level)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One level with every steady frame's allocations counted; the timing of this one is not the point.
-void BM_LevelAllocations(benchmark::State& state) {
-    const SeededKind& run = kRuns[state.range(0)];
+void CountAllocations(benchmark::State& state, const SeededKind& run, bool allKinds) {
     state.SetLabel(run.kind);
     Level l;
-    for (auto _ : state) l = Play(run.seed, true);
+    for (auto _ : state) l = Play(run.seed, true, allKinds);
     if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
     state.counters["steady_frames"] = static_cast<double>(l.steadyFrames);
     state.counters["allocs_per_frame"] =
         l.steadyFrames ? static_cast<double>(l.steadyAllocations) / static_cast<double>(l.steadyFrames) : 0;
     state.counters["allocating_frames"] = static_cast<double>(l.allocatingFrames);
 }
+
+void BM_Level(benchmark::State& state) {
+    TimeLevels(state, kRuns[state.range(0)], false);
+}
+BENCHMARK(BM_Level)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_LevelAllocations(benchmark::State& state) {
+    CountAllocations(state, kRuns[state.range(0)], false);
+}
 BENCHMARK(BM_LevelAllocations)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same with every monster kind out: their behaviours, models and part clips in play.
+void BM_LevelAllKinds(benchmark::State& state) {
+    TimeLevels(state, kAllKindsRuns[state.range(0)], true);
+}
+BENCHMARK(BM_LevelAllKinds)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_LevelAllKindsAllocations(benchmark::State& state) {
+    CountAllocations(state, kAllKindsRuns[state.range(0)], true);
+}
+BENCHMARK(BM_LevelAllKindsAllocations)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dl

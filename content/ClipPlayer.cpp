@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace dl {
 
@@ -11,7 +12,8 @@ int ClipPlayer::Part(GameObject& part) {
     for (size_t i = 0; i < parts_.size(); ++i)
         if (parts_[i].go == &part) return static_cast<int>(i);
     const Transform& t = part.transform();
-    parts_.push_back({&part, t.localPosition(), t.localRotation(), t.localScale(), {}, {}, 0});
+    parts_.push_back(
+        {&part, t.localPosition(), t.localRotation(), t.localScale(), {}, {}, 0, {}, {}, 0, false});
     return static_cast<int>(parts_.size()) - 1;
 }
 
@@ -20,11 +22,31 @@ void ClipPlayer::Add(int part, int state, Channel ch, Wave w, float amp, float p
     tracks_.push_back({part, state, type, ch, w, amp, period, phase});
 }
 
+namespace {
+
+// Euler angles as a rotation; most parts turn about one axis, which takes one half-angle instead of
+// three and no products.
+Quaternion Turn(Vector3 e) {
+    const int axes = (e.x != 0) + (e.y != 0) + (e.z != 0);
+    if (axes != 1) return Quaternion::Euler(e);
+    const float a = (e.x + e.y + e.z) * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(a), c = std::cos(a);
+    return {e.x != 0 ? s : 0, e.y != 0 ? s : 0, e.z != 0 ? s : 0, c};
+}
+
+}  // namespace
+
 void ClipPlayer::Awake() {
     if (!animator) animator = GetComponent<Animator>();
 }
 
 void ClipPlayer::Update() {
+    if (restBeyond > 0) {
+        if (!camera_)
+            if (const GameObject* cam = world().FindWithTag("MainCamera")) camera_ = &cam->transform();
+        const float ahead = camera_ ? transform().position().z - camera_->position().z : 0;
+        if (ahead < -2 || ahead > restBeyond) return;
+    }
     const int state = animator->currentState();
     const int type = animator->GetInteger("type");
     const float t = animator->stateTime();
@@ -69,10 +91,15 @@ void ClipPlayer::Update() {
         }
     }
     for (PartPose& p : parts_) {
+        if (p.shown && p.dPos == p.shownPos && p.dEuler == p.shownEuler && p.dScale == p.shownScale) continue;
+        p.shown = true;
+        p.shownPos = p.dPos;
+        p.shownEuler = p.dEuler;
+        p.shownScale = p.dScale;
         Transform& tr = p.go->transform();
         tr.SetLocalPosition(p.position + p.dPos);
         // Turned in the part's own frame, on top of its authored turn.
-        tr.SetLocalRotation(p.dEuler == Vector3{} ? p.rotation : p.rotation * Quaternion::Euler(p.dEuler));
+        tr.SetLocalRotation(p.dEuler == Vector3{} ? p.rotation : p.rotation * Turn(p.dEuler));
         const float s = std::max(0.0f, 1 + p.dScale);
         tr.SetLocalScale(p.scale * s);
     }

@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace dl {
 
@@ -25,6 +26,9 @@ public:
     static constexpr int kAnyType = -1;
 
     Animator* animator = nullptr;  // the object's own
+    // When set, the clips rest while the object is not within this far ahead of the camera (or is
+    // behind it): scenery that no one can see does not move.
+    float restBeyond = 0;
 
     // Authoring, while the template is built.
     int Part(GameObject& part);
@@ -42,6 +46,10 @@ private:
         Vector3 scale;
         Vector3 dPos, dEuler;
         float dScale;
+        // What was written last: a part whose pose did not change is not written again.
+        Vector3 shownPos, shownEuler;
+        float shownScale;
+        bool shown;
     };
     struct Track {
         int part, state, type;
@@ -49,6 +57,7 @@ private:
         Wave wave;
         float amp, period, phase;
     };
+    const Transform* camera_ = nullptr;
     std::vector<PartPose> parts_;
     std::vector<Track> tracks_;
 };

@@ -21,6 +21,13 @@ constexpr Color kLockLine{0.9f, 0.6f, 0.1f, 1};  // amber while open; red once l
 constexpr Color kGlare{1.0f, 0.12f, 0.06f, 1};
 constexpr Color kExit{1, 1, 1, 1};
 
+// Scenery props.
+constexpr Color kRope{0.45f, 0.38f, 0.25f, 1};
+constexpr Color kHangedCloth{0.38f, 0.36f, 0.33f, 1};
+constexpr Color kHangedSkin{0.78f, 0.76f, 0.72f, 1};
+constexpr Color kWatcherGown{0.82f, 0.8f, 0.76f, 1};
+constexpr Color kPaleGlow{0.1f, 0.1f, 0.1f, 1};
+
 // The task banner in front of the camera.
 constexpr Color kBanner{0.05f, 0.04f, 0.05f, 0.85f};
 
@@ -39,8 +46,10 @@ constexpr Color kBansheeRobe{0.78f, 0.84f, 0.92f, 1};
 constexpr Color kBansheeHair{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kCobraScale{0.2f, 0.45f, 0.12f, 1};
 constexpr Color kCobraHood{0.75f, 0.65f, 0.2f, 1};
+constexpr Color kVenom{0.6f, 0.95f, 0.3f, 1};
 constexpr Color kDragoScale{0.6f, 0.08f, 0.06f, 1};
 constexpr Color kDragoWing{0.35f, 0.04f, 0.04f, 1};
+constexpr Color kDragoBelly{0.75f, 0.5f, 0.2f, 1};
 constexpr Color kShark{0.45f, 0.5f, 0.56f, 1};
 constexpr Color kSharkBelly{0.85f, 0.86f, 0.88f, 1};
 constexpr Color kJeerachi{0.42f, 0.14f, 0.5f, 1};
@@ -52,7 +61,8 @@ constexpr Color kClownSuit{0.86f, 0.86f, 0.82f, 1};
 constexpr Color kClownHair{0.95f, 0.3f, 0.05f, 1};
 constexpr Color kLocust{0.46f, 0.55f, 0.16f, 1};
 constexpr Color kLocustWing{0.7f, 0.72f, 0.45f, 1};
-constexpr Color kScp{0.5f, 0.42f, 0.36f, 1};
+constexpr Color kScp{0.86f, 0.82f, 0.76f, 1};
+constexpr Color kScpShadow{0.55f, 0.5f, 0.46f, 1};
 constexpr Color kSirenBody{0.4f, 0.32f, 0.25f, 1};
 constexpr Color kSirenHorn{0.55f, 0.55f, 0.58f, 1};
 constexpr Color kSuit{0.04f, 0.04f, 0.05f, 1};
@@ -60,7 +70,8 @@ constexpr Color kPale{0.96f, 0.96f, 0.97f, 1};
 constexpr Color kSpider{0.3f, 0.2f, 0.12f, 1};
 constexpr Color kSpiderHair{0.5f, 0.35f, 0.2f, 1};
 constexpr Color kTitanSkin{0.5f, 0.36f, 0.3f, 1};
-constexpr Color kTrex{0.26f, 0.38f, 0.2f, 1};
+constexpr Color kTrex{0.3f, 0.42f, 0.22f, 1};
+constexpr Color kTrexBelly{0.6f, 0.58f, 0.4f, 1};
 constexpr Color kWendigo{0.25f, 0.17f, 0.12f, 1};
 constexpr Color kAntler{0.72f, 0.66f, 0.55f, 1};
 constexpr Color kBear{0.36f, 0.22f, 0.12f, 1};

@@ -1,5 +1,9 @@
 #include "content/Track.h"
 
+#include <string>
+#include <vector>
+
+#include "content/ClipPlayer.h"
 #include "content/Clips.h"
 #include "content/DoorCue.h"
 #include "content/DoorLeaves.h"
@@ -11,6 +15,11 @@
 #include "engine/GameObject.h"
 #include "engine/Render.h"
 #include "engine/TextMesh.h"
+#include "monsters/FloatRotate.h"
+#include "monsters/Hands.h"
+#include "monsters/Hanged.h"
+#include "monsters/Lookup.h"
+#include "monsters/PropRack.h"
 #include "tasks/Door.h"
 #include "tasks/Tile.h"
 #include "track/Lanes.h"
@@ -142,6 +151,147 @@ void AddDoor(GameObject& root) {
     anim->AddEvent(opening, kCreateAt, [cue] { cue->Release(); });
 }
 
+// Scenery. Everything stands beyond the door, so nothing comes between the runner and the lane
+// labels while they show (the closed door hides it until the lanes lock), and keeps to the walls
+// or overhead, clear of the lanes; none of it has a collider.
+using C = ClipPlayer::Channel;
+using Wv = ClipPlayer::Wave;
+
+// An animator with one looping state and the "type" the watchers are drawn with, and the clips that
+// move the prop's parts in it.
+ClipPlayer& Animate(GameObject& go) {
+    auto* anim = go.AddComponent<Animator>();
+    anim->AddParameter("type");
+    anim->AddState("Idle", 1, true);
+    auto* clips = go.AddComponent<ClipPlayer>();
+    clips->animator = anim;
+    clips->restBeyond = 24;  // the fog swallows everything beyond
+    return *clips;
+}
+
+void Move(ClipPlayer& c, GameObject& part, C ch, Wv w, float amp, float period = 1, float phase = 0,
+          int type = ClipPlayer::kAnyType) {
+    c.Add(c.Part(part), ClipPlayer::kAnyState, ch, w, amp, period, phase, type);
+}
+
+// A body on a rope from the ceiling, over a lane line and above head height. Authored a little high,
+// so it drops on its rope as it is laid.
+GameObject& AddHanged(GameObject& root, Vector3 at) {
+    GameObject& go = root.AddChild("Hanged");
+    go.transform().SetLocalPosition(at);
+    go.transform().SetLocalEulerAngles({0, 180, 0});
+    go.AddComponent<Hanged>();
+    AddPart(go, "Rope", Shape::Cylinder, palette::kRope, {0.04f, 2.2f, 0.04f}, {0, 5.4f, 0});
+    AddPart(go, "Torso", Shape::Capsule, palette::kHangedCloth, {0.38f, 0.85f, 0.28f}, {0, 3.75f, 0});
+    AddPart(go, "Head", Shape::Sphere, palette::kHangedSkin, {0.28f, 0.32f, 0.28f}, {0.07f, 4.28f, 0.04f},
+            {0, 0, -35});
+    AddPart(go, "ArmL", Shape::Cylinder, palette::kHangedSkin, {0.07f, 0.7f, 0.07f}, {-0.24f, 3.65f, 0});
+    AddPart(go, "ArmR", Shape::Cylinder, palette::kHangedSkin, {0.07f, 0.7f, 0.07f}, {0.24f, 3.65f, 0});
+    AddPart(go, "LegL", Shape::Cylinder, palette::kHangedCloth, {0.11f, 0.8f, 0.11f}, {-0.09f, 3.0f, 0});
+    AddPart(go, "LegR", Shape::Cylinder, palette::kHangedCloth, {0.11f, 0.8f, 0.11f}, {0.09f, 3.04f, 0.03f},
+            {8, 0, 0});
+    return go;
+}
+
+// A figure by the wall that turns to watch the runner go by: a girl with her hair over her face
+// (form 0), a grey man with his neck broken sideways (1), or a thing crouched on all fours with
+// shining eyes (2).
+GameObject& AddWatcher(GameObject& root, Vector3 at) {
+    GameObject& go = root.AddChild("Watcher");
+    go.transform().SetLocalPosition(at);
+    ClipPlayer& c = Animate(go);
+    go.AddComponent<Lookup>();
+    GameObject& body = go.AddChild("Body");
+    auto& gown = AddPart(body, "Gown", Shape::Cone, palette::kWatcherGown, {0.6f, 1.4f, 0.5f}, {0, 0.7f, 0});
+    // A pale shape at the edge of the light, so it is seen from the far end of the tile.
+    gown.GetComponent<MeshRenderer>()->emission = palette::kPaleGlow;
+    GameObject& head = body.AddChild("Head");
+    head.transform().SetLocalPosition({0, 1.55f, 0});
+    AddPart(head, "Face", Shape::Sphere, palette::kHangedSkin, {0.28f, 0.34f, 0.28f}, {});
+    auto& hair = AddPart(head, "Hair", Shape::Box, palette::kBlack, {0.34f, 0.7f, 0.34f}, {0, -0.12f, 0.02f});
+    auto& eyes =
+        AddPart(head, "Eyes", Shape::Box, palette::kEyeGlow, {0.2f, 0.04f, 0.02f}, {0, 0.03f, 0.15f});
+    eyes.GetComponent<MeshRenderer>()->emission = palette::kEyeGlow;
+    auto& armL = AddPart(body, "ArmL", Shape::Cylinder, palette::kHangedSkin, {0.07f, 0.7f, 0.07f},
+                         {-0.22f, 1.0f, 0}, {0, 0, -5});
+    auto& armR = AddPart(body, "ArmR", Shape::Cylinder, palette::kHangedSkin, {0.07f, 0.7f, 0.07f},
+                         {0.22f, 1.0f, 0}, {0, 0, 5});
+    // Form 0: still, the hair hanging over the face, swaying a little; no eyes.
+    Move(c, eyes, C::Scale, Wv::Hold, -1, 1, 0, 0);
+    Move(c, body, C::RotZ, Wv::Sine, 2, 3.0f, 0, 0);
+    // Form 1: taller, the hair gone, the head lolling at a right angle and twitching.
+    Move(c, hair, C::Scale, Wv::Hold, -1, 1, 0, 1);
+    Move(c, body, C::Scale, Wv::Hold, 0.2f, 1, 0, 1);
+    Move(c, head, C::RotZ, Wv::Hold, 80, 1, 0, 1);
+    Move(c, head, C::RotZ, Wv::Sine, 6, 0.2f, 0, 1);
+    // Form 2: down on all fours, head up, eyes shining out of the hair.
+    Move(c, body, C::RotX, Wv::Hold, 70, 1, 0, 2);
+    Move(c, body, C::PosY, Wv::Hold, 0.15f, 1, 0, 2);
+    Move(c, head, C::RotX, Wv::Hold, -70, 1, 0, 2);
+    Move(c, hair, C::Scale, Wv::Hold, -0.4f, 1, 0, 2);
+    Move(c, armL, C::RotX, Wv::Hold, -70, 1, 0, 2);
+    Move(c, armR, C::RotX, Wv::Hold, -70, 1, 0, 2);
+    Move(c, head, C::RotY, Wv::Sine, 10, 1.3f, 0, 2);
+    return go;
+}
+
+// Pale hands reaching out of the wall, groping as fast as the runner goes. `side` is -1 for the
+// left wall, 1 for the right.
+GameObject& AddHands(GameObject& root, float side, float z) {
+    GameObject& go = root.AddChild("Hands");
+    go.transform().SetLocalPosition({side * kHalfWidth, 0, z});
+    ClipPlayer& c = Animate(go);
+    go.AddComponent<Hands>();
+    static constexpr Vector3 kReach[] = {
+        {0, 1.3f, -0.6f}, {0, 2.1f, 0.1f}, {0, 2.9f, -0.3f}, {0, 1.7f, 0.7f}};
+    int i = 0;
+    for (Vector3 p : kReach) {
+        GameObject& arm = go.AddChild("Arm" + std::to_string(i));
+        arm.transform().SetLocalPosition(p);
+        arm.transform().SetLocalEulerAngles({0, 0, side * 80.0f});
+        // Hinged at the wall: the arm reaches out along its own up axis.
+        arm.AddComponent<MeshRenderer>(Shape::Cylinder, palette::kHangedSkin, Vector3{0.08f, 0.5f, 0.08f},
+                                       Vector3{0, 0.25f, 0})
+            ->emission = palette::kPaleGlow;
+        GameObject& hand =
+            AddPart(arm, "Hand", Shape::Box, palette::kHangedSkin, {0.16f, 0.2f, 0.05f}, {0, 0.55f, 0});
+        hand.GetComponent<MeshRenderer>()->emission = palette::kPaleGlow;
+        // The hand rides on its arm: one clip a limb.
+        Move(c, arm, C::RotX, Wv::Sine, 35, 0.8f, 1.7f * static_cast<float>(i++));
+    }
+    return go;
+}
+
+// A skull afloat in the air, bobbing and turning. The prop itself floats near the floor, so the
+// skull rides high on it, out of the lanes' way.
+GameObject& AddFloater(GameObject& root, Vector3 at) {
+    GameObject& go = root.AddChild("Floater");
+    go.transform().SetLocalPosition(at);
+    go.AddComponent<FloatRotate>();
+    AddPart(go, "Skull", Shape::Sphere, palette::kBone, {0.36f, 0.4f, 0.4f}, {0, 3.1f, 0});
+    AddPart(go, "Jaw", Shape::Box, palette::kBone, {0.22f, 0.1f, 0.2f}, {0, 2.87f, 0.08f});
+    for (float x : {-0.08f, 0.08f}) {
+        auto& eye = AddPart(go, x < 0 ? "EyeL" : "EyeR", Shape::Sphere, palette::kBlood,
+                            {0.09f, 0.09f, 0.05f}, {x, 3.12f, 0.18f});
+        eye.GetComponent<MeshRenderer>()->emission = palette::kBlood;
+    }
+    return go;
+}
+
+void AddProps(GameObject& root) {
+    std::vector<GameObject*> props = {
+        &AddHanged(root, {-1.25f, 1.2f, 16}),
+        &AddWatcher(root, {3.2f, 0, 27}),
+        &AddHands(root, 1, 19),
+        &AddFloater(root, {-3.0f, 0, 24}),
+    };
+    auto* rack = root.AddComponent<PropRack>();
+    rack->props = std::move(props);
+    // Out from when the nearest comes out of the fog, 24 ahead, until the last is behind the camera.
+    rack->outFrom = 16 - 24;
+    rack->outTo = 28;
+}
+
 void BuildTrackTile(GameObject& root) {
     AddCorridor(root, kTileStart, kTileEnd);
     AddLamp(root, "LampNear", 4);
@@ -159,6 +309,7 @@ void BuildTrackTile(GameObject& root) {
         mesh->fontSize = kLabelSize;
         tile->texts.push_back(&label);
     }
+    AddProps(root);
 }
 
 void BuildEndTile(GameObject& root) {

@@ -1,5 +1,6 @@
 #include "monsters/Hands.h"
 
+#include "engine/GameObject.h"
 #include "track/Runner.h"
 
 namespace dl {
@@ -9,6 +10,7 @@ void Hands::Start() {
 }
 
 void Hands::Update() {
+    if (!Runner::Instance) return;  // a tile shown with no run around it
     animator->speed = Runner::Instance->forwardSpeed / 4.77f;
 }
 

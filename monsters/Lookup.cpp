@@ -1,6 +1,6 @@
 #include "monsters/Lookup.h"
 
-#include <stdexcept>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -9,18 +9,22 @@ namespace dl {
 
 void Lookup::Start() {
     anim = GetComponent<Animator>();
+    // A tile shown with no camera around it has no one to watch and draws no form.
     GameObject* cam = world().FindWithTag("MainCamera");
-    if (!cam) throw std::logic_error("a watching figure needs a camera tagged MainCamera");
+    if (!cam) return;
     cameraT = &cam->transform();
     type = world().random().Range(0, 3);
     anim->SetInteger("type", type);
 }
 
 void Lookup::Update() {
+    if (!cameraT) return;
+    // Turned so its forward axis points at the camera, then only yaw and roll kept. Looking along d
+    // with the world's up leaves no roll, so what is kept is the yaw of d.
     Transform& t = transform();
-    t.LookAt(cameraT->position());
-    const Vector3 e = t.eulerAngles();
-    t.SetRotation(Quaternion::Euler(0, e.y, e.z));
+    const Vector3 d = cameraT->position() - t.position();
+    if (d.x == 0 && d.z == 0) return;
+    t.SetRotation(Quaternion::AngleAxis(std::atan2(d.x, d.z) * Mathf::Rad2Deg, {0, 1, 0}));
 }
 
 }  // namespace dl

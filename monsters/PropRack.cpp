@@ -1,6 +1,7 @@
 #include "monsters/PropRack.h"
 
 #include "engine/GameObject.h"
+#include "track/Runner.h"
 
 namespace dl {
 
@@ -11,12 +12,32 @@ void PropRack::Awake() {
 }
 
 void PropRack::OnEnable() {
-    for (size_t i = 0; i < props.size(); ++i) {
-        Transform& t = props[i]->transform();
-        t.SetLocalPosition(places_[i].position);
-        t.SetLocalRotation(places_[i].rotation);
-        props[i]->SetActive(true);
+    // The track switches a tile off once it is 40 behind, well before it lays it again.
+    stage_ = Stage::Waiting;
+    Show(false);
+}
+
+void PropRack::Update() {
+    const Runner* r = Runner::Instance.get();
+    if (!r || stage_ == Stage::Done) return;  // a tile shown with no run around it stays bare
+    const float at = r->camPos.z - transform().position().z;
+    if (stage_ == Stage::Waiting && at >= outFrom) {
+        for (size_t i = 0; i < props.size(); ++i) {
+            Transform& t = props[i]->transform();
+            t.SetLocalPosition(places_[i].position);
+            t.SetLocalRotation(places_[i].rotation);
+        }
+        stage_ = Stage::Out;
+        Show(true);
+    } else if (stage_ == Stage::Out && at > outTo) {
+        stage_ = Stage::Done;
+        Show(false);
     }
+}
+
+void PropRack::Show(bool on) {
+    for (GameObject* p : props)
+        if (p->activeSelf() != on) p->SetActive(on);
 }
 
 }  // namespace dl

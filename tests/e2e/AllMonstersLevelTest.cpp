@@ -6,12 +6,11 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "app/Game.h"
-#include "app/HeadlessDriver.h"
 #include "app/SaveTool.h"
 #include "content/Monsters.h"
 #include "engine/Preferences.h"
 #include "run/SwipeController.h"
+#include "tests/support/GameHarness.h"
 
 namespace dl {
 namespace {
@@ -35,19 +34,12 @@ std::string EveryMonsterUnlocked() {
 TEST(AllMonsters, TheAutopilotReachesTheEndScreenWithEveryKindUnlocked) {
     const std::string data = EveryMonsterUnlocked();
     for (uint64_t seed : {1, 4}) {
-        MemoryPreferences prefs;
-        Game game(prefs);
-        game.world().random().Seed(seed);
-        game.world().log().Capture(true);
-        HeadlessDriver driver(game);
-        std::ostringstream out;
-        driver.RunScriptText("pref played 3\npref data " + data, out);
-        driver.SetAutoplay(true);
-        EXPECT_EQ(driver.PlayOut(60 * 60 * 15), Autopilot::Outcome::Ended) << "seed " << seed;
-        const SwipeController& r = *SwipeController::Instance;
-        EXPECT_EQ(r.health, 100) << "seed " << seed;
-        for (const LogLine& line : game.world().log().lines())
-            EXPECT_EQ(line.text.find("exception in"), std::string::npos) << line.text;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        testing::GameHarness h(seed);
+        h.Run("pref played 3\npref data " + data);
+        h.driver.SetAutoplay(true);
+        EXPECT_EQ(h.driver.PlayOut(60 * 60 * 15), Autopilot::Outcome::Ended);
+        EXPECT_EQ(SwipeController::Instance->health, 100);
     }
 }
 

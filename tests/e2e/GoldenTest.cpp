@@ -118,9 +118,9 @@ TEST_P(GoldenRun, FinalStateHashesToTheCheckedInValueUpdateItWhenPlayChangesOnPu
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun,
-                         ::testing::Values(Golden{1, 0x5dc826cb26ca3615ull},
-                                           Golden{4242, 0x23f38cb93be27b9full},
-                                           Golden{9000000000000000000ull, 0x51ecbeaa28d0f337ull}),
+                         ::testing::Values(Golden{1, 0xebe713facf70d310ull},
+                                           Golden{4242, 0x731b4acdad28453eull},
+                                           Golden{9000000000000000000ull, 0x259f4c720e4aec38ull}),
                          [](const ::testing::TestParamInfo<Golden>& i) {
                              return "Seed" + std::to_string(i.param.seed);
                          });

@@ -1,11 +1,13 @@
 #pragma once
 // The real run scene from content/, with the spawner switched off so that a test puts out the
-// monsters it wants through the pool, as the spawner would, with the rolls it scripts.
+// monsters it wants through the pool, as the spawner would, with the rolls it scripts. Its log is
+// checked when it goes away, as a scene harness's is (see LogCheck).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/Game.h"
 #include "content/Monsters.h"
@@ -16,6 +18,7 @@
 #include "engine/World.h"
 #include "run/SwipeController.h"
 #include "tasks/EnemyGenerator.h"
+#include "tests/support/LogCheck.h"
 #include "track/Lanes.h"
 #include "track/PoolManager.h"
 
@@ -31,16 +34,17 @@ public:
     // `touchable` false takes the runner's trigger away, so a monster can walk through it.
     explicit MonsterScene(bool touchable = false) {
         prefs.SetInt("played", 3);  // no tutorial stop
-        world.log().Capture(true);
         world.LoadScene(1);
         world.Step();
         runner = SwipeController::Instance.get();
         EnemyGenerator::Instance->gameObject().SetActive(false);
         runner->GetComponent<Collider>()->SetEnabled(touchable);
-    }
-    ~MonsterScene() {
-        for (const LogLine& line : world.log().lines())
-            EXPECT_EQ(line.text.find("exception in"), std::string::npos) << line.text;
+        // The second tile copy laid and its props out and started: their one roll is drawn now, not
+        // behind a test's scripted ones.
+        runner->transform().SetPosition({0, 1, 15});
+        Step(2);
+        runner->transform().SetPosition({0, 1, 33});
+        Step(2);
     }
 
     void Step(int frames = 1) {
@@ -83,6 +87,10 @@ public:
     ScreenFilter& filter() { return *ScreenFilter::Instance; }
     float ambient() const { return world.renderSettings().ambientLight.r; }
     float dt() const { return world.frameDuration(); }
+
+    void ExpectLogged(std::string part) { log.Expect(std::move(part)); }
+
+    LogCheck log{world.log()};
 };
 
 inline bool Out(const Component& c) {
