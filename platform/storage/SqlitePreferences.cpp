@@ -232,12 +232,20 @@ bool SqlitePreferences::WriteThrough() {
         slot.dirty = false;
         any = true;
     }
-    if (!any) return writer_->lastError().empty();
+    // Nothing new, but what failed before is still waiting: this save is its retry.
+    if (!any && writer_->lastError().empty()) return true;
     return writer_->Submit();
 }
 
 bool SqlitePreferences::Flush() {
-    return writer_ && writer_->Flush();
+    if (!writer_) return false;
+    // What failed before gets one more try, as at quit.
+    if (!writer_->lastError().empty()) static_cast<void>(WriteThrough());
+    return writer_->Wait();
+}
+
+bool SqlitePreferences::WaitForSaves() {
+    return writer_ && writer_->Wait();
 }
 
 std::string SqlitePreferences::lastError() const {

@@ -69,6 +69,9 @@ public:
     // Blocks until everything saved so far is on disk, retrying once what had failed; false if some
     // of it is not. The quit path calls it.
     [[nodiscard]] bool Flush() override;
+    // Blocks until the last save handed over has its answer, trying nothing again: true once it
+    // is on disk.
+    [[nodiscard]] bool WaitForSaves();
     // Why the last commit failed; empty once one succeeds.
     std::string lastError() const;
     // Changes not known to be on disk: not yet saved, or saved and waiting for the storage thread.

@@ -124,13 +124,12 @@ bool SqliteWriter::Submit() {
     return ok;
 }
 
-bool SqliteWriter::Flush() {
+bool SqliteWriter::Wait() {
     std::unique_lock<std::mutex> lock(mu_);
     const uint64_t target = submitted_;
-    const uint64_t failuresBefore = failures_;
-    if (failing_) retry_ = true;
-    wake_.notify_one();
-    done_.wait(lock, [&] { return committed_ >= target || failures_ > failuresBefore; });
+    // Waits for the answer to the last save handed over; a save after a failure is the retry, so the
+    // same failure is never tried, or told, twice for one save.
+    done_.wait(lock, [&] { return committed_ >= target || (failing_ && attempted_ >= target && !busy_); });
     return committed_ >= target;
 }
 
@@ -168,6 +167,7 @@ void SqliteWriter::Run() {
 
         lock.lock();
         busy_ = false;
+        attempted_ = generation;
         const bool wasFailing = failing_;
         if (ok) {
             committed_ = generation;
@@ -184,6 +184,8 @@ void SqliteWriter::Run() {
             ++failures_;
             failing_ = true;
             lastError_ = std::move(reason);
+            // A save handed over while this one was being tried is the next save: it gets its try.
+            if (submitted_ > generation) retry_ = true;
         }
         // The handlers run without the lock, so they may ask the writer anything.
         const std::string error = lastError_;

@@ -52,8 +52,8 @@ public:
     // Wakes the thread; a hand-over after failures also retries them. Returns false while the last
     // commit failed.
     bool Submit();
-    // Waits until everything handed over is on disk, retrying once if it had failed; false if it is not.
-    bool Flush();
+    // Waits for the answer to the last hand-over: true once it is on disk, false if it failed.
+    bool Wait();
 
     std::string lastError() const;
     std::size_t waiting() const;
@@ -93,6 +93,7 @@ private:
     Slots outbox_;    // handed over, not yet taken by the thread; guarded by mu_
     Slots inflight_;  // the thread's own while it commits
     uint64_t submitted_ = 0, committed_ = 0, failures_ = 0;
+    uint64_t attempted_ = 0;  // the last generation a commit was tried for, whatever came of it
     bool failing_ = false, retry_ = false, busy_ = false, stop_ = false;
     std::string lastError_;
     std::thread thread_;

@@ -67,7 +67,7 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 // A save that waits for the storage thread, so what follows sees the file as the save left it.
 inline bool SaveAndWait(dl::SqlitePreferences& prefs) {
     static_cast<void>(prefs.Save());
-    return prefs.Flush();
+    return prefs.WaitForSaves();
 }
 
 // What is really in the file, read past the store's caches.
