@@ -39,7 +39,8 @@ public:
 
     // The grade to draw, or null while grading is off or lutIndex points nowhere.
     const LookupTexture* grade() const {
-        if (!colorGrading || lutIndex < 0 || static_cast<size_t>(lutIndex) >= SourceLuts.size()) return nullptr;
+        if (!colorGrading || lutIndex < 0 || static_cast<size_t>(lutIndex) >= SourceLuts.size())
+            return nullptr;
         return SourceLuts[static_cast<size_t>(lutIndex)];
     }
 

@@ -29,6 +29,7 @@ uniform vec3 uFogColor;
 uniform vec3 uBack;
 uniform vec3 uCam;
 uniform int uTwoSided;
+uniform vec4 uFloor;  // plane height, mirrored, reflectivity (below 0: none), opaque pass
 out vec4 vColor;
 void main() {
     vec4 p = vec4(aPos, 1.0);
@@ -52,7 +53,12 @@ void main() {
     float dist = length(toCam);
     if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
     c = mix(uBack, c, clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0));
-    vColor = vec4(c, iColor.a);
+    // The opaque pass tells the post-processing where the floor mirrors; see-through things
+    // blend with alpha and leave it alone.
+    float floorFace = step(0.9, n.y) * step(abs(world.y - uFloor.x), 0.02);
+    vColor = vec4(c, uFloor.w > 0.5 && uFloor.z >= 0.0 ? floorFace * uFloor.z : iColor.a);
+    gl_ClipDistance[0] = uFloor.y > 0.5 ? world.y - uFloor.x : 1.0;
+    if (uFloor.y > 0.5) world.y = 2.0 * uFloor.x - world.y;
     gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
@@ -93,6 +99,7 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
     uBack_ = program_.Uniform("uBack");
     uCam_ = program_.Uniform("uCam");
     uTwoSided_ = program_.Uniform("uTwoSided");
+    uFloor_ = program_.Uniform("uFloor");
 
     for (int k = 0; k < kSlots; ++k) {
         ShapeMesh mesh = k < kShapes     ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
@@ -137,21 +144,32 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
     return true;
 }
 
-void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, int height) {
+void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, int height, const Pass& pass) {
     drawn_ = 0;
+    pass_ = pass;
     const Camera* cam = world.mainCamera();
     Color back = cam ? cam->backgroundColor : Color::black();
-    glClearColor(back.r, back.g, back.b, 1);
+    glClearColor(back.r, back.g, back.b, pass.reflectivity >= 0 || pass.mirror ? 0.0f : 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!cam || width <= 0 || height <= 0) return;
 
     const Transform& ct = cam->transform();
-    const Vector3 camPos = ct.position();
+    const Vector3 eye = ct.position();
     const float nearClip = std::max(cam->nearClip, 0.01f), farClip = std::max(cam->farClip, nearClip + 0.1f);
     viewProj_ = Mat4::Perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                                   nearClip, farClip) *
-                Mat4::View(camPos, ct.rotation());
+                Mat4::View(eye, ct.rotation());
+    // The mirror's camera sits as far under the floor as the eye is above it; the shader mirrors
+    // each vertex, so culling and lighting still work on the scene as it stands.
+    Vector3 camPos = eye;
+    if (pass.mirror) {
+        camPos.y = 2 * pass.floorHeight - eye.y;
+        Mat4 flip;
+        flip.at(1, 1) = -1;
+        flip.at(1, 3) = 2 * pass.floorHeight;
+        viewProj_ = viewProj_ * flip;
+    }
     const RenderSettings& rs = world.renderSettings();
     const Vector3 camForward = ct.forward();
     // Pixels per world unit at distance 1 along the view.
@@ -190,6 +208,12 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
                 break;
             }
         if (!visible || r.color.a <= 0.004f) continue;
+        if (pass.mirror) {
+            // The floor itself and what lies flat on it show nothing in the mirror.
+            const float top = centre.y + 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y));
+            if (top < pass.floorHeight + 0.02f || Vector3::Dot(centre - eye, camForward) - radius > pass.reach)
+                continue;
+        }
         // The emission's fourth place carries the distance, for the drawing order.
         Instance in{{c0.x, c1.x, c2.x, centre.x},
                     {c0.y, c1.y, c2.y, centre.y},
@@ -214,9 +238,9 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     // The lamps nearest the camera light the scene.
     lights_.clear();
     for (const auto& l : items.lights())
-        if (l.light->intensity > 0) lights_.push_back(l);
+        if (l.intensity > 0) lights_.push_back(l);
     auto nearer = [&](const FrameCollector::LightItem& a, const FrameCollector::LightItem& b) {
-        return Vector3::Distance(a.position, camPos) < Vector3::Distance(b.position, camPos);
+        return Vector3::Distance(a.position, eye) < Vector3::Distance(b.position, eye);
     };
     const size_t lightCount = std::min<size_t>(lights_.size(), kMaxLights);
     std::partial_sort(lights_.begin(), lights_.begin() + static_cast<ptrdiff_t>(lightCount), lights_.end(),
@@ -224,10 +248,11 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {};
     for (size_t i = 0; i < lightCount; ++i) {
         const Light& l = *lights_[i].light;
+        const float intensity = lights_[i].intensity;
         lpos[i * 4] = lights_[i].position.x, lpos[i * 4 + 1] = lights_[i].position.y;
         lpos[i * 4 + 2] = lights_[i].position.z, lpos[i * 4 + 3] = l.range;
-        lcol[i * 4] = l.color.r * l.intensity, lcol[i * 4 + 1] = l.color.g * l.intensity;
-        lcol[i * 4 + 2] = l.color.b * l.intensity;
+        lcol[i * 4] = l.color.r * intensity, lcol[i * 4 + 1] = l.color.g * intensity;
+        lcol[i * 4 + 2] = l.color.b * intensity;
     }
 
     gl_->UseProgram(program_.id());
@@ -245,15 +270,22 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    // The view mirrors the forward axis (see Mat4::View), which turns the winding round.
-    glFrontFace(GL_CW);
+    // The view mirrors the forward axis (see Mat4::View), which turns the winding round; the
+    // floor's mirror turns it back.
+    glFrontFace(pass.mirror ? GL_CCW : GL_CW);
+    if (pass.mirror) glEnable(GL_CLIP_DISTANCE0);
     glDisable(GL_BLEND);
     DrawBatches(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // See-through things keep the floor's mark in alpha.
+    if (pass.reflectivity >= 0) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     DrawBatches(true);
-    DrawTexts(items);
+    if (!pass.mirror) DrawTexts(items);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_CLIP_DISTANCE0);
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -289,6 +321,8 @@ void SceneRenderer::DrawBatches(bool transparent) {
         const bool twoSided = k == static_cast<size_t>(Shape::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
+        gl_->Uniform4f(uFloor_, pass_.floorHeight, pass_.mirror ? 1.0f : 0.0f, pass_.reflectivity,
+                       transparent ? 0.0f : 1.0f);
         gl_->BindVertexArray(s.vao);
         gl_->BindBuffer(GL_ARRAY_BUFFER, s.instances);
         const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(Instance));

@@ -27,9 +27,24 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // How a picture of the scene is taken besides the plain view.
+    struct Pass {
+        // Seen in the floor plane y = floorHeight: what lies above it, mirrored, up to reach units
+        // ahead; no texts.
+        bool mirror = false;
+        float floorHeight = 0;
+        float reach = 14;
+        // Plain view: upward faces in the floor plane write this into alpha, everything else 0, so
+        // the post-processing knows where to lay the mirror. Below zero, alpha is left as drawn.
+        float reflectivity = -1;
+    };
+
     bool Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error);
     // Clears to the camera's background (black without a camera) and draws the scene.
-    void Draw(World& world, const FrameCollector& items, int width, int height);
+    void Draw(World& world, const FrameCollector& items, int width, int height, const Pass& pass);
+    void Draw(World& world, const FrameCollector& items, int width, int height) {
+        Draw(world, items, width, height, Pass{});
+    }
     // Instances drawn in the last frame, after culling.
     size_t drawnInstances() const { return drawn_; }
 
@@ -53,7 +68,7 @@ private:
     QuadBatch* batch_ = nullptr;
     ShaderProgram program_;
     GLint uViewProj_ = -1, uAmbient_ = -1, uLightCount_ = -1, uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1,
-          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1;
+          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1, uFloor_ = -1;
     // Round shapes smaller than this on screen, in pixels across, get a coarser mesh.
     static constexpr float kCoarseBelowPixels = 80;
     static constexpr int kFineSegments = 24, kCoarseSegments = 10;
@@ -62,6 +77,7 @@ private:
     std::array<ShapeBuffers, kSlots> shapes_;
     std::vector<FrameCollector::LightItem> lights_;
     Mat4 viewProj_;
+    Pass pass_;
     FogParams fog_;
     size_t drawn_ = 0;
 };

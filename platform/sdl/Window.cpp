@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/PostProcessing.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/InputBridge.h"
+#include "platform/sdl/LightSmoother.h"
+#include "platform/sdl/PostChain.h"
 #include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/UIRenderer.h"
@@ -64,6 +67,7 @@ Window::Window(World& world, const WindowConfig& config) : world_(world), config
 Window::~Window() {
     // GL objects go while their context is still current.
     benchTarget_.reset();
+    post_.reset();
     ui_.reset();
     scene_.reset();
     batch_.reset();
@@ -116,9 +120,11 @@ bool Window::Open(std::string* error) {
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UIRenderer>();
     input_ = std::make_unique<InputBridge>(world_);
+    post_ = std::make_unique<PostChain>();
+    lights_ = std::make_unique<LightSmoother>();
     std::string why;
     if (!atlas_->Open(*gl_, kGlyphPixels, &why) || !batch_->Init(*gl_, &why) ||
-        !scene_->Init(*gl_, *atlas_, *batch_, &why))
+        !scene_->Init(*gl_, *atlas_, *batch_, &why) || !post_->Init(*gl_, &why))
         return fail(why);
     ui_->Init(*atlas_, *batch_);
     int ww = 0, wh = 0;
@@ -179,7 +185,31 @@ void Window::RenderTo(int width, int height) {
     if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
     collector_->Collect(world_);
-    scene_->Draw(world_, *collector_, width, height);
+    static const std::string kToneDown = PostProcessing::kReducedEffectsKey;
+    const bool toneDown = world_.prefs().GetInt(kToneDown) == 1;
+    if (toneDown)
+        lights_->Apply(collector_->lights(), world_.time().time);
+    else
+        lights_->Reset();
+    const PostProcessing* pp = world_.renderSettings().postProcessing;
+    if (pp && post_->Begin(width, height)) {
+        const bool mirror = pp->FloorReflection > 0;
+        if (mirror) {
+            post_->BindMirror();
+            SceneRenderer::Pass below;
+            below.mirror = true;
+            below.floorHeight = pp->floorHeight;
+            scene_->Draw(world_, *collector_, post_->mirrorWidth(), post_->mirrorHeight(), below);
+            post_->BindScene();
+        }
+        SceneRenderer::Pass view;
+        view.floorHeight = pp->floorHeight;
+        view.reflectivity = mirror ? 1.0f : -1.0f;
+        scene_->Draw(world_, *collector_, width, height, view);
+        post_->Finish(*pp, toneDown, world_.time().time);
+    } else {
+        scene_->Draw(world_, *collector_, width, height);
+    }
     ui_->Draw(world_, *collector_, width, height);
 }
 
@@ -237,6 +267,7 @@ void Window::Frame() {
     if (paced_) WaitForStep();
     if (world_.application().quitRequested) return;
     StepOnce();
+    if (beforeDraw_) beforeDraw_(world_);
     if (bench_) {
         gl_->BindFramebuffer(GL_FRAMEBUFFER, benchTarget_->fbo);
         RenderTo(drawableWidth(), drawableHeight());
