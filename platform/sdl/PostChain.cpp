@@ -19,19 +19,6 @@ void main() {
 }
 )";
 
-// A quarter of the size: four filtered reads average each 4 x 4 block.
-const char* kDown = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSrc;
-uniform vec2 uStep;
-void main() {
-    vec3 c = texture(uSrc, vUv + uStep * vec2(-1.0, -1.0)).rgb + texture(uSrc, vUv + uStep * vec2(1.0, -1.0)).rgb +
-             texture(uSrc, vUv + uStep * vec2(-1.0, 1.0)).rgb + texture(uSrc, vUv + uStep * vec2(1.0, 1.0)).rgb;
-    fragColor = vec4(c * 0.25, 1.0);
-}
-)";
-
 // Nine taps of a Gaussian in five filtered reads, along uStep.
 const char* kBlur = R"(#version 330 core
 in vec2 vUv;
@@ -46,69 +33,70 @@ void main() {
 }
 )";
 
-// Every effect in one pass; an effect at zero leaves the picture as it was.
-const char* kFinal = R"(#version 330 core
+// Edge blur, bloom, frost and vignette, worked out at a quarter of the size as one layer: the
+// picture is to become rgb + picture * (1 - a), which a blend lays over it without reading it.
+const char* kLayer = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
-uniform sampler2D uScene;  // alpha: how much the floor mirrors there
-uniform sampler2D uMirrorTex;
 uniform sampler2D uSoftTex;
 uniform sampler2D uNoise;
-uniform sampler3D uLut;
-uniform vec4 uAspect;  // width / height, noise tiles, game time
-uniform vec4 uLens;    // bulge, sway, channel split
-uniform vec4 uGlitch;  // amount 0..1, time slot, rows, columns
+uniform vec4 uAspect;  // width / height, noise tiles
 uniform vec4 uSoft;    // edge blur, bloom gain, vignette
-uniform vec4 uMirror;  // strength, ripple
-uniform vec4 uGrade;   // on, scale, offset
 uniform vec4 uFrost;   // reach 0..0.48
-
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
-
-// Above the knee light rolls off towards white instead of clipping.
-vec3 Knee(vec3 c) {
-    vec3 over = max(c - 0.7, 0.0);
-    return min(c, 0.7) + 0.3 * (1.0 - exp(-over / 0.3));
-}
-
 void main() {
-    vec2 uv = vUv;
-    // Pixel glitch: rows of blocks jump sideways and turn coarse, anew several times a second.
-    float g = uGlitch.x;
-    vec2 cell = floor(vec2(vUv.x * uGlitch.w, vUv.y * uGlitch.z));
-    float hit = step(1.0 - 0.5 * g, Hash(vec2(cell.y, uGlitch.y))) * step(0.35, Hash(cell + uGlitch.y));
-    uv.x += hit * (Hash(vec2(uGlitch.y, cell.y)) - 0.5) * 0.3 * g;
-    uv = mix(uv, (floor(uv * vec2(96.0, 170.0)) + 0.5) / vec2(96.0, 170.0), hit);
-    // Lens: the middle bulges towards the eye, the corners stay put, and the whole sways.
-    vec2 d = (uv - 0.5) * vec2(uAspect.x, 1.0);
-    float corner = 0.25 * (uAspect.x * uAspect.x + 1.0);
-    uv = 0.5 + (uv - 0.5) * (1.0 + uLens.x * dot(d, d)) / (1.0 + uLens.x * corner);
-    uv += uLens.y * vec2(sin(uv.y * 13.0 + uAspect.z * 2.1), cos(uv.x * 11.0 + uAspect.z * 1.7));
-    // Frost creeps in from the edges with a ragged front; under it the scene is seen through ice.
-    vec4 n = texture(uNoise, vUv * vec2(uAspect.x, 1.0) * uAspect.y);
     vec2 q = abs(vUv - 0.5) * 2.0;
+    // The rim: from a little over half way out to the corners, clear of the task and the lanes.
+    float rim = smoothstep(0.45, 1.0, length(q) * 0.7071);
+    // Frost creeps in from the edges with a ragged front.
     float edge = 0.6 * max(q.x, q.y) + 0.2828 * length(q);
     float front = 1.0 - uFrost.x * 1.3;
-    float frost = smoothstep(front - 0.05, front + 0.05, edge + (n.r - 0.5) * 0.3) * min(uFrost.x * 12.0, 1.0);
-    uv += (n.gb - 0.5) * 0.03 * frost;
 
-    vec4 s = texture(uScene, uv);
-    vec3 c = vec3(texture(uScene, uv + vec2(uLens.z * (1.0 + hit), 0.0)).r, s.g,
-                  texture(uScene, uv - vec2(uLens.z, 0.0)).b);
-    c += texture(uMirrorTex, uv + (n.ab - 0.5) * uMirror.y).rgb * s.a * uMirror.x;
-    vec3 soft = texture(uSoftTex, uv).rgb;
-    // The rim: from a little over half way out to the corners, clear of the task and the lanes.
-    float rim = smoothstep(0.45, 1.0, length((vUv - 0.5) * 2.0) * 0.7071);
-    c = mix(c, soft, uSoft.x * rim);
-    // Bloom: the blurred picture laid over itself, its bright parts most.
+    vec3 soft = texture(uSoftTex, vUv).rgb;
+    vec3 keep = vec3(1.0 - uSoft.x * rim);
+    vec3 add = soft * (uSoft.x * rim);
+    // Bloom as a screen: the blurred picture, its bright parts most, adds light towards white but
+    // never past it, so the corridor washes out instead of clipping flat.
     float lum = dot(soft, vec3(0.299, 0.587, 0.114));
-    c += soft * (0.35 + 0.65 * smoothstep(0.08, 0.6, lum)) * uSoft.y;
-    c = mix(c, Knee(c), min(uSoft.y * 4.0, 1.0));
-    c = mix(c, texture(uLut, clamp(c, 0.0, 1.0) * uGrade.y + uGrade.z).rgb, uGrade.x);
+    vec3 glow = min(soft * (0.35 + 0.65 * smoothstep(0.08, 0.6, lum)) * uSoft.y, vec3(0.97));
+    add = add * (1.0 - glow) + glow;
+    keep *= 1.0 - glow;
+    vec4 n = texture(uNoise, vUv * vec2(uAspect.x, 1.0) * uAspect.y);
+    float frost = smoothstep(front - 0.05, front + 0.05, edge + (n.r - 0.5) * 0.3) * min(uFrost.x * 12.0, 1.0);
+    frost *= 0.6 + 0.35 * n.r;
+    // Under the ice the scene is seen blurred, whitened along the crystals' veins.
     vec3 ice = mix(soft * 0.5 + vec3(0.5, 0.6, 0.7), vec3(0.88, 0.95, 1.0), n.r * n.r);
-    c = mix(c, ice, frost * (0.6 + 0.35 * n.r));
-    c *= 1.0 - uSoft.z * rim;
-    fragColor = vec4(c, 1.0);
+    add = add * (1.0 - frost) + ice * frost;
+    keep *= 1.0 - frost;
+    float dark = 1.0 - uSoft.z * rim;
+    fragColor = vec4(add * dark, 1.0 - dot(keep, vec3(0.299, 0.587, 0.114)) * dark);
+}
+)";
+
+// The layer over the picture, at full size: one filtered read a pixel.
+const char* kLay = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSrc;
+void main() { fragColor = texture(uSrc, vUv); }
+)";
+
+// The glitch's blocks: each a quad that reads the copy of the picture from elsewhere in its row.
+const char* kBlockVertex = R"(#version 330 core
+layout(location = 0) in vec4 aBlock;  // position, where it reads from
+out vec2 vUv;
+void main() {
+    vUv = aBlock.zw;
+    gl_Position = vec4(aBlock.xy * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kBlock = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSrc;
+uniform vec2 uSplit;
+void main() {
+    vec2 uv = (floor(vUv * vec2(96.0, 170.0)) + 0.5) / vec2(96.0, 170.0);
+    fragColor = vec4(texture(uSrc, uv + uSplit).r, texture(uSrc, uv).gb, 1.0);
 }
 )";
 
@@ -118,9 +106,10 @@ constexpr float kNoiseTiles = 1.6f;  // across the picture's height
 // twice over itself.
 constexpr float kBloomGain = 0.12f;
 constexpr float kSoftSpread = 1.5f;  // blur taps apart, in quarter-size pixels
-constexpr float kMirrorRipple = 0.012f;
 constexpr float kGlitchPerSecond = 12;
-constexpr float kGlitchRows = 36, kGlitchColumns = 6;
+constexpr float kGlitchSplit = 0.008f;
+// The lens at full strength: the middle a fifth larger, a slow sway of a few pixels.
+constexpr float kBulge = 0.6f, kSway = 0.006f;
 
 uint32_t Mix(uint32_t x) {
     x ^= x >> 16;
@@ -172,37 +161,42 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    if (identity_) glDeleteTextures(1, &identity_);
-    if (vao_) gl_->DeleteVertexArrays(1, &vao_);
+    GLuint vaos[] = {vao_, blockVao_};
+    gl_->DeleteVertexArrays(2, vaos);
+    if (blockBuffer_) gl_->DeleteBuffers(1, &blockBuffer_);
 }
 
 bool PostChain::Init(GLApi& gl, std::string* error) {
     gl_ = &gl;
-    scene_ = std::make_unique<RenderTexture>(gl);
-    mirror_ = std::make_unique<RenderTexture>(gl);
     soft_ = std::make_unique<RenderTexture>(gl);
     softScratch_ = std::make_unique<RenderTexture>(gl);
-    if (!down_.Build(gl, kVertex, kDown, error) || !blur_.Build(gl, kVertex, kBlur, error) ||
-        !final_.Build(gl, kVertex, kFinal, error))
+    layer_ = std::make_unique<RenderTexture>(gl);
+    copy_ = std::make_unique<RenderTexture>(gl);
+    if (!blur_.Build(gl, kVertex, kBlur, error) || !layerProgram_.Build(gl, kVertex, kLayer, error) ||
+        !lay_.Build(gl, kVertex, kLay, error) || !block_.Build(gl, kBlockVertex, kBlock, error))
         return false;
-    uDownStep_ = down_.Uniform("uStep");
     uBlurStep_ = blur_.Uniform("uStep");
-    uAspect_ = final_.Uniform("uAspect");
-    uLens_ = final_.Uniform("uLens");
-    uGlitch_ = final_.Uniform("uGlitch");
-    uSoft_ = final_.Uniform("uSoft");
-    uMirror_ = final_.Uniform("uMirror");
-    uGrade_ = final_.Uniform("uGrade");
-    uFrost_ = final_.Uniform("uFrost");
-    gl.UseProgram(final_.id());
-    const char* samplers[] = {"uScene", "uMirrorTex", "uSoftTex", "uNoise", "uLut"};
-    for (int i = 0; i < 5; ++i) gl.Uniform1i(final_.Uniform(samplers[i]), i);
-    for (ShaderProgram* p : {&down_, &blur_}) {
+    uSplit_ = block_.Uniform("uSplit");
+    uAspect_ = layerProgram_.Uniform("uAspect");
+    uSoft_ = layerProgram_.Uniform("uSoft");
+    uFrost_ = layerProgram_.Uniform("uFrost");
+    gl.UseProgram(layerProgram_.id());
+    gl.Uniform1i(layerProgram_.Uniform("uSoftTex"), 0);
+    gl.Uniform1i(layerProgram_.Uniform("uNoise"), 1);
+    for (ShaderProgram* p : {&blur_, &lay_, &block_}) {
         gl.UseProgram(p->id());
         gl.Uniform1i(p->Uniform("uSrc"), 0);
     }
     gl.UseProgram(0);
     gl.GenVertexArrays(1, &vao_);
+    gl.GenVertexArrays(1, &blockVao_);
+    gl.BindVertexArray(blockVao_);
+    gl.GenBuffers(1, &blockBuffer_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof blocks_), nullptr, GL_STREAM_DRAW);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    gl.BindVertexArray(0);
 
     const std::vector<uint8_t> noise = FrostNoise();
     glGenTextures(1, &noise_);
@@ -213,11 +207,6 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    // Bound while no grade is drawn, so the pass always reads a complete texture.
-    static const LookupTexture kIdentity("identity", nullptr, 2);
-    identity_ = GradeTexture(&kIdentity);
-    grades_[0] = {};
-    nextGrade_ = 0;
     return true;
 }
 
@@ -228,50 +217,45 @@ GLuint PostChain::GradeTexture(const LookupTexture* grade) {
     nextGrade_ = (nextGrade_ + 1) % grades_.size();
     if (!slot.texture) glGenTextures(1, &slot.texture);
     slot.grade = grade;
-    slot.size = grade->size();
-    gl_->ActiveTexture(GL_TEXTURE4);
+    const int n = grade->size();
     glBindTexture(GL_TEXTURE_3D, slot.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl_->TexImage3D(GL_TEXTURE_3D, 0, GL_RGB8, slot.size, slot.size, slot.size, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                    grade->table().data());
+    gl_->TexImage3D(GL_TEXTURE_3D, 0, GL_RGB8, n, n, n, 0, GL_RGB, GL_UNSIGNED_BYTE, grade->table().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_3D, 0);
     return slot.texture;
+}
+
+PostChain::Lens PostChain::LensOf(const PostProcessing& pp, bool toneDown) {
+    if (!pp.Distortion || toneDown) return {};
+    const float k = std::clamp(pp.LensDistortion, 0.0f, 1.0f);
+    return {k * kBulge, k * kSway};
 }
 
 bool PostChain::Begin(int width, int height) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
     width_ = width, height_ = height;
-    const bool ok = scene_->Resize(width, height, GL_RGBA8, true) &&
-                    mirror_->Resize(std::max(1, width / 2), std::max(1, height / 2), GL_RGB8, true) &&
-                    soft_->Resize(std::max(1, width / 4), std::max(1, height / 4), GL_RGB8, false) &&
-                    softScratch_->Resize(soft_->width(), soft_->height(), GL_RGB8, false);
+    const bool ok = soft_->Resize(std::max(1, width / 4), std::max(1, height / 4), GL_RGBA8, false) &&
+                    softScratch_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
+                    layer_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
+                    copy_->Resize(width, height, GL_RGBA8, false);
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
-    if (ok) scene_->Bind();
+    glViewport(0, 0, width, height);
     return ok;
 }
 
-void PostChain::BindMirror() {
-    mirror_->Bind();
-}
-
-void PostChain::BindScene() {
-    scene_->Bind();
-}
-
 void PostChain::Soften() {
+    gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
+    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, soft_->framebuffer());
+    gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, soft_->width(), soft_->height(), GL_COLOR_BUFFER_BIT,
+                         GL_LINEAR);
     gl_->BindVertexArray(vao_);
     gl_->ActiveTexture(GL_TEXTURE0);
-    soft_->Bind();
-    gl_->UseProgram(down_.id());
-    gl_->Uniform2f(uDownStep_, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
-    glBindTexture(GL_TEXTURE_2D, scene_->texture());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
     gl_->UseProgram(blur_.id());
     softScratch_->Bind();
     gl_->Uniform2f(uBlurStep_, kSoftSpread / static_cast<float>(soft_->width()), 0);
@@ -283,46 +267,87 @@ void PostChain::Soften() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void PostChain::Glitch(float amount, float slot) {
+    // Drawn anew for each slot of time: which rows jump, how far, and which of their blocks.
+    const auto seed = static_cast<uint32_t>(slot);
+    auto roll = [&](uint32_t a, uint32_t b) {
+        return static_cast<float>(Mix(a * 0x9e3779b9u ^ Mix(b + seed * 0x85ebca6bu)) & 0xffff) / 65535.0f;
+    };
+    size_t n = 0;
+    const float rowH = 1.0f / kBlockRows, colW = 1.0f / kBlockColumns;
+    for (uint32_t row = 0; row < kBlockRows; ++row) {
+        if (roll(row, 1) >= 0.5f * amount) continue;
+        const float y0 = static_cast<float>(row) * rowH, y1 = y0 + rowH;
+        const float shift = (roll(row, 2) - 0.5f) * 0.3f * amount;
+        // The row as it stands, for its blocks to read.
+        const GLint py0 = static_cast<GLint>(y0 * static_cast<float>(height_)),
+                    py1 = static_cast<GLint>(y1 * static_cast<float>(height_)) + 1;
+        gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
+        gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_->framebuffer());
+        gl_->BlitFramebuffer(0, py0, width_, std::min(py1, height_), 0, py0, width_, std::min(py1, height_),
+                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (uint32_t col = 0; col < kBlockColumns; ++col) {
+            if (roll(row * kBlockColumns + col, 3) < 0.35f) continue;
+            const float x0 = static_cast<float>(col) * colW, x1 = x0 + colW;
+            const float corners[6][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}};
+            for (const auto& c : corners) {
+                blocks_[n++] = c[0], blocks_[n++] = c[1];
+                blocks_[n++] = c[0] + shift, blocks_[n++] = c[1];
+            }
+        }
+    }
+    if (n == 0) return;
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    gl_->UseProgram(block_.id());
+    gl_->Uniform2f(uSplit_, amount * kGlitchSplit, 0);
+    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, copy_->texture());
+    gl_->BindVertexArray(blockVao_);
+    gl_->BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
+    gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(float)), blocks_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n / 4));
+}
+
+void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
+    gl_->BindVertexArray(vao_);
+    layer_->Bind();
+    gl_->UseProgram(layerProgram_.id());
+    gl_->ActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, soft_->texture());
+    gl_->Uniform4f(uAspect_, static_cast<float>(width_) / static_cast<float>(height_), kNoiseTiles, 0, 0);
+    gl_->Uniform4f(uSoft_, blur, bloom, vignette, 0);
+    gl_->Uniform4f(uFrost_, frost, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    gl_->UseProgram(lay_.id());
+    glBindTexture(GL_TEXTURE_2D, layer_->texture());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+}
+
 void PostChain::Finish(const PostProcessing& pp, bool toneDown, double time) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    const bool bent = pp.Distortion && !toneDown;
-    const float lens = bent ? std::clamp(pp.LensDistortion, 0.0f, 1.0f) : 0.0f;
-    const float glitch = bent ? std::clamp(pp.PixelGlitch, 0.0f, 4.0f) / 4 : 0.0f;
+    const auto t = static_cast<float>(std::fmod(time, 3600.0));
+    const float glitch = pp.Distortion && !toneDown ? std::clamp(pp.PixelGlitch, 0.0f, 4.0f) / 4 : 0.0f;
     const float bloom = pp.Bloom ? std::clamp(pp.BloomAmount, 0.0f, 15.0f) * kBloomGain : 0.0f;
     const float frost = std::clamp(pp.FrostAmount, 0.0f, 0.48f);
     const float blur = pp.Blur ? 1.0f : 0.0f;
+    const float vignette = std::clamp(pp.Vignette, 0.0f, 1.0f);
+    if (glitch > 0) Glitch(glitch, std::floor(t * kGlitchPerSecond));
     if (blur > 0 || bloom > 0 || frost > 0) Soften();
-
+    if (blur > 0 || bloom > 0 || frost > 0 || vignette > 0) Lay(blur, bloom, frost, vignette);
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
-    gl_->UseProgram(final_.id());
-    gl_->BindVertexArray(vao_);
-    const LookupTexture* grade = pp.grade();
-    const GLuint lut = grade ? GradeTexture(grade) : identity_;
-    const float lutSize = static_cast<float>(grade ? grade->size() : 2);
-    const GLuint textures[] = {scene_->texture(), mirror_->texture(), soft_->texture(), noise_};
-    for (GLuint i = 0; i < 4; ++i) {
-        gl_->ActiveTexture(GL_TEXTURE0 + i);
-        glBindTexture(GL_TEXTURE_2D, textures[i]);
-    }
-    gl_->ActiveTexture(GL_TEXTURE4);
-    glBindTexture(GL_TEXTURE_3D, lut);
-    gl_->ActiveTexture(GL_TEXTURE0);
-
-    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    const auto t = static_cast<float>(std::fmod(time, 3600.0));
-    gl_->Uniform4f(uAspect_, aspect, kNoiseTiles, t, 0);
-    gl_->Uniform4f(uLens_, lens * 0.6f, lens * 0.006f, glitch * 0.006f, 0);
-    gl_->Uniform4f(uGlitch_, glitch, std::floor(t * kGlitchPerSecond), kGlitchRows, kGlitchColumns);
-    gl_->Uniform4f(uSoft_, blur, bloom, std::clamp(pp.Vignette, 0.0f, 1.0f), 0);
-    gl_->Uniform4f(uMirror_, std::clamp(pp.FloorReflection, 0.0f, 1.0f), kMirrorRipple, 0, 0);
-    gl_->Uniform4f(uGrade_, grade ? 1.0f : 0.0f, (lutSize - 1) / lutSize, 0.5f / lutSize, 0);
-    gl_->Uniform4f(uFrost_, frost, 0, 0, 0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
     gl_->BindVertexArray(0);
     gl_->UseProgram(0);
 }

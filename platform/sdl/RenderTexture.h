@@ -17,6 +17,7 @@ public:
     // Draws into it, over all of it.
     void Bind() const;
     GLuint texture() const { return color_; }
+    GLuint framebuffer() const { return fbo_; }
     int width() const { return width_; }
     int height() const { return height_; }
 

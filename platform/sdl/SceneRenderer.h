@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/LookupTexture.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
@@ -27,16 +28,22 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // How a picture of the scene is taken besides the plain view.
+    // How the scene is drawn for the post-processing; the defaults draw it plain.
     struct Pass {
-        // Seen in the floor plane y = floorHeight: what lies above it, mirrored, up to reach units
-        // ahead; no texts.
+        // The floor's mirror image: what stands above the plane y = floorHeight, mirrored, up to
+        // reach units ahead, no texts. The plain view then follows over it with keepColour.
         bool mirror = false;
+        bool keepColour = false;
         float floorHeight = 0;
         float reach = 14;
-        // Plain view: upward faces in the floor plane write this into alpha, everything else 0, so
-        // the post-processing knows where to lay the mirror. Below zero, alpha is left as drawn.
-        float reflectivity = -1;
+        // Plain view over a mirror image: how much of it shows through the floor's upward faces.
+        float reflectivity = 0;
+        // The colour grade, as a 3D texture for the shapes and as a table for texts and the
+        // background; none while grade is null.
+        const LookupTexture* grade = nullptr;
+        GLuint lut = 0;
+        // Lens: how far the middle bulges (0 none), how much the picture sways, and the clock.
+        float bulge = 0, sway = 0, time = 0;
     };
 
     bool Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error);
@@ -62,13 +69,14 @@ private:
 
     void DrawBatches(bool transparent);
     void DrawTexts(const FrameCollector& items);
+    Color Graded(Color c) const { return pass_.grade ? pass_.grade->Sample(c) : c; }
 
     GLApi* gl_ = nullptr;
     GlyphAtlas* atlas_ = nullptr;
     QuadBatch* batch_ = nullptr;
     ShaderProgram program_;
     GLint uViewProj_ = -1, uAmbient_ = -1, uLightCount_ = -1, uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1,
-          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1, uFloor_ = -1;
+          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1, uFloor_ = -1, uGrade_ = -1, uLens_ = -1;
     // Round shapes smaller than this on screen, in pixels across, get a coarser mesh.
     static constexpr float kCoarseBelowPixels = 80;
     static constexpr int kFineSegments = 24, kCoarseSegments = 10;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -193,20 +195,23 @@ void Window::RenderTo(int width, int height) {
         lights_->Reset();
     const PostProcessing* pp = world_.renderSettings().postProcessing;
     if (pp && post_->Begin(width, height)) {
-        const bool mirror = pp->FloorReflection > 0;
-        if (mirror) {
-            post_->BindMirror();
-            SceneRenderer::Pass below;
-            below.mirror = true;
-            below.floorHeight = pp->floorHeight;
-            scene_->Draw(world_, *collector_, post_->mirrorWidth(), post_->mirrorHeight(), below);
-            post_->BindScene();
-        }
+        const double time = world_.time().time;
         SceneRenderer::Pass view;
+        view.grade = pp->grade();
+        view.lut = view.grade ? post_->GradeTexture(view.grade) : 0;
+        const PostChain::Lens lens = PostChain::LensOf(*pp, toneDown);
+        view.bulge = lens.bulge, view.sway = lens.sway;
+        view.time = static_cast<float>(std::fmod(time, 3600.0));
         view.floorHeight = pp->floorHeight;
-        view.reflectivity = mirror ? 1.0f : -1.0f;
+        if (pp->FloorReflection > 0) {
+            SceneRenderer::Pass below = view;
+            below.mirror = true;
+            scene_->Draw(world_, *collector_, width, height, below);
+            view.keepColour = true;
+            view.reflectivity = std::min(pp->FloorReflection, 1.0f);
+        }
         scene_->Draw(world_, *collector_, width, height, view);
-        post_->Finish(*pp, toneDown, world_.time().time);
+        post_->Finish(*pp, toneDown, time);
     } else {
         scene_->Draw(world_, *collector_, width, height);
     }
