@@ -22,6 +22,9 @@ const char* UsageText() {
            "  --fullscreen        start in full screen (F11 toggles)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --bench-frames N    time N rendered frames and print the figures\n"
+           "  --reduced-effects on|off\n"
+           "                      tone the screen effects down (no glitch, no distortion, no\n"
+           "                      flickering lights); kept for later runs\n"
            "  --help              this text\n";
 }
 
@@ -70,6 +73,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
         else if (a == "--bench-frames") o.benchFrames = ParseCount(a, value(a));
         else if (a == "--data-dir") o.dataDir = value(a);
+        else if (a == "--reduced-effects") {
+            const std::string& v = value(a);
+            if (v != "on" && v != "off")
+                throw std::invalid_argument("--reduced-effects needs on or off, not '" + v + "'");
+            o.reducedEffects = v == "on";
+        }
         else if (a == "--script") o.script = value(a);
         else if (a == "--screenshot") o.screenshot = value(a);
         else if (a == "--size") {

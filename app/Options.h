@@ -22,6 +22,7 @@ struct Options {
     std::string screenshot;
     long long benchFrames = 0;
     bool memoryPrefs = false;  // leave nothing on disk
+    std::optional<bool> reducedEffects;  // stored in the preferences when given
     std::vector<std::string> saveCommand;  // "save show|decode|encode"
 };
 

@@ -7,6 +7,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
+#include "engine/PostProcessing.h"
 #include "engine/Preferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #ifdef DL_WITH_WINDOW
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     if (!opt.saveCommand.empty())
         return RunSaveTool(opt.saveCommand[1], *prefs, std::cin, std::cout, std::cerr);
 
+    if (opt.reducedEffects) {
+        prefs->SetInt(PostProcessing::kReducedEffectsKey, *opt.reducedEffects ? 1 : 0);
+        prefs->Save();
+    }
     Game game(*prefs);
     if (opt.headless) return RunHeadless(game, opt, std::cout, std::cerr);
 #ifdef DL_WITH_WINDOW

@@ -47,21 +47,23 @@ void main() {
     vec2 q = abs(vUv - 0.5) * 2.0;
     // The rim: from a little over half way out to the corners, clear of the task and the lanes.
     float rim = smoothstep(0.45, 1.0, length(q) * 0.7071);
-    // Frost creeps in from the edges with a ragged front.
-    float edge = 0.6 * max(q.x, q.y) + 0.2828 * length(q);
-    float front = 1.0 - uFrost.x * 1.3;
+    // Frost creeps in from the sides and the corners with a ragged front; the task above the
+    // middle stays clear even at its strongest.
+    float edge = length(q * vec2(1.0, 0.8)) * 0.78;
+    float front = 1.0 - uFrost.x * 0.9;
 
     vec3 soft = texture(uSoftTex, vUv).rgb;
     vec3 keep = vec3(1.0 - uSoft.x * rim);
     vec3 add = soft * (uSoft.x * rim);
     // Bloom as a screen: the blurred picture, its bright parts most, adds light towards white but
     // never past it, so the corridor washes out instead of clipping flat.
+    // A haze of light over all of it besides, so the dark washes out too.
     float lum = dot(soft, vec3(0.299, 0.587, 0.114));
-    vec3 glow = min(soft * (0.35 + 0.65 * smoothstep(0.08, 0.6, lum)) * uSoft.y, vec3(0.97));
+    vec3 glow = 1.0 - exp(-(soft * (0.5 + 1.5 * smoothstep(0.08, 0.6, lum)) + 0.2) * uSoft.y);
     add = add * (1.0 - glow) + glow;
     keep *= 1.0 - glow;
     vec4 n = texture(uNoise, vUv * vec2(uAspect.x, 1.0) * uAspect.y);
-    float frost = smoothstep(front - 0.05, front + 0.05, edge + (n.r - 0.5) * 0.3) * min(uFrost.x * 12.0, 1.0);
+    float frost = smoothstep(front - 0.04, front + 0.04, edge + (n.r - 0.5) * 0.25) * min(uFrost.x * 12.0, 1.0);
     frost *= 0.6 + 0.35 * n.r;
     // Under the ice the scene is seen blurred, whitened along the crystals' veins.
     vec3 ice = mix(soft * 0.5 + vec3(0.5, 0.6, 0.7), vec3(0.88, 0.95, 1.0), n.r * n.r);

@@ -62,7 +62,6 @@ void main() {
     float floorFace = step(0.9, n.y) * step(abs(world.y - uFloor.x), 0.02);
     vColor = vec4(c, mix(iColor.a, 1.0 - uFloor.z, floorFace));
     gl_ClipDistance[0] = uFloor.y > 0.5 ? world.y - uFloor.x : 1.0;
-    if (uFloor.y > 0.5) world.y = 2.0 * uFloor.x - world.y;
     vec4 pos = uViewProj * vec4(world, 1.0);
     // Lens: the middle of the picture bulges, the corners stay put, the whole sways. Points far
     // outside the picture keep their place, so triangles across its edge stay whole.
@@ -184,8 +183,8 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     viewProj_ = Mat4::Perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                                   nearClip, farClip) *
                 Mat4::View(eye, ct.rotation());
-    // The mirror's camera sits as far under the floor as the eye is above it; the shader mirrors
-    // each vertex, so culling and lighting still work on the scene as it stands.
+    // The mirror's camera sits as far under the floor as the eye is above it; the mirror goes into
+    // the view, so culling and lighting still work on the scene as it stands.
     Vector3 camPos = eye;
     if (pass.mirror) {
         camPos.y = 2 * pass.floorHeight - eye.y;
