@@ -31,6 +31,9 @@ const char* UsageText() {
            "  --store-init-fail REASON      the built-in store's start-up fails with REASON\n"
            "  --store-purchase-fail REASON  every confirmed purchase fails with REASON\n"
            "  --store-hold        paid purchases are owed until the next start\n"
+           "  --reduced-effects on|off\n"
+           "                      tone the screen effects down (no glitch, no distortion, no\n"
+           "                      flickering lights); kept for later runs\n"
            "  --help              this text\n";
 }
 
@@ -104,6 +107,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.recordAudio = value(a);
         else if (a == "--mute")
             o.mute = true;
+        else if (a == "--reduced-effects") {
+            const std::string& v = value(a);
+            if (v != "on" && v != "off")
+                throw std::invalid_argument("--reduced-effects needs on or off, not '" + v + "'");
+            o.reducedEffects = v == "on";
+        }
         else if (a == "--size") {
             const std::string& v = value(a);
             auto x = v.find('x');

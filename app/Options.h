@@ -27,6 +27,7 @@ struct Options {
     bool memoryPrefs = false;              // leave nothing on disk
     std::string recordAudio;               // write the mix to this WAV file instead of playing it
     bool mute = false;                     // open no sound device
+    std::optional<bool> reducedEffects;    // stored in the preferences when given
     std::vector<std::string> saveCommand;  // "save show|decode|encode|recover"
 
     // The built-in ad network and store; unset keeps their ordinary behaviour.

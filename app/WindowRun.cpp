@@ -16,6 +16,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "content/Scenes.h"
+#include "engine/PostProcessing.h"
 #include "engine/World.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/sdl/Controllers.h"
@@ -47,6 +48,17 @@ std::string FrameFigures(std::vector<double> ms) {
     char line[128];
     std::snprintf(line, sizeof line, "frames %zu median %.1f ms p99 %.1f ms", ms.size(), pct(0.5), pct(0.99));
     return line;
+}
+
+// The heaviest picture the game can ask for: every effect on, each at its strongest.
+void StrongestEffects(World& world) {
+    PostProcessing* pp = world.renderSettings().postProcessing;
+    if (!pp) return;
+    pp->Blur = pp->Bloom = pp->Distortion = true;
+    pp->BloomAmount = 15;
+    pp->FrostAmount = 0.48f;
+    pp->LensDistortion = 1;
+    pp->PixelGlitch = 4;
 }
 
 }  // namespace
@@ -87,8 +99,11 @@ int RunWindow(Game& game, const Options& opt) {
     }
     // Step and picture of each frame, in milliseconds, once the run is under way.
     bool timing = false;
-    std::vector<double> frameTimes;
-    if (bench) frameTimes.reserve(static_cast<size_t>(opt.benchFrames) + 1);
+    std::vector<double> frameTimes, played;
+    if (bench) {
+        frameTimes.reserve(static_cast<size_t>(opt.benchFrames) + 1);
+        played.reserve(frameTimes.capacity());
+    }
 
     // The same driver as a headless run, so scripts and the autopilot play the same game; the
     // window only paces and draws each frame it asks for.
@@ -112,6 +127,11 @@ int RunWindow(Game& game, const Options& opt) {
             timing = true;
             driver.StepUntil(-1,
                              [&] { return static_cast<long long>(frameTimes.size()) >= opt.benchFrames; });
+            // Then as many frames again with every effect at its strongest.
+            played.swap(frameTimes);
+            window.SetBeforeDraw(StrongestEffects);
+            driver.StepUntil(-1,
+                             [&] { return static_cast<long long>(frameTimes.size()) >= opt.benchFrames; });
         } else if (!opt.script.empty()) {
             driver.RunScriptText(script, std::cout);
         } else {
@@ -133,11 +153,12 @@ int RunWindow(Game& game, const Options& opt) {
         return 1;
     }
     if (bench) {
-        if (frameTimes.empty()) {
+        if (played.empty() || frameTimes.empty()) {
             std::cerr << "dreadlanes: the run never started, no frames to time\n";
             return 1;
         }
-        std::cout << FrameFigures(frameTimes) << "\n";
+        std::cout << FrameFigures(played) << "\n"
+                  << FrameFigures(frameTimes) << " with every effect at its strongest\n";
         return 0;
     }
     if (opt.dump) std::cout << driver.Dump() << "\n";

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/ServiceOptions.h"
+#include "engine/PostProcessing.h"
 #include "engine/Preferences.h"
 #include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
         prefs = std::move(opened);
     }
 
+    if (opt.reducedEffects) {
+        prefs->SetInt(PostProcessing::kReducedEffectsKey, *opt.reducedEffects ? 1 : 0);
+        static_cast<void>(prefs->Save());  // a failure is told by the store, and retried with the next save
+    }
     Game game(*prefs);
     if (sql) ReportToGame(*sql, game);
     ApplyServiceOptions(game, opt);

@@ -1,14 +1,14 @@
 #pragma once
 // The colour grades both scenes give their post-processing: two per task kind, in the order colour,
-// number, phrase, letter, so the grade drawn also picks the run's task kind.
-#include <string>
+// number, phrase, letter, so the grade drawn also picks the run's task kind. Each pair is two moods
+// of its own; every grade leaves strongly coloured things, the options of a colour task among them,
+// at least as far apart as they were.
 #include <vector>
+
+#include "engine/LookupTexture.h"
 
 namespace dl::content {
 
-inline std::vector<std::string> ColourGrades() {
-    return {"lut_colour_cold", "lut_colour_bruise", "lut_number_bile", "lut_number_rust",
-            "lut_text_sepia",  "lut_text_ash",      "lut_letter_teal", "lut_letter_blood"};
-}
+std::vector<const LookupTexture*> ColourGrades();
 
 }  // namespace dl::content

@@ -117,7 +117,11 @@ ScreenFilter& AddScreenFilter(World& world) {
     GameObject& go = world.CreateObject("ScreenFilter");
     auto* filter = go.AddComponent<ScreenFilter>();
     filter->SourceLuts = ColourGrades();
+    // The run starts with its edges blurred by speed; the end of the level lifts it for the light.
     filter->Blur = true;
+    // The damp floor mirrors the lamps and whatever stands on it.
+    filter->FloorReflection = 0.45f;
+    filter->floorHeight = 0;
     return *filter;
 }
 

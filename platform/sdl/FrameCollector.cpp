@@ -18,14 +18,17 @@ void FrameCollector::Visit(const GameObject& go, const Mat4& parent) {
     const Mat4 world = parent * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
     UIItem item{nullptr, nullptr, nullptr};
     for (const auto& c : go.components()) {
-        if (!c->enabled()) continue;
         const Component* comp = c.get();
+        if (!c->enabled()) {
+            if (auto* l = dynamic_cast<const Light*>(comp)) lights_.push_back({l, world.column(3), 0});
+            continue;
+        }
         if (auto* m = dynamic_cast<const MeshRenderer*>(comp))
             meshes_.push_back({m, world});
         else if (auto* tm = dynamic_cast<const TextMesh*>(comp))
             texts_.push_back({tm, world});
         else if (auto* l = dynamic_cast<const Light*>(comp))
-            lights_.push_back({l, world.column(3)});
+            lights_.push_back({l, world.column(3), l->intensity});
         else if (auto* r = dynamic_cast<const UIRect*>(comp))
             item.rect = r;
         else if (auto* img = dynamic_cast<const UIImage*>(comp))

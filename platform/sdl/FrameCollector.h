@@ -21,9 +21,12 @@ public:
         const TextMesh* text;
         Mat4 world;
     };
+    // Every light of an active object, switched off ones at intensity 0, so a light that flickers
+    // can be followed from frame to frame.
     struct LightItem {
         const Light* light;
         Vector3 position;
+        float intensity;
     };
     // A UI element: its image and text, either may be null.
     struct UIItem {
@@ -37,6 +40,7 @@ public:
     const std::vector<MeshItem>& meshes() const { return meshes_; }
     const std::vector<TextItem>& texts() const { return texts_; }
     const std::vector<LightItem>& lights() const { return lights_; }
+    std::vector<LightItem>& lights() { return lights_; }
     const std::vector<UIItem>& ui() const { return ui_; }
 
 private:

@@ -29,6 +29,10 @@ uniform vec3 uFogColor;
 uniform vec3 uBack;
 uniform vec3 uCam;
 uniform int uTwoSided;
+uniform vec4 uFloor;  // plane height, mirrored, reflectivity
+uniform sampler3D uLut;
+uniform vec4 uGrade;  // on, scale, offset
+uniform vec4 uLens;   // bulge, sway, time, aspect
 out vec4 vColor;
 void main() {
     vec4 p = vec4(aPos, 1.0);
@@ -52,8 +56,25 @@ void main() {
     float dist = length(toCam);
     if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
     c = mix(uBack, c, clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0));
-    vColor = vec4(c, iColor.a);
-    gl_Position = uViewProj * vec4(world, 1.0);
+    // Graded here, where the colour is made: the pixels only pass it on.
+    if (uGrade.x > 0.5) c = textureLod(uLut, clamp(c, 0.0, 1.0) * uGrade.y + uGrade.z, 0.0).rgb;
+    // Over a mirror image, the floor's upward faces let some of it through.
+    float floorFace = step(0.9, n.y) * step(abs(world.y - uFloor.x), 0.02);
+    vColor = vec4(c, mix(iColor.a, 1.0 - uFloor.z, floorFace));
+    gl_ClipDistance[0] = uFloor.y > 0.5 ? world.y - uFloor.x : 1.0;
+    vec4 pos = uViewProj * vec4(world, 1.0);
+    // Lens: the middle of the picture bulges, the corners stay put, the whole sways. Points far
+    // outside the picture keep their place, so triangles across its edge stay whole.
+    if (pos.w > 0.01 && (uLens.x > 0.0 || uLens.y > 0.0)) {
+        vec2 d = pos.xy / pos.w * 0.5;
+        vec2 da = d * vec2(uLens.w, 1.0);
+        float corner = 0.25 * (uLens.w * uLens.w + 1.0);
+        float keep = smoothstep(0.6, 1.0, max(abs(d.x), abs(d.y)));
+        vec2 bent = d * (1.0 + uLens.x * corner) / (1.0 + uLens.x * dot(da, da));
+        bent += uLens.y * vec2(sin(d.y * 13.0 + uLens.z * 2.1), cos(d.x * 11.0 + uLens.z * 1.7));
+        pos.xy = mix(bent, d, keep) * 2.0 * pos.w;
+    }
+    gl_Position = pos;
 }
 )";
 
@@ -62,6 +83,9 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
+
+// The grade's texture unit, apart from the one the texts use.
+constexpr GLint kLutUnit = 4;
 
 struct Plane {
     float a, b, c, d;
@@ -93,6 +117,12 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
     uBack_ = program_.Uniform("uBack");
     uCam_ = program_.Uniform("uCam");
     uTwoSided_ = program_.Uniform("uTwoSided");
+    uFloor_ = program_.Uniform("uFloor");
+    uGrade_ = program_.Uniform("uGrade");
+    uLens_ = program_.Uniform("uLens");
+    gl.UseProgram(program_.id());
+    gl.Uniform1i(program_.Uniform("uLut"), kLutUnit);
+    gl.UseProgram(0);
 
     for (int k = 0; k < kSlots; ++k) {
         ShapeMesh mesh = k < kShapes     ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
@@ -137,27 +167,38 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
     return true;
 }
 
-void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, int height) {
+void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, int height, const Pass& pass) {
     drawn_ = 0;
+    pass_ = pass;
     const Camera* cam = world.mainCamera();
-    Color back = cam ? cam->backgroundColor : Color::black();
+    const Color back = Graded(cam ? cam->backgroundColor : Color::black());
     glClearColor(back.r, back.g, back.b, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(pass.keepColour ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!cam || width <= 0 || height <= 0) return;
 
     const Transform& ct = cam->transform();
-    const Vector3 camPos = ct.position();
+    const Vector3 eye = ct.position();
     const float nearClip = std::max(cam->nearClip, 0.01f), farClip = std::max(cam->farClip, nearClip + 0.1f);
     viewProj_ = Mat4::Perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                                   nearClip, farClip) *
-                Mat4::View(camPos, ct.rotation());
+                Mat4::View(eye, ct.rotation());
+    // The mirror's camera sits as far under the floor as the eye is above it; the mirror goes into
+    // the view, so culling and lighting still work on the scene as it stands.
+    Vector3 camPos = eye;
+    if (pass.mirror) {
+        camPos.y = 2 * pass.floorHeight - eye.y;
+        Mat4 flip;
+        flip.at(1, 1) = -1;
+        flip.at(1, 3) = 2 * pass.floorHeight;
+        viewProj_ = viewProj_ * flip;
+    }
     const RenderSettings& rs = world.renderSettings();
     const Vector3 camForward = ct.forward();
     // Pixels per world unit at distance 1 along the view.
     const float pixelsPerUnit =
         static_cast<float>(height) / (2 * std::tan(cam->fieldOfView * Mathf::Deg2Rad * 0.5f));
-    fog_ = {rs.fog, rs.fogStart, rs.fogEnd, rs.fogColor, back, farClip, camPos};
+    fog_ = {rs.fog, rs.fogStart, rs.fogEnd, Graded(rs.fogColor), back, farClip, camPos};
 
     // Frustum planes (inside where a*x + b*y + c*z + d >= 0), to skip what the camera cannot see.
     Plane planes[6];
@@ -190,6 +231,13 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
                 break;
             }
         if (!visible || r.color.a <= 0.004f) continue;
+        if (pass.mirror) {
+            // The floor itself and what lies flat on it show nothing in the mirror.
+            const float top = centre.y + 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y));
+            if (top < pass.floorHeight + 0.02f ||
+                Vector3::Dot(centre - eye, camForward) - radius > pass.reach)
+                continue;
+        }
         // The emission's fourth place carries the distance, for the drawing order.
         Instance in{{c0.x, c1.x, c2.x, centre.x},
                     {c0.y, c1.y, c2.y, centre.y},
@@ -207,16 +255,21 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
             const float depth = std::max(Vector3::Dot(centre - camPos, camForward), nearClip);
             if (2 * radius * pixelsPerUnit / depth < kCoarseBelowPixels) shape = kCoarse + shape;
         }
-        (r.color.a < 0.999f ? shapes_[shape].transparent : shapes_[shape].opaque).push_back(in);
+        // A floor that mirrors is drawn after what stands on it, over its mirror image.
+        const bool seeThrough =
+            r.color.a < 0.999f || (pass.reflectivity > 0 &&
+                                   centre.y + 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y)) <
+                                       pass.floorHeight + 0.02f);
+        (seeThrough ? shapes_[shape].transparent : shapes_[shape].opaque).push_back(in);
         ++drawn_;
     }
 
     // The lamps nearest the camera light the scene.
     lights_.clear();
     for (const auto& l : items.lights())
-        if (l.light->intensity > 0) lights_.push_back(l);
+        if (l.intensity > 0) lights_.push_back(l);
     auto nearer = [&](const FrameCollector::LightItem& a, const FrameCollector::LightItem& b) {
-        return Vector3::Distance(a.position, camPos) < Vector3::Distance(b.position, camPos);
+        return Vector3::Distance(a.position, eye) < Vector3::Distance(b.position, eye);
     };
     const size_t lightCount = std::min<size_t>(lights_.size(), kMaxLights);
     std::partial_sort(lights_.begin(), lights_.begin() + static_cast<ptrdiff_t>(lightCount), lights_.end(),
@@ -224,10 +277,11 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {};
     for (size_t i = 0; i < lightCount; ++i) {
         const Light& l = *lights_[i].light;
+        const float intensity = lights_[i].intensity;
         lpos[i * 4] = lights_[i].position.x, lpos[i * 4 + 1] = lights_[i].position.y;
         lpos[i * 4 + 2] = lights_[i].position.z, lpos[i * 4 + 3] = l.range;
-        lcol[i * 4] = l.color.r * l.intensity, lcol[i * 4 + 1] = l.color.g * l.intensity;
-        lcol[i * 4 + 2] = l.color.b * l.intensity;
+        lcol[i * 4] = l.color.r * intensity, lcol[i * 4 + 1] = l.color.g * intensity;
+        lcol[i * 4 + 2] = l.color.b * intensity;
     }
 
     gl_->UseProgram(program_.id());
@@ -240,20 +294,33 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     gl_->Uniform3f(uFogColor_, fog_.color.r, fog_.color.g, fog_.color.b);
     gl_->Uniform3f(uBack_, back.r, back.g, back.b);
     gl_->Uniform3f(uCam_, camPos.x, camPos.y, camPos.z);
+    const float lutSize = pass.grade ? static_cast<float>(pass.grade->size()) : 2;
+    gl_->Uniform4f(uGrade_, pass.grade && pass.lut ? 1.0f : 0.0f, (lutSize - 1) / lutSize, 0.5f / lutSize, 0);
+    gl_->Uniform4f(uLens_, pass.bulge, pass.sway, pass.time,
+                   static_cast<float>(width) / static_cast<float>(height));
+    if (pass.grade && pass.lut) {
+        gl_->ActiveTexture(GL_TEXTURE0 + kLutUnit);
+        glBindTexture(GL_TEXTURE_3D, pass.lut);
+        gl_->ActiveTexture(GL_TEXTURE0);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    // The view mirrors the forward axis (see Mat4::View), which turns the winding round.
-    glFrontFace(GL_CW);
+    // The view mirrors the forward axis (see Mat4::View), which turns the winding round; the
+    // floor's mirror turns it back.
+    glFrontFace(pass.mirror ? GL_CCW : GL_CW);
+    if (pass.mirror) glEnable(GL_CLIP_DISTANCE0);
     glDisable(GL_BLEND);
     DrawBatches(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawBatches(true);
-    DrawTexts(items);
+    if (!pass.mirror) DrawTexts(items);
+    glDisable(GL_CLIP_DISTANCE0);
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -289,6 +356,7 @@ void SceneRenderer::DrawBatches(bool transparent) {
         const bool twoSided = k == static_cast<size_t>(Shape::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
+        gl_->Uniform4f(uFloor_, pass_.floorHeight, pass_.mirror ? 1.0f : 0.0f, pass_.reflectivity, 0);
         gl_->BindVertexArray(s.vao);
         gl_->BindBuffer(GL_ARRAY_BUFFER, s.instances);
         const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(Instance));
@@ -310,7 +378,7 @@ void SceneRenderer::DrawTexts(const FrameCollector& items) {
         const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text);
         // Font size 1 makes glyphs about one unit tall; the text is centred on its object.
         const float s = t.fontSize / em;
-        const Color c = t.faceColor.toFloat();
+        const Color c = Graded(t.faceColor.toFloat());
         const float lines = static_cast<float>(lay.lines.size());
         float baseline = ((lines - 1) * atlas_->lineSkip() - (atlas_->ascent() + atlas_->descent())) * 0.5f;
         for (const auto& line : lay.lines) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/LookupTexture.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
@@ -27,9 +28,30 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // How the scene is drawn for the post-processing; the defaults draw it plain.
+    struct Pass {
+        // The floor's mirror image: what stands above the plane y = floorHeight, mirrored, up to
+        // reach units ahead, no texts. The plain view then follows over it with keepColour.
+        bool mirror = false;
+        bool keepColour = false;
+        float floorHeight = 0;
+        float reach = 14;
+        // Plain view over a mirror image: how much of it shows through the floor's upward faces.
+        float reflectivity = 0;
+        // The colour grade, as a 3D texture for the shapes and as a table for texts and the
+        // background; none while grade is null.
+        const LookupTexture* grade = nullptr;
+        GLuint lut = 0;
+        // Lens: how far the middle bulges (0 none), how much the picture sways, and the clock.
+        float bulge = 0, sway = 0, time = 0;
+    };
+
     bool Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error);
     // Clears to the camera's background (black without a camera) and draws the scene.
-    void Draw(World& world, const FrameCollector& items, int width, int height);
+    void Draw(World& world, const FrameCollector& items, int width, int height, const Pass& pass);
+    void Draw(World& world, const FrameCollector& items, int width, int height) {
+        Draw(world, items, width, height, Pass{});
+    }
     // Instances drawn in the last frame, after culling.
     size_t drawnInstances() const { return drawn_; }
 
@@ -47,13 +69,14 @@ private:
 
     void DrawBatches(bool transparent);
     void DrawTexts(const FrameCollector& items);
+    Color Graded(Color c) const { return pass_.grade ? pass_.grade->Sample(c) : c; }
 
     GLApi* gl_ = nullptr;
     GlyphAtlas* atlas_ = nullptr;
     QuadBatch* batch_ = nullptr;
     ShaderProgram program_;
     GLint uViewProj_ = -1, uAmbient_ = -1, uLightCount_ = -1, uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1,
-          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1;
+          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1, uFloor_ = -1, uGrade_ = -1, uLens_ = -1;
     // Round shapes smaller than this on screen, in pixels across, get a coarser mesh.
     static constexpr float kCoarseBelowPixels = 80;
     static constexpr int kFineSegments = 24, kCoarseSegments = 10;
@@ -62,6 +85,7 @@ private:
     std::array<ShapeBuffers, kSlots> shapes_;
     std::vector<FrameCollector::LightItem> lights_;
     Mat4 viewProj_;
+    Pass pass_;
     FogParams fog_;
     size_t drawn_ = 0;
 };

@@ -2,14 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "engine/PostProcessing.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/InputBridge.h"
+#include "platform/sdl/LightSmoother.h"
+#include "platform/sdl/PostChain.h"
 #include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/UIRenderer.h"
@@ -64,6 +69,7 @@ Window::Window(World& world, const WindowConfig& config) : world_(world), config
 Window::~Window() {
     // GL objects go while their context is still current.
     benchTarget_.reset();
+    post_.reset();
     ui_.reset();
     scene_.reset();
     batch_.reset();
@@ -115,9 +121,11 @@ bool Window::Open(std::string* error) {
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UIRenderer>();
     input_ = std::make_unique<InputBridge>(world_);
+    post_ = std::make_unique<PostChain>();
+    lights_ = std::make_unique<LightSmoother>();
     std::string why;
     if (!atlas_->Open(*gl_, kGlyphPixels, &why) || !batch_->Init(*gl_, &why) ||
-        !scene_->Init(*gl_, *atlas_, *batch_, &why))
+        !scene_->Init(*gl_, *atlas_, *batch_, &why) || !post_->Init(*gl_, &why))
         return fail(why);
     ui_->Init(*atlas_, *batch_);
     int ww = 0, wh = 0;
@@ -178,7 +186,34 @@ void Window::RenderTo(int width, int height) {
     if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
     collector_->Collect(world_);
-    scene_->Draw(world_, *collector_, width, height);
+    static const std::string kToneDown = PostProcessing::kReducedEffectsKey;
+    const bool toneDown = world_.prefs().GetInt(kToneDown) == 1;
+    if (toneDown)
+        lights_->Apply(collector_->lights(), world_.time().time);
+    else
+        lights_->Reset();
+    const PostProcessing* pp = world_.renderSettings().postProcessing;
+    if (pp && post_->Begin(width, height)) {
+        const double time = world_.time().time;
+        SceneRenderer::Pass view;
+        view.grade = pp->grade();
+        view.lut = view.grade ? post_->GradeTexture(view.grade) : 0;
+        const PostChain::Lens lens = PostChain::LensOf(*pp, toneDown);
+        view.bulge = lens.bulge, view.sway = lens.sway;
+        view.time = static_cast<float>(std::fmod(time, 3600.0));
+        view.floorHeight = pp->floorHeight;
+        if (pp->FloorReflection > 0) {
+            SceneRenderer::Pass below = view;
+            below.mirror = true;
+            scene_->Draw(world_, *collector_, width, height, below);
+            view.keepColour = true;
+            view.reflectivity = std::min(pp->FloorReflection, 1.0f);
+        }
+        scene_->Draw(world_, *collector_, width, height, view);
+        post_->Finish(*pp, toneDown, time);
+    } else {
+        scene_->Draw(world_, *collector_, width, height);
+    }
     ui_->Draw(world_, *collector_, width, height);
 }
 
@@ -236,6 +271,7 @@ void Window::Frame() {
     if (paced_) WaitForStep();
     if (world_.application().quitRequested) return;
     StepOnce();
+    if (beforeDraw_) beforeDraw_(world_);
     if (bench_) {
         gl_->BindFramebuffer(GL_FRAMEBUFFER, benchTarget_->fbo);
         RenderTo(drawableWidth(), drawableHeight());

@@ -1,8 +1,10 @@
 #pragma once
 // The game's world in a window: SDL2 window and input, OpenGL 3.3 core picture, and the pace of the
 // steps. It reads and feeds the world through the engine only; what to play is its driver's choice.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/PngFile.h"
 
@@ -17,6 +19,8 @@ namespace sdl {
 class FrameCollector;
 class GlyphAtlas;
 class InputBridge;
+class LightSmoother;
+class PostChain;
 class QuadBatch;
 class SceneRenderer;
 class UIRenderer;
@@ -52,6 +56,8 @@ public:
     // Unpaced: the window's events and one step. False once the window or the world has quit.
     bool Advance();
     long long frame() const { return frame_; }
+    // Called after each step of Frame, before its picture: what a benchmark changes to draw.
+    void SetBeforeDraw(std::function<void(World&)> f) { beforeDraw_ = std::move(f); }
 
     // Draws the world as it stands into the back buffer.
     void Render();
@@ -87,6 +93,9 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UIRenderer> ui_;
     std::unique_ptr<InputBridge> input_;
+    std::unique_ptr<PostChain> post_;
+    std::unique_ptr<LightSmoother> lights_;
+    std::function<void(World&)> beforeDraw_;
     struct Target;
     std::unique_ptr<Target> benchTarget_;
 };

@@ -274,7 +274,10 @@ TEST_F(CommandLine, AutoplayAndBenchmark) {
     ASSERT_TRUE(img.Read(png, &error)) << error;
     EXPECT_EQ(img.width, 540);
     ASSERT_EQ(Run("--seed 5 --bench-frames 30 --size 270x480", &out), 0) << out;
-    EXPECT_TRUE(std::regex_search(out, std::regex(R"((^|\n)frames 30 median [0-9.]+ ms p99 [0-9.]+ ms\n$)")))
+    // The run as played, then with every effect at its strongest.
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"((^|\n)frames 30 median [0-9.]+ ms p99 [0-9.]+ ms\n)"
+                                                  R"(frames 30 median [0-9.]+ ms p99 [0-9.]+ ms with every )"
+                                                  R"(effect at its strongest\n$)")))
         << out;
     EXPECT_EQ(Run("--script /nonexistent/script.txt --frames 10 --screenshot " + png, &out), 2);
     EXPECT_NE(out.find("cannot read the script"), std::string::npos) << out;

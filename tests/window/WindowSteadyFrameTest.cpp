@@ -5,6 +5,7 @@
 #include <new>
 
 #include "GameWindow.h"
+#include "engine/PostProcessing.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -73,6 +74,28 @@ TEST(WindowSteadyFrame, DrawingTheRunAllocatesNothingWhileNoTextChanges) {
         during += g_allocations.load() - before;
     }
     EXPECT_EQ(during, 0);
+
+    // Every effect at its strongest, the glitch's blocks drawn anew as its clock turns.
+    PostProcessing& pp = *g.world().renderSettings().postProcessing;
+    pp.Blur = pp.Bloom = pp.Distortion = true;
+    pp.BloomAmount = 15;
+    pp.FrostAmount = 0.48f;
+    pp.LensDistortion = 1;
+    pp.PixelGlitch = 4;
+    g.app().Render();
+    // Again just after the score turns, so no text is laid out anew while the effects are judged.
+    const float s2 = SwipeController::Instance->s;
+    ASSERT_TRUE(g.Until(1200, [s2] { return SwipeController::Instance->s != s2; }));
+    g.app().Render();
+    long strongest = 0;
+    for (int i = 0; i < 60; ++i) {
+        g.driver().Step(1);
+        pp.FrostAmount = 0.48f;
+        const long before = g_allocations.load();
+        g.app().Render();
+        strongest += g_allocations.load() - before;
+    }
+    EXPECT_EQ(strongest, 0);
 }
 
 }  // namespace

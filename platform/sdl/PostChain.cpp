@@ -1,0 +1,357 @@
+#include "platform/sdl/PostChain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace dl::sdl {
+
+namespace {
+
+// One triangle over the whole target; the texture coordinates run 0..1 across it.
+const char* kVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Nine taps of a Gaussian in five filtered reads, along uStep.
+const char* kBlur = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSrc;
+uniform vec2 uStep;
+void main() {
+    vec3 c = texture(uSrc, vUv).rgb * 0.2270270;
+    c += (texture(uSrc, vUv + uStep * 1.3846154).rgb + texture(uSrc, vUv - uStep * 1.3846154).rgb) * 0.3162162;
+    c += (texture(uSrc, vUv + uStep * 3.2307692).rgb + texture(uSrc, vUv - uStep * 3.2307692).rgb) * 0.0702703;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Edge blur, bloom, frost and vignette, worked out at a quarter of the size as one layer: the
+// picture is to become rgb + picture * (1 - a), which a blend lays over it without reading it.
+const char* kLayer = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSoftTex;
+uniform sampler2D uNoise;
+uniform vec4 uAspect;  // width / height, noise tiles
+uniform vec4 uSoft;    // edge blur, bloom gain, vignette
+uniform vec4 uFrost;   // reach 0..0.48
+void main() {
+    vec2 q = abs(vUv - 0.5) * 2.0;
+    // The rim: from a little over half way out to the corners, clear of the task and the lanes.
+    float rim = smoothstep(0.45, 1.0, length(q) * 0.7071);
+    // Frost creeps in from the sides and the corners with a ragged front; the task above the
+    // middle stays clear even at its strongest.
+    float edge = length(q * vec2(1.0, 0.8)) * 0.78;
+    float front = 1.0 - uFrost.x * 0.9;
+
+    vec3 soft = texture(uSoftTex, vUv).rgb;
+    vec3 keep = vec3(1.0 - uSoft.x * rim);
+    vec3 add = soft * (uSoft.x * rim);
+    // Bloom as a screen: the blurred picture, its bright parts most, adds light towards white but
+    // never past it, so the corridor washes out instead of clipping flat.
+    // A haze of light over all of it besides, so the dark washes out too.
+    float lum = dot(soft, vec3(0.299, 0.587, 0.114));
+    vec3 glow = 1.0 - exp(-(soft * (0.5 + 1.5 * smoothstep(0.08, 0.6, lum)) + 0.2) * uSoft.y);
+    add = add * (1.0 - glow) + glow;
+    keep *= 1.0 - glow;
+    vec4 n = texture(uNoise, vUv * vec2(uAspect.x, 1.0) * uAspect.y);
+    float frost = smoothstep(front - 0.04, front + 0.04, edge + (n.r - 0.5) * 0.25) * min(uFrost.x * 12.0, 1.0);
+    frost *= 0.6 + 0.35 * n.r;
+    // Under the ice the scene is seen blurred, whitened along the crystals' veins.
+    vec3 ice = mix(soft * 0.5 + vec3(0.5, 0.6, 0.7), vec3(0.88, 0.95, 1.0), n.r * n.r);
+    add = add * (1.0 - frost) + ice * frost;
+    keep *= 1.0 - frost;
+    float dark = 1.0 - uSoft.z * rim;
+    fragColor = vec4(add * dark, 1.0 - dot(keep, vec3(0.299, 0.587, 0.114)) * dark);
+}
+)";
+
+// The layer over the picture, at full size: one filtered read a pixel.
+const char* kLay = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSrc;
+void main() { fragColor = texture(uSrc, vUv); }
+)";
+
+// The glitch's blocks: each a quad that reads the copy of the picture from elsewhere in its row.
+const char* kBlockVertex = R"(#version 330 core
+layout(location = 0) in vec4 aBlock;  // position, where it reads from
+out vec2 vUv;
+void main() {
+    vUv = aBlock.zw;
+    gl_Position = vec4(aBlock.xy * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kBlock = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSrc;
+uniform vec2 uSplit;
+void main() {
+    vec2 uv = (floor(vUv * vec2(96.0, 170.0)) + 0.5) / vec2(96.0, 170.0);
+    fragColor = vec4(texture(uSrc, uv + uSplit).r, texture(uSrc, uv).gb, 1.0);
+}
+)";
+
+constexpr int kNoiseSize = 128;
+constexpr float kNoiseTiles = 1.6f;  // across the picture's height
+// Bloom gain per unit of BloomAmount: the end of the level, at 15, lays the blurred picture nearly
+// twice over itself.
+constexpr float kBloomGain = 0.12f;
+constexpr float kSoftSpread = 1.5f;  // blur taps apart, in quarter-size pixels
+constexpr float kGlitchPerSecond = 12;
+constexpr float kGlitchSplit = 0.008f;
+// The lens at full strength: the middle a fifth larger, a slow sway of a few pixels.
+constexpr float kBulge = 0.6f, kSway = 0.006f;
+
+uint32_t Mix(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// Value noise that tiles over the texture: a lattice of period cells, smoothly interpolated.
+float Lattice(int x, int y, int period, uint32_t seed) {
+    const float fx = static_cast<float>(x) * static_cast<float>(period) / kNoiseSize,
+                fy = static_cast<float>(y) * static_cast<float>(period) / kNoiseSize;
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    auto at = [&](int i, int j) {
+        const uint32_t h = Mix(static_cast<uint32_t>((i % period) * 7919 + (j % period) * 104729) ^ seed);
+        return static_cast<float>(h & 0xffff) / 65535.0f;
+    };
+    auto smooth = [](float t) { return t * t * (3 - 2 * t); };
+    const float tx = smooth(fx - static_cast<float>(x0)), ty = smooth(fy - static_cast<float>(y0));
+    const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+    const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+    return a + (b - a) * ty;
+}
+
+// Red: the veins of ice crystals (ridged noise); green and blue: the ice's refraction; alpha with
+// blue: the floor's ripple.
+std::vector<uint8_t> FrostNoise() {
+    std::vector<uint8_t> px(static_cast<size_t>(kNoiseSize) * kNoiseSize * 4);
+    for (int y = 0; y < kNoiseSize; ++y)
+        for (int x = 0; x < kNoiseSize; ++x) {
+            float ridge = 0, amp = 0.55f;
+            for (int o = 0, period = 4; o < 4; ++o, period *= 2, amp *= 0.5f)
+                ridge += amp *
+                         (1 - std::fabs(2 * Lattice(x, y, period, 0x51ed27u + static_cast<uint32_t>(o)) - 1));
+            const float v[4] = {std::clamp(ridge * ridge * 1.1f, 0.0f, 1.0f), Lattice(x, y, 16, 0xa341u),
+                                Lattice(x, y, 16, 0x9e37u), Lattice(x, y, 32, 0x2545u)};
+            uint8_t* p = &px[(static_cast<size_t>(y) * kNoiseSize + x) * 4];
+            for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(v[k] * 255));
+        }
+    return px;
+}
+
+}  // namespace
+
+PostChain::~PostChain() {
+    if (!gl_) return;
+    for (auto& g : grades_)
+        if (g.texture) glDeleteTextures(1, &g.texture);
+    if (noise_) glDeleteTextures(1, &noise_);
+    GLuint vaos[] = {vao_, blockVao_};
+    gl_->DeleteVertexArrays(2, vaos);
+    if (blockBuffer_) gl_->DeleteBuffers(1, &blockBuffer_);
+}
+
+bool PostChain::Init(GLApi& gl, std::string* error) {
+    gl_ = &gl;
+    soft_ = std::make_unique<RenderTexture>(gl);
+    softScratch_ = std::make_unique<RenderTexture>(gl);
+    layer_ = std::make_unique<RenderTexture>(gl);
+    copy_ = std::make_unique<RenderTexture>(gl);
+    if (!blur_.Build(gl, kVertex, kBlur, error) || !layerProgram_.Build(gl, kVertex, kLayer, error) ||
+        !lay_.Build(gl, kVertex, kLay, error) || !block_.Build(gl, kBlockVertex, kBlock, error))
+        return false;
+    uBlurStep_ = blur_.Uniform("uStep");
+    uSplit_ = block_.Uniform("uSplit");
+    uAspect_ = layerProgram_.Uniform("uAspect");
+    uSoft_ = layerProgram_.Uniform("uSoft");
+    uFrost_ = layerProgram_.Uniform("uFrost");
+    gl.UseProgram(layerProgram_.id());
+    gl.Uniform1i(layerProgram_.Uniform("uSoftTex"), 0);
+    gl.Uniform1i(layerProgram_.Uniform("uNoise"), 1);
+    for (ShaderProgram* p : {&blur_, &lay_, &block_}) {
+        gl.UseProgram(p->id());
+        gl.Uniform1i(p->Uniform("uSrc"), 0);
+    }
+    gl.UseProgram(0);
+    gl.GenVertexArrays(1, &vao_);
+    gl.GenVertexArrays(1, &blockVao_);
+    gl.BindVertexArray(blockVao_);
+    gl.GenBuffers(1, &blockBuffer_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof blocks_), nullptr, GL_STREAM_DRAW);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    gl.BindVertexArray(0);
+
+    const std::vector<uint8_t> noise = FrostNoise();
+    glGenTextures(1, &noise_);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kNoiseSize, kNoiseSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 noise.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return true;
+}
+
+GLuint PostChain::GradeTexture(const LookupTexture* grade) {
+    for (const GradeSlot& g : grades_)
+        if (g.grade == grade && g.texture) return g.texture;
+    GradeSlot& slot = grades_[nextGrade_];
+    nextGrade_ = (nextGrade_ + 1) % grades_.size();
+    if (!slot.texture) glGenTextures(1, &slot.texture);
+    slot.grade = grade;
+    const int n = grade->size();
+    glBindTexture(GL_TEXTURE_3D, slot.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_->TexImage3D(GL_TEXTURE_3D, 0, GL_RGB8, n, n, n, 0, GL_RGB, GL_UNSIGNED_BYTE, grade->table().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_3D, 0);
+    return slot.texture;
+}
+
+PostChain::Lens PostChain::LensOf(const PostProcessing& pp, bool toneDown) {
+    if (!pp.Distortion || toneDown) return {};
+    const float k = std::clamp(pp.LensDistortion, 0.0f, 1.0f);
+    return {k * kBulge, k * kSway};
+}
+
+bool PostChain::Begin(int width, int height) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
+    width_ = width, height_ = height;
+    const bool ok = soft_->Resize(std::max(1, width / 4), std::max(1, height / 4), GL_RGBA8, false) &&
+                    softScratch_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
+                    layer_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
+                    copy_->Resize(width, height, GL_RGBA8, false);
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width, height);
+    return ok;
+}
+
+void PostChain::Soften() {
+    gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
+    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, soft_->framebuffer());
+    gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, soft_->width(), soft_->height(), GL_COLOR_BUFFER_BIT,
+                         GL_LINEAR);
+    gl_->BindVertexArray(vao_);
+    gl_->ActiveTexture(GL_TEXTURE0);
+    gl_->UseProgram(blur_.id());
+    softScratch_->Bind();
+    gl_->Uniform2f(uBlurStep_, kSoftSpread / static_cast<float>(soft_->width()), 0);
+    glBindTexture(GL_TEXTURE_2D, soft_->texture());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    soft_->Bind();
+    gl_->Uniform2f(uBlurStep_, 0, kSoftSpread / static_cast<float>(soft_->height()));
+    glBindTexture(GL_TEXTURE_2D, softScratch_->texture());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void PostChain::Glitch(float amount, float slot) {
+    // Drawn anew for each slot of time: which rows jump, how far, and which of their blocks.
+    const auto seed = static_cast<uint32_t>(slot);
+    auto roll = [&](uint32_t a, uint32_t b) {
+        return static_cast<float>(Mix(a * 0x9e3779b9u ^ Mix(b + seed * 0x85ebca6bu)) & 0xffff) / 65535.0f;
+    };
+    size_t n = 0;
+    const float rowH = 1.0f / kBlockRows, colW = 1.0f / kBlockColumns;
+    for (uint32_t row = 0; row < kBlockRows; ++row) {
+        if (roll(row, 1) >= 0.5f * amount) continue;
+        const float y0 = static_cast<float>(row) * rowH, y1 = y0 + rowH;
+        const float shift = (roll(row, 2) - 0.5f) * 0.3f * amount;
+        // The row as it stands, for its blocks to read.
+        const GLint py0 = static_cast<GLint>(y0 * static_cast<float>(height_)),
+                    py1 = static_cast<GLint>(y1 * static_cast<float>(height_)) + 1;
+        gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
+        gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_->framebuffer());
+        gl_->BlitFramebuffer(0, py0, width_, std::min(py1, height_), 0, py0, width_, std::min(py1, height_),
+                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (uint32_t col = 0; col < kBlockColumns; ++col) {
+            if (roll(row * kBlockColumns + col, 3) < 0.35f) continue;
+            const float x0 = static_cast<float>(col) * colW, x1 = x0 + colW;
+            const float corners[6][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}};
+            for (const auto& c : corners) {
+                blocks_[n++] = c[0], blocks_[n++] = c[1];
+                blocks_[n++] = c[0] + shift, blocks_[n++] = c[1];
+            }
+        }
+    }
+    if (n == 0) return;
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    gl_->UseProgram(block_.id());
+    gl_->Uniform2f(uSplit_, amount * kGlitchSplit, 0);
+    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, copy_->texture());
+    gl_->BindVertexArray(blockVao_);
+    gl_->BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
+    gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(float)), blocks_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n / 4));
+}
+
+void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
+    gl_->BindVertexArray(vao_);
+    layer_->Bind();
+    gl_->UseProgram(layerProgram_.id());
+    gl_->ActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, soft_->texture());
+    gl_->Uniform4f(uAspect_, static_cast<float>(width_) / static_cast<float>(height_), kNoiseTiles, 0, 0);
+    gl_->Uniform4f(uSoft_, blur, bloom, vignette, 0);
+    gl_->Uniform4f(uFrost_, frost, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    gl_->UseProgram(lay_.id());
+    glBindTexture(GL_TEXTURE_2D, layer_->texture());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+}
+
+void PostChain::Finish(const PostProcessing& pp, bool toneDown, double time) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+
+    const auto t = static_cast<float>(std::fmod(time, 3600.0));
+    const float glitch = pp.Distortion && !toneDown ? std::clamp(pp.PixelGlitch, 0.0f, 4.0f) / 4 : 0.0f;
+    const float bloom = pp.Bloom ? std::clamp(pp.BloomAmount, 0.0f, 15.0f) * kBloomGain : 0.0f;
+    const float frost = std::clamp(pp.FrostAmount, 0.0f, 0.48f);
+    const float blur = pp.Blur ? 1.0f : 0.0f;
+    const float vignette = std::clamp(pp.Vignette, 0.0f, 1.0f);
+    if (glitch > 0) Glitch(glitch, std::floor(t * kGlitchPerSecond));
+    if (blur > 0 || bloom > 0 || frost > 0) Soften();
+    if (blur > 0 || bloom > 0 || frost > 0 || vignette > 0) Lay(blur, bloom, frost, vignette);
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    gl_->BindVertexArray(0);
+    gl_->UseProgram(0);
+}
+
+}  // namespace dl::sdl

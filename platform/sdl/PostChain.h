@@ -1,0 +1,69 @@
+#pragma once
+// The picture's post-processing, as the enabled PostProcessing component asks for it, made for a
+// software rasteriser: nothing reads the whole picture back unless it must. The grade and the lens
+// go into the scene's own drawing (see SceneRenderer::Pass) and the floor's mirror image is drawn
+// under the floor. Afterwards a quarter-size blurred copy feeds a layer, as small, of edge blur,
+// bloom, frost and vignette, which one blended full-screen pass lays over the picture; the
+// glitch's displaced blocks are quads that read a copy of their rows.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/PostProcessing.h"
+#include "platform/sdl/GLApi.h"
+#include "platform/sdl/RenderTexture.h"
+#include "platform/sdl/ShaderProgram.h"
+
+namespace dl::sdl {
+
+class PostChain {
+public:
+    // Grades kept on the GPU at once; beyond it the oldest is replaced.
+    static constexpr int kGradeSlots = 16;
+
+    PostChain() = default;
+    ~PostChain();
+    PostChain(const PostChain&) = delete;
+    PostChain& operator=(const PostChain&) = delete;
+
+    bool Init(GLApi& gl, std::string* error);
+    // Starts a frame of this size, drawn into the target bound now. False if the driver gives no
+    // off-screen copies; the frame is then drawn plain.
+    bool Begin(int width, int height);
+    // The grade as a 3D texture, made on first use.
+    GLuint GradeTexture(const LookupTexture* grade);
+    // How far the lens bulges and sways; nothing while distortion is off or the effects are toned
+    // down.
+    struct Lens {
+        float bulge = 0, sway = 0;
+    };
+    static Lens LensOf(const PostProcessing& pp, bool toneDown);
+    // Lays the effects that work on the finished picture over it. time is the game clock, so a
+    // picture of a step repeats.
+    void Finish(const PostProcessing& pp, bool toneDown, double time);
+
+private:
+    static constexpr int kBlockRows = 36, kBlockColumns = 6;
+
+    void Soften();
+    void Glitch(float amount, float slot);
+    void Lay(float blur, float bloom, float frost, float vignette);
+
+    GLApi* gl_ = nullptr;
+    GLint target_ = 0;
+    int width_ = 0, height_ = 0;
+    GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0;
+    std::unique_ptr<RenderTexture> soft_, softScratch_, layer_, copy_;
+    ShaderProgram blur_, layerProgram_, lay_, block_;
+    GLint uBlurStep_ = -1, uSplit_ = -1, uAspect_ = -1, uSoft_ = -1, uFrost_ = -1;
+    // Six corners of x, y, u, v for each block.
+    std::array<float, kBlockRows * kBlockColumns * 24> blocks_{};
+    struct GradeSlot {
+        const LookupTexture* grade = nullptr;
+        GLuint texture = 0;
+    };
+    std::array<GradeSlot, kGradeSlots> grades_{};
+    size_t nextGrade_ = 0;
+};
+
+}  // namespace dl::sdl
