@@ -47,7 +47,7 @@ void WriteColourTask(std::string& out, std::string_view option, bool assist) {
     out.assign(OptionGlyph(option));
     if (!assist || option.empty()) return;
     if (auto h = ParseHue(option.substr(1))) {
-        out.push_back('\n');
+        out.append("  ");
         AppendMark(out, *h);
     }
 }

@@ -20,8 +20,8 @@ std::string_view HueName(float h);
 // Overwrites out with the mark of the option's hue (glyph first, as the generators write it); empty
 // when the option carries no readable hue. Marks are short enough never to allocate.
 void WriteHueMark(std::string& out, std::string_view option);
-// The runner's task text for a colour task: the glyph, and with the assist the mark on a line of its
-// own under it.
+// The runner's task text for a colour task: the glyph, and with the assist the mark beside it, on the
+// one line the task's plate holds.
 void WriteColourTask(std::string& out, std::string_view option, bool assist);
 
 }  // namespace dl

@@ -1,5 +1,5 @@
-// The colour assist on the runner's task text: the hue's mark on a line under the glyph while the
-// assist is on, rewritten at once when it is switched, and the task the lanes are judged by untouched.
+// The colour assist on the runner's task text: the hue's mark beside the glyph while the assist is
+// on, rewritten at once when it is switched, and the task the lanes are judged by untouched.
 #include <gtest/gtest.h>
 
 #include "content/ColourAssist.h"
@@ -20,8 +20,8 @@ TEST(ColourAssistBanner, AColourTaskCarriesTheMarkOnlyWhileTheAssistIsOn) {
         const char* shown;
     } cases[] = {
         {GameType::Color, "#0.25", false, "#"},
-        {GameType::Color, "#0.25", true, "#\nlime 25"},
-        {GameType::Color, "&0.9", true, "&\nrose 90"},
+        {GameType::Color, "#0.25", true, "#  lime 25"},
+        {GameType::Color, "&0.9", true, "&  rose 90"},
         {GameType::Symbol, "4821", true, "4821"},
         {GameType::Text, "only left", true, "only left"},
     };
@@ -51,7 +51,7 @@ TEST(ColourAssistBanner, SwitchingRewritesTheTaskOnShowAtOnce) {
 
     scene.prefs.SetInt(kColourAssistKey, 1);
     ColourAssist::Apply(scene.world);
-    EXPECT_EQ(scene.taskText->text, "$\nazure 62");
+    EXPECT_EQ(scene.taskText->text, "$  azure 62");
     scene.prefs.SetInt(kColourAssistKey, 0);
     ColourAssist::Apply(scene.world);
     EXPECT_EQ(scene.taskText->text, "$");
