@@ -30,7 +30,9 @@ bool ColourAssistOn(IPreferences& prefs) {
     return prefs.GetInt(key) != 0;
 }
 
-int HueRingNumber(float h) { return static_cast<int>(std::lround(h * kRing)) % kRing; }
+int HueRingNumber(float h) {
+    return static_cast<int>(std::lround(h * kRing)) % kRing;
+}
 
 std::string_view HueName(float h) {
     const auto n = static_cast<long>(kNames.size());

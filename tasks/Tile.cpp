@@ -4,9 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "track/Runner.h"
 #include "tasks/Hue.h"
 #include "tasks/HueMark.h"
+#include "track/Runner.h"
 
 namespace dl {
 
@@ -58,7 +58,9 @@ void Tile::Update() {
             const IGenerator& g = *runner->generator;
             TextMesh& mesh = *text[i];
             switch (g.gameType()) {
-                case GameType::Symbol: SetTextIfDifferent(mesh, OptionAt(g.text(), i)); break;
+                case GameType::Symbol:
+                    SetTextIfDifferent(mesh, OptionAt(g.text(), i));
+                    break;
                 case GameType::Color: {
                     std::string_view option = OptionAt(g.text(), i);
                     SetTextIfDifferent(mesh, OptionGlyph(option));
@@ -67,7 +69,8 @@ void Tile::Update() {
                     if (i < marks.size()) WriteHueMark(marks[i]->text, option);
                     break;
                 }
-                case GameType::Text: break;  // the phrase is on the runner's task text only
+                case GameType::Text:
+                    break;  // the phrase is on the runner's task text only
             }
         }
     }

@@ -95,8 +95,9 @@ TEST(SettingsSwitches, TheAssistSwitchedInAColourRunsPauseMenuMarksTheLabelsAtOn
     h.Run("click SettingsClose\nclick Back\n");
     int gates = 0;
     for (std::string last = correct; gates < 3;) {
-        ASSERT_TRUE(h.StepUntil(60 * 30, [&] { return lanesOpen() && *runner.generator->correctText() != last; },
-                                "the next gate"));
+        ASSERT_TRUE(h.StepUntil(
+            60 * 30, [&] { return lanesOpen() && *runner.generator->correctText() != last; },
+            "the next gate"));
         last = *runner.generator->correctText();
         ++gates;
         const Shown next = ShownLabels(w);

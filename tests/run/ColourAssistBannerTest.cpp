@@ -19,10 +19,8 @@ TEST(ColourAssistBanner, AColourTaskCarriesTheMarkOnlyWhileTheAssistIsOn) {
         bool assist;
         const char* shown;
     } cases[] = {
-        {GameType::Color, "#0.25", false, "#"},
-        {GameType::Color, "#0.25", true, "#  lime 25"},
-        {GameType::Color, "&0.9", true, "&  rose 90"},
-        {GameType::Symbol, "4821", true, "4821"},
+        {GameType::Color, "#0.25", false, "#"},           {GameType::Color, "#0.25", true, "#  lime 25"},
+        {GameType::Color, "&0.9", true, "&  rose 90"},    {GameType::Symbol, "4821", true, "4821"},
         {GameType::Text, "only left", true, "only left"},
     };
     for (const Case& c : cases) {

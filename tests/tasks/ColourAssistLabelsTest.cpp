@@ -35,7 +35,8 @@ std::vector<Label> Labels(const TileParts& t) {
     std::vector<Label> out;
     for (size_t i = 0; i < t.meshes.size(); ++i) {
         const TextMesh* mark = t.tile->marks.at(i);
-        out.push_back({t.meshes[i]->text, mark->text, mark->enabled() && mark->gameObject().activeInHierarchy()});
+        out.push_back(
+            {t.meshes[i]->text, mark->text, mark->enabled() && mark->gameObject().activeInHierarchy()});
     }
     return out;
 }
@@ -60,8 +61,8 @@ TEST(ColourAssistLabels, TheMarkShowsUnderTheGlyphOnlyWhileTheAssistIsOn) {
     for (bool on : {false, true}) {
         SCOPED_TRACE(on ? "assist on" : "assist off");
         AssistScene s(on);
-        EXPECT_EQ(Labels(*s.tile), (std::vector<Label>{{"#", "azure 62", on}, {"@", "green 37", on},
-                                                       {"&", "orange 12", on}}));
+        EXPECT_EQ(Labels(*s.tile),
+                  (std::vector<Label>{{"#", "azure 62", on}, {"@", "green 37", on}, {"&", "orange 12", on}}));
         // The glyph keeps its paint; the mark does not depend on it.
         EXPECT_EQ(s.tile->meshes[1]->faceColor, HSVToRGB(0.37f, 0.9f, 0.75f).to32());
     }

@@ -33,7 +33,9 @@ constexpr Deficiency kDeficiencies[] = {
      {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
 };
 
-double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double ToLinear(double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
 // The colour a label paints for hue h, in linear RGB.
 Rgb3 Painted(float h) {
@@ -63,7 +65,9 @@ double DeltaE(const Rgb3& a, const Rgb3& b) {
                      (la[2] - lb[2]) * (la[2] - lb[2]));
 }
 
-float HueOf(const std::string& option) { return ParseHue(std::string_view(option).substr(1)).value(); }
+float HueOf(const std::string& option) {
+    return ParseHue(std::string_view(option).substr(1)).value();
+}
 
 struct HuePair {
     float right, wrong;
@@ -81,7 +85,8 @@ std::vector<HuePair> TaskPairs() {
             g.Generate(complexity);
             const float right = HueOf(*g.correctText());
             for (size_t lane = 0; lane < 3; ++lane)
-                if ((*g.direction())[lane] == 0) pairs.push_back({right, HueOf(*g.text()->at(lane)), complexity});
+                if ((*g.direction())[lane] == 0)
+                    pairs.push_back({right, HueOf(*g.text()->at(lane)), complexity});
         }
     return pairs;
 }
@@ -135,9 +140,18 @@ TEST(HueMark, NamesAndNumbersReadAsTheHuesArePainted) {
         const char* option;
         const char* mark;
     } cases[] = {
-        {"#0", "red 0"},        {"#1", "red 0"},        {"@0.995", "red 0"},   {"$0.08", "orange 8"},
-        {"&0.1666", "yellow 17"}, {"#0.33", "green 33"}, {"#0.5", "cyan 50"},  {"#0.667", "blue 67"},
-        {"#0.83", "magenta 83"}, {"#0.95", "rose 95"},  {"#", ""},             {"#x", ""},
+        {"#0", "red 0"},
+        {"#1", "red 0"},
+        {"@0.995", "red 0"},
+        {"$0.08", "orange 8"},
+        {"&0.1666", "yellow 17"},
+        {"#0.33", "green 33"},
+        {"#0.5", "cyan 50"},
+        {"#0.667", "blue 67"},
+        {"#0.83", "magenta 83"},
+        {"#0.95", "rose 95"},
+        {"#", ""},
+        {"#x", ""},
         {"", ""},
     };
     std::string mark = "stale";
