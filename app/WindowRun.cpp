@@ -15,6 +15,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "content/FullScreenSetting.h"
 #include "content/Scenes.h"
 #include "engine/PostProcessing.h"
 #include "engine/World.h"
@@ -72,6 +73,8 @@ int RunWindow(Game& game, const Options& opt) {
         std::cerr << "dreadlanes: " << error << "\n";
         return 2;
     }
+    // Full screen as last chosen in the settings, or as the command line asks for this start.
+    world.application().fullscreen = opt.fullscreen || FullScreenSetting::Stored(world.prefs());
     sdl::Window window(world, ConfigOf(opt));
     if (!window.Open(&error)) {
         std::cerr << "dreadlanes: " << error << "\n";

@@ -1,5 +1,7 @@
 #include "content/SettingsPage.h"
 
+#include "content/ColourAssist.h"
+#include "content/FullScreenSetting.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/SoundSettings.h"
@@ -13,9 +15,11 @@ GameObject& BuildSettingsPage(GameObject& parent) {
     constexpr Vector2 kCentre{0.5f, 0.5f};
     GameObject& page = Cover(parent, "SettingsPage", pal::kUiDim);
     Text(page, "SettingsTitle", "Settings", kCentre, {0, 420}, {900, 140}, 90, pal::kUiText);
-    AddSoundSettings(page, {0, 60});
+    AddSoundSettings(page, {0, 140});
+    AddColourAssist(page, {0, -140});
+    AddFullScreenSetting(page, {0, -280});
     GameObject* self = &page;
-    Button(page, "SettingsClose", "Back", kCentre, {0, -330}, {620, 150}, pal::kUiButtonQuiet,
+    Button(page, "SettingsClose", "Back", kCentre, {0, -450}, {620, 150}, pal::kUiButtonQuiet,
            [self] { self->SetActive(false); });
     page.SetActive(false);
     return page;

@@ -308,6 +308,13 @@ void BuildTrackTile(GameObject& root) {
         auto* mesh = label.AddComponent<TextMesh>();
         mesh->fontSize = kLabelSize;
         tile->texts.push_back(&label);
+        // The colour assist, under the glyph in a colour of no hue of its own.
+        GameObject& mark = label.AddChild("HueMark");
+        mark.transform().SetLocalPosition({0, -0.62f, 0});
+        auto* markMesh = mark.AddComponent<TextMesh>();
+        markMesh->fontSize = kMarkSize;
+        markMesh->faceColor = {225, 225, 225, 255};
+        tile->marks.push_back(markMesh);
     }
     AddProps(root);
 }

@@ -20,6 +20,7 @@ constexpr float kOpenSeconds = 1.2f;      // the opening clip
 constexpr float kCreateAt = 0.25f;        // the moment of that clip that asks for the spawn
 constexpr float kLabelZ = kDoorZ - 0.3f;  // lane labels, on the face of the door
 constexpr float kLabelSize = 0.75f;       // five characters still fit within a lane
+constexpr float kMarkSize = 0.34f;        // the assist's longest mark, "magenta 83", too
 constexpr float kEndTriggerZ = 0;         // on the end tile
 constexpr float kEndTileEnd = 95;
 constexpr float kEntranceStart = -16;  // the stretch before the first tile, where the rig starts

@@ -41,6 +41,8 @@ struct Application {
     int targetFrameRate = 60;
     bool quitRequested = false;
     bool isFocused = true;
+    // The game's choice; a window front end follows it each frame, a headless run only keeps it.
+    bool fullscreen = false;
 };
 
 class World {

@@ -21,6 +21,7 @@
 #include "run/ResultBoard.h"
 #include "tasks/EnemyGenerator.h"
 #include "tasks/Hue.h"
+#include "tasks/HueMark.h"
 #include "track/Lanes.h"
 
 namespace dl {
@@ -254,7 +255,7 @@ void SwipeController::IssueTask() {
     const std::string& c = generator->correctText().value();
     if (kind == GameType::Color) {
         task->faceColor = OptionColor(c, kOptionSaturation, kOptionValue);
-        task->text.assign(OptionGlyph(c));
+        WriteColourTask(task->text, c, ColourAssistOn(world().prefs()));
     } else {
         task->text = c;
     }

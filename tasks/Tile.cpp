@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "track/Runner.h"
+#include "engine/World.h"
 #include "tasks/Hue.h"
+#include "tasks/HueMark.h"
+#include "track/Runner.h"
 
 namespace dl {
 
@@ -33,6 +35,13 @@ void Tile::Start() {
         text[i] = texts[i]->GetComponent<TextMesh>();
         text[i]->text.clear();
     }
+    for (TextMesh* m : marks) m->text.clear();
+    ShowMarks(ColourAssistOn(world().prefs()));
+}
+
+void Tile::ShowMarks(bool on) {
+    for (TextMesh* m : marks)
+        if (m->enabled() != on) m->SetEnabled(on);
 }
 
 void Tile::Update() {
@@ -49,15 +58,19 @@ void Tile::Update() {
             const IGenerator& g = *runner->generator;
             TextMesh& mesh = *text[i];
             switch (g.gameType()) {
-                case GameType::Symbol: SetTextIfDifferent(mesh, OptionAt(g.text(), i)); break;
+                case GameType::Symbol:
+                    SetTextIfDifferent(mesh, OptionAt(g.text(), i));
+                    break;
                 case GameType::Color: {
                     std::string_view option = OptionAt(g.text(), i);
                     SetTextIfDifferent(mesh, OptionGlyph(option));
                     Color32 c = OptionColor(option, kOptionSaturation, kOptionValue);
                     if (!(mesh.faceColor == c)) mesh.faceColor = c;
+                    if (i < marks.size()) WriteHueMark(marks[i]->text, option);
                     break;
                 }
-                case GameType::Text: break;  // the phrase is on the runner's task text only
+                case GameType::Text:
+                    break;  // the phrase is on the runner's task text only
             }
         }
     }

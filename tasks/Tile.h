@@ -12,6 +12,11 @@ class Tile : public Component {
 public:
     std::vector<GameObject*> texts;  // left, centre, right label objects
     std::vector<TextMesh*> text;
+    // The colour assist under each glyph, lane order; optional. Always written with the glyph, shown
+    // only while the assist is on.
+    std::vector<TextMesh*> marks;
+
+    void ShowMarks(bool on);
 
     void Start() override;
     void Update() override;

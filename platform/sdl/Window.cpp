@@ -102,7 +102,13 @@ bool Window::Open(std::string* error) {
     const bool hidden = !paced_;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (config_.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The command line's choice joins the game's; from here on the game's flag alone decides. A
+    // hidden window opens at the size asked for, so its pictures have that size, and follows only
+    // later changes of the flag.
+    bool& full = world_.application().fullscreen;
+    full = full || config_.fullscreen;
+    if (full && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen_ = full;
     window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
                                config_.height, flags);
     if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
@@ -157,9 +163,11 @@ bool Window::PollEvents() {
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_Event e;
     while (SDL_PollEvent(&e)) input_->Handle(e, ww, wh);
-    if (input_->TakeFullscreenToggle()) {
-        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    bool& want = world_.application().fullscreen;
+    if (input_->TakeFullscreenToggle()) want = !want;
+    if (want != fullscreen_) {
+        fullscreen_ = want;
+        SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
     if (input_->quitRequested()) {
         world_.Quit();

@@ -86,6 +86,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    bool fullscreen_ = false;  // the game's flag as last put on the window
     std::unique_ptr<GLApi> gl_;
     std::unique_ptr<GlyphAtlas> atlas_;
     std::unique_ptr<QuadBatch> batch_;
