@@ -31,6 +31,7 @@ private:
         size_t first, count;
         float depth;
         bool seen;
+        int settled;  // +1 all parts at their own alpha, -1 all gone, 0 fading part by part
     };
     void Find();
     float AlphaAt(float depth) const;
