@@ -184,7 +184,11 @@ Camera* World::mainCamera() const {
     return o ? o->GetComponent<Camera>() : nullptr;
 }
 
-void World::RegisterCollider(Collider* c) { colliders_.push_back(c); }
+void World::RegisterCollider(Collider* c) {
+    colliders_.push_back(c);
+    // Room for every box now, so the trigger pass never grows it in play.
+    boxes_.reserve(colliders_.size());
+}
 void World::UnregisterCollider(Collider* c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     auto touches = [c](const Contact& k) { return k.a == c || k.b == c; };
