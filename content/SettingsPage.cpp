@@ -4,6 +4,7 @@
 #include "content/FullScreenSetting.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
+#include "content/ReducedEffectsSetting.h"
 #include "content/SoundSettings.h"
 #include "engine/GameObject.h"
 
@@ -13,13 +14,15 @@ GameObject& BuildSettingsPage(GameObject& parent) {
     using namespace ui;
     namespace pal = palette;
     constexpr Vector2 kCentre{0.5f, 0.5f};
-    GameObject& page = Cover(parent, "SettingsPage", pal::kUiDim);
+    // Opaque: the buttons underneath must not read through it.
+    GameObject& page = Cover(parent, "SettingsPage", pal::kMenuBackground);
     Text(page, "SettingsTitle", "Settings", kCentre, {0, 420}, {900, 140}, 90, pal::kUiText);
     AddSoundSettings(page, {0, 140});
-    AddColourAssist(page, {0, -140});
-    AddFullScreenSetting(page, {0, -280});
+    AddColourAssist(page, {0, -130});
+    AddReducedEffectsSetting(page, {0, -255});
+    AddFullScreenSetting(page, {0, -380});
     GameObject* self = &page;
-    Button(page, "SettingsClose", "Back", kCentre, {0, -450}, {620, 150}, pal::kUiButtonQuiet,
+    Button(page, "SettingsClose", "Back", kCentre, {0, -550}, {620, 150}, pal::kUiButtonQuiet,
            [self] { self->SetActive(false); });
     page.SetActive(false);
     return page;

@@ -1,10 +1,11 @@
-// The colour assist and full-screen switches of the settings page, played through the whole game:
+// The colour assist, calmer effects and full-screen switches of the settings page, played through the whole game:
 // each switches, is stored, and takes effect at once, in the menu and in a colour run's pause menu.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/FullScreenSetting.h"
+#include "engine/PostProcessing.h"
 #include "engine/UI.h"
 #include "run/SwipeController.h"
 #include "tasks/Hue.h"
@@ -27,14 +28,17 @@ TEST(SettingsSwitches, EachSwitchFlipsItsSettingAndStoresIt) {
     World& w = h.world();
     EXPECT_EQ(LabelOf(w, "ColourAssist"), "Colour names off");
     EXPECT_EQ(LabelOf(w, "FullScreen"), "Full screen off");
+    EXPECT_EQ(LabelOf(w, "ReducedEffects"), "Calm effects off");
 
     for (int on : {1, 0}) {
         SCOPED_TRACE(on ? "switched on" : "switched off again");
         const int saves = h.prefs.saves();
-        h.Run("click ColourAssist\nclick FullScreen\nframes 1\n");
+        h.Run("click ColourAssist\nclick FullScreen\nclick ReducedEffects\nframes 1\n");
         EXPECT_EQ(h.prefs.GetInt(kColourAssistKey, -1), on);
+        EXPECT_EQ(h.prefs.GetInt(PostProcessing::kReducedEffectsKey, -1), on);
+        EXPECT_EQ(LabelOf(w, "ReducedEffects"), on ? "Calm effects on" : "Calm effects off");
         EXPECT_EQ(h.prefs.GetInt(FullScreenSetting::kKey, -1), on);
-        EXPECT_GE(h.prefs.saves(), saves + 2);
+        EXPECT_GE(h.prefs.saves(), saves + 3);
         EXPECT_EQ(w.application().fullscreen, on == 1);
         EXPECT_EQ(LabelOf(w, "ColourAssist"), on ? "Colour names on" : "Colour names off");
         EXPECT_EQ(LabelOf(w, "FullScreen"), on ? "Full screen on" : "Full screen off");
