@@ -6,29 +6,17 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "app/SaveTool.h"
 #include "content/Monsters.h"
 #include "engine/Preferences.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Records.h"
 
 namespace dl {
 namespace {
 
 std::string EveryMonsterUnlocked() {
-    std::string json = R"({"coins":0,"random":1,"enemy":[)";
-    for (size_t i = 0; i < content::kMonsterIds.size(); ++i) {
-        if (i) json += ',';
-        json += '"' + std::string(content::kMonsterIds[i]) + '"';
-    }
-    json += "]}";
-    MemoryPreferences none;
-    std::istringstream in(json);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunSaveTool("encode", none, in, out, err), 0) << err.str();
-    std::string data = out.str();
-    while (!data.empty() && (data.back() == '\n' || data.back() == '\r')) data.pop_back();
-    return data;
+    return testing::UnlockingRecord({content::kMonsterIds.begin(), content::kMonsterIds.end()});
 }
 
 TEST(AllMonsters, TheAutopilotReachesTheEndScreenWithEveryKindUnlocked) {

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "app/Json.h"
-#include "app/SaveTool.h"
 #include "engine/Preferences.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Records.h"
 #include "track/IGenerator.h"
 #include "track/Lanes.h"
 
@@ -19,13 +19,7 @@ namespace dl {
 namespace {
 
 std::string OnlyUnlocked(std::string_view id) {
-    MemoryPreferences none;
-    std::istringstream in(R"({"coins":0,"random":1,"enemy":[")" + std::string(id) + R"("]})");
-    std::ostringstream out, err;
-    EXPECT_EQ(RunSaveTool("encode", none, in, out, err), 0) << err.str();
-    std::string data = out.str();
-    while (!data.empty() && (data.back() == '\n' || data.back() == '\r')) data.pop_back();
-    return data;
+    return testing::UnlockingRecord({id});
 }
 
 // The runner's two track mutes in a dump.
