@@ -1,8 +1,6 @@
 #include "content/ColourAssist.h"
 
 #include "content/Hud.h"
-#include "content/Palette.h"
-#include "engine/UIButton.h"
 #include "engine/World.h"
 #include "tasks/HueMark.h"
 #include "tasks/Tile.h"
@@ -40,12 +38,7 @@ void ColourAssist::Show() {
 namespace content {
 
 ColourAssist& AddColourAssist(GameObject& parent, Vector2 pos) {
-    GameObject& button =
-        ui::Button(parent, "ColourAssist", "", {0.5f, 0.5f}, pos, {620, 110}, palette::kUiButtonQuiet, {});
-    auto* a = button.AddComponent<ColourAssist>();
-    button.GetComponent<UIButton>()->onClick = [a] { a->Toggle(); };
-    a->label = button.transform().GetChild(0)->gameObject().GetComponent<UIText>();
-    return *a;
+    return ui::Switch<ColourAssist>(parent, "ColourAssist", pos);
 }
 
 }  // namespace content

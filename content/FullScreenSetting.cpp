@@ -1,8 +1,6 @@
 #include "content/FullScreenSetting.h"
 
 #include "content/Hud.h"
-#include "content/Palette.h"
-#include "engine/UIButton.h"
 #include "engine/World.h"
 
 namespace dl {
@@ -37,12 +35,7 @@ void FullScreenSetting::Show() {
 namespace content {
 
 FullScreenSetting& AddFullScreenSetting(GameObject& parent, Vector2 pos) {
-    GameObject& button =
-        ui::Button(parent, "FullScreen", "", {0.5f, 0.5f}, pos, {620, 110}, palette::kUiButtonQuiet, {});
-    auto* s = button.AddComponent<FullScreenSetting>();
-    button.GetComponent<UIButton>()->onClick = [s] { s->Toggle(); };
-    s->label = button.transform().GetChild(0)->gameObject().GetComponent<UIText>();
-    return *s;
+    return ui::Switch<FullScreenSetting>(parent, "FullScreen", pos);
 }
 
 }  // namespace content

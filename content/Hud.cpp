@@ -1,6 +1,6 @@
-#include "content/CoinBundles.h"
 #include "content/Hud.h"
 
+#include "content/CoinBundles.h"
 #include "content/Palette.h"
 #include "content/SettingsPage.h"
 #include "content/ShopScreen.h"
@@ -58,6 +58,14 @@ GameObject& Button(GameObject& parent, std::string name, std::string label, Vect
     text.AddComponent<UIRect>()->stretch = true;
     text.AddComponent<UIText>(std::move(label), size.y * 0.45f, palette::kUiText);
     return go;
+}
+
+UIText& ButtonLabel(GameObject& button) {
+    return *button.transform().GetChild(0)->gameObject().GetComponent<UIText>();
+}
+
+GameObject& SwitchButton(GameObject& parent, std::string name, Vector2 pos) {
+    return Button(parent, std::move(name), "", {0.5f, 0.5f}, pos, {620, 110}, palette::kUiButtonQuiet, {});
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // blocks the menu scene shares.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -34,6 +35,19 @@ UIText& Text(GameObject& parent, std::string name, std::string text, Vector2 anc
 // A button with its label as a child named name + "Label".
 GameObject& Button(GameObject& parent, std::string name, std::string label, Vector2 anchor, Vector2 pos,
                    Vector2 size, Color c, std::function<void()> onClick);
+// The label a Button was built with.
+UIText& ButtonLabel(GameObject& button);
+// A switch of the settings page: a quiet button named `name` centred at pos, carrying a T whose
+// Toggle the tap calls and whose label shows the setting.
+GameObject& SwitchButton(GameObject& parent, std::string name, Vector2 pos);
+template <class T>
+T& Switch(GameObject& parent, std::string name, Vector2 pos) {
+    GameObject& button = SwitchButton(parent, std::move(name), pos);
+    auto* s = button.AddComponent<T>();
+    button.GetComponent<UIButton>()->onClick = [s] { s->Toggle(); };
+    s->label = &ButtonLabel(button);
+    return *s;
+}
 }  // namespace ui
 
 struct RunHud {

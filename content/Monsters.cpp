@@ -93,16 +93,16 @@ GameObject& Limb(GameObject& parent, std::string name, Shape shape, Color color,
     return part;
 }
 
-// Legs (or arms) that swing in turn: a walk cycle of `period` seconds in `state`.
-void Swing(Rig& r, int state, GameObject& a, GameObject& b, float amp, float period,
-           int type = ClipPlayer::kAnyType) {
-    r.clips->Add(r.clips->Part(a), state, C::RotX, Wv::Sine, amp, period, 0, type);
-    r.clips->Add(r.clips->Part(b), state, C::RotX, Wv::Sine, -amp, period, 0, type);
-}
-
 void Track(Rig& r, GameObject& part, int state, C ch, Wv w, float amp, float period = 1, float phase = 0,
            int type = ClipPlayer::kAnyType) {
     r.clips->Add(r.clips->Part(part), state, ch, w, amp, period, phase, type);
+}
+
+// Legs (or arms) that swing in turn: a walk cycle of `period` seconds in `state`.
+void Swing(Rig& r, int state, GameObject& a, GameObject& b, float amp, float period,
+           int type = ClipPlayer::kAnyType) {
+    Track(r, a, state, C::RotX, Wv::Sine, amp, period, 0, type);
+    Track(r, b, state, C::RotX, Wv::Sine, -amp, period, 0, type);
 }
 
 constexpr int kAny = ClipPlayer::kAnyState;

@@ -1,10 +1,8 @@
 #include "content/ReducedEffectsSetting.h"
 
 #include "content/Hud.h"
-#include "content/Palette.h"
 #include "engine/PostProcessing.h"
 #include "engine/Preferences.h"
-#include "engine/UIButton.h"
 #include "engine/World.h"
 
 namespace dl {
@@ -28,12 +26,7 @@ void ReducedEffectsSetting::Show() {
 namespace content {
 
 ReducedEffectsSetting& AddReducedEffectsSetting(GameObject& parent, Vector2 pos) {
-    GameObject& button =
-        ui::Button(parent, "ReducedEffects", "", {0.5f, 0.5f}, pos, {620, 110}, palette::kUiButtonQuiet, {});
-    auto* s = button.AddComponent<ReducedEffectsSetting>();
-    button.GetComponent<UIButton>()->onClick = [s] { s->Toggle(); };
-    s->label = button.transform().GetChild(0)->gameObject().GetComponent<UIText>();
-    return *s;
+    return ui::Switch<ReducedEffectsSetting>(parent, "ReducedEffects", pos);
 }
 
 }  // namespace content

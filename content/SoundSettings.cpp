@@ -91,7 +91,7 @@ SoundSettings& AddSoundSettings(GameObject& parent, Vector2 pos) {
     row("Effects", 0, s->effectsLabel, &SoundSettings::ChangeEffects);
     GameObject& mute = Button(box, "Mute", "", kCentre, {0, -140}, {620, 110}, pal::kUiButtonQuiet,
                               [s] { s->ToggleMute(); });
-    s->muteLabel = mute.transform().GetChild(0)->gameObject().GetComponent<UIText>();
+    s->muteLabel = &ButtonLabel(mute);
     return *s;
 }
 

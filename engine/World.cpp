@@ -26,6 +26,7 @@ World::World(IPreferences& prefs)
     colliders_.reserve(256);
     contacts_.reserve(256);
     contactsNow_.reserve(256);
+    boxes_.reserve(256);
     systemSeed_ = Random::EntropySeed();
     random_.Seed(systemSeed_);
 }
@@ -186,8 +187,9 @@ Camera* World::mainCamera() const {
 
 void World::RegisterCollider(Collider* c) {
     colliders_.push_back(c);
-    // Room for every box now, so the trigger pass never grows it in play.
-    boxes_.reserve(colliders_.size());
+    // Room for every box now, so the trigger pass never grows it in play; grown as the list grows,
+    // not one at a time.
+    boxes_.reserve(colliders_.capacity());
 }
 void World::UnregisterCollider(Collider* c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());

@@ -12,21 +12,12 @@ void Banshee::Awake() {
 void Banshee::OnEnable() {
     atack = world().random().Range(0, 2) == 1;
     backVector = {0, 0, -7};
-    Vector3 p = transform().position();
-    SetPosition({p.x, 0, p.z});
-    Face({0, 180, 0});
+    Stand(180);
 }
 
 void Banshee::Update() {
     diff = DistanceAhead();
-    if (diff < runner().forwardSpeed && atack) {
-        animator->SetInteger("atack", 1);
-        Vector3 p = transform().position();
-        SetPosition({p.x, 0, p.z});
-        Face({0, 180, 0});
-    } else {
-        Move(backVector);
-    }
+    StrikeOrMove(diff < runner().forwardSpeed && atack, animator, backVector);
     if (diff < -20) Retire();
 }
 

@@ -12,9 +12,7 @@ void Drago::Awake() {
 void Drago::OnEnable() {
     atack = world().random().Range(0, 2) > 0;
     backVector = {0, 0, -8};
-    Vector3 p = transform().position();
-    SetPosition({p.x, 0, p.z});
-    Face({0, 180, 0});
+    Stand(180);
 }
 
 void Drago::Update() {

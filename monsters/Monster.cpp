@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
 #include "track/Runner.h"
@@ -52,6 +53,21 @@ void Monster::SetPosition(Vector3 p) {
 
 void Monster::Face(Vector3 euler) {
     transform().SetRotation(Quaternion::Euler(euler));
+}
+
+void Monster::Stand(float yaw) {
+    Vector3 p = transform().position();
+    SetPosition({p.x, 0, p.z});
+    Face({0, yaw, 0});
+}
+
+void Monster::StrikeOrMove(bool strike, Animator* animator, Vector3 velocity) {
+    if (strike) {
+        animator->SetInteger("atack", 1);
+        Stand(180);
+    } else {
+        Move(velocity);
+    }
 }
 
 void Monster::Retire() {

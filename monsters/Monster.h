@@ -7,6 +7,7 @@
 
 namespace dl {
 
+class Animator;
 class AudioSource;
 class Runner;
 
@@ -32,6 +33,10 @@ protected:
     void Move(Vector3 velocity);
     void SetPosition(Vector3 p);
     void Face(Vector3 euler);
+    // y on the floor, x and z unchanged, turned to the yaw.
+    void Stand(float yaw);
+    // When strike, held on the floor facing the runner with its attack raised; else moving at velocity.
+    void StrikeOrMove(bool strike, Animator* animator, Vector3 velocity);
     void Retire();
 
     // The ambient light a fraction k of the way to the grey g, alpha included.

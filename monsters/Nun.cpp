@@ -13,9 +13,7 @@ void Nun::OnEnable() {
     type = world().random().Range(0, 4);
     animator->SetInteger("type", type);
     backVector = type == 3 ? Vector3{0, 0, -2} : Vector3{0, 0, 0};
-    Vector3 p = transform().position();
-    SetPosition({p.x, 0, p.z});
-    Face({0, 180, 0});
+    Stand(180);
 }
 
 void Nun::Update() {

@@ -12,9 +12,7 @@ void Wendigo::Awake() {
 void Wendigo::OnEnable() {
     type = world().random().Range(0, 2);
     animator->SetInteger("type", type);
-    Vector3 p = transform().position();
-    SetPosition({p.x, 0, p.z});
-    Face({0, 0, 0});
+    Stand(0);
 }
 
 void Wendigo::Update() {

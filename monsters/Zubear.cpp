@@ -6,9 +6,7 @@
 namespace dl {
 
 void Zubear::OnEnable() {
-    Vector3 p = transform().position();
-    SetPosition({p.x, 0, p.z});
-    Face({0, 180, 0});
+    Stand(180);
 }
 
 void Zubear::Update() {

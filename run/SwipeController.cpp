@@ -184,12 +184,17 @@ void SwipeController::ShowEnding() {
     const int best = prefs.GetInt("best");
     // The score of this frame's position: step 5 below has not caught up yet.
     const int sc = static_cast<int>(Mathf::Round(camPos.z / 40));
+    RecordBest(sc, best);
+    if (result) result->ShowFinished(sc, best);
+}
+
+void SwipeController::RecordBest(int sc, int best) {
+    IPreferences& prefs = world().prefs();
     if (sc > best) {
         prefs.SetInt("best", sc);
         static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
     }
     WriteNumber(bestScore->text, prefs.GetInt("best"));
-    if (result) result->ShowFinished(sc, best);
 }
 
 void SwipeController::ShowCoins() {
@@ -340,11 +345,7 @@ Routine SwipeController::OpenPause() {
         static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
     }
 
-    if (sc > best) {
-        prefs.SetInt("best", sc);
-        static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
-    }
-    WriteNumber(bestScore->text, prefs.GetInt("best"));
+    RecordBest(sc, best);
     if (result) result->ShowLost(sc, best);
     back->SetActive(false);
     shop->SetActive(true);

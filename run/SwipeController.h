@@ -73,6 +73,8 @@ private:
     void ShowScore();
     void ShowCoins();
     void ShowEnding();
+    // Keeps a score above `best` (read before this run's awards) and shows the best.
+    void RecordBest(int sc, int best);
 
     // From a loss until a continue: the monsters that still reach the stopped runner are ignored,
     // so one loss shows one result screen.

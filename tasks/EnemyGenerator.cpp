@@ -4,8 +4,8 @@
 
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
-#include "track/PoolManager.h"
 #include "track/Lanes.h"
+#include "track/PoolManager.h"
 #include "track/Runner.h"
 
 namespace dl {
@@ -20,7 +20,6 @@ constexpr float kMonsterAhead = 20;
 constexpr float kItemAhead = 35;
 constexpr int kMedkit = 0;
 constexpr int kCoin = 1;
-
 
 }  // namespace
 
@@ -63,7 +62,8 @@ void EnemyGenerator::Update() {
     if (kindKnown && pattern) {
         const int32_t key = active[static_cast<size_t>(randomEnemy)];
         for (int lane = 0; lane < lanes::kCount; ++lane)
-            if ((*pattern)[static_cast<size_t>(lane)] == 0) pools.Reuse(key, {lanes::X(lane), 0, z + kMonsterAhead});
+            if ((*pattern)[static_cast<size_t>(lane)] == 0)
+                pools.Reuse(key, {lanes::X(lane), 0, z + kMonsterAhead});
     }
 
     randomItem = w.random().Range(0, 10);

@@ -6,13 +6,14 @@
 #include "engine/World.h"
 #include "tasks/Hue.h"
 #include "tasks/HueMark.h"
+#include "track/Lanes.h"
 #include "track/Runner.h"
 
 namespace dl {
 
 namespace {
 
-constexpr size_t kLanes = 3;
+constexpr size_t kLanes = static_cast<size_t>(lanes::kCount);
 // How far behind the runner a tile may fall before it goes back to the pool.
 constexpr float kRecycleDistance = 40;
 

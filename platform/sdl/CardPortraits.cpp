@@ -81,9 +81,6 @@ CardPortraits::~CardPortraits() {
         if (m.vbo) gl_->DeleteBuffers(1, &m.vbo);
         if (m.ibo) gl_->DeleteBuffers(1, &m.ibo);
     }
-    if (colour_) gl_->DeleteRenderbuffers(1, &colour_);
-    if (depth_) gl_->DeleteRenderbuffers(1, &depth_);
-    if (fbo_) gl_->DeleteFramebuffers(1, &fbo_);
 }
 
 bool CardPortraits::Init(GLApi& gl) {
@@ -117,17 +114,8 @@ bool CardPortraits::Init(GLApi& gl) {
                       GL_STATIC_DRAW);
         gl.BindVertexArray(0);
     }
-    gl.GenFramebuffers(1, &fbo_);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    gl.GenRenderbuffers(1, &colour_);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, colour_);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    gl.GenRenderbuffers(1, &depth_);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, depth_);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    return gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    target_ = std::make_unique<RenderTexture>(gl);
+    return target_->Resize(kWidth, kHeight, GL_RGBA8, true);
 }
 
 GLuint CardPortraits::Get(GLApi& gl, const World& world, const std::string& picture) {
@@ -184,8 +172,7 @@ GLuint CardPortraits::Render(const GameObject& model) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, kWidth, kHeight);
+    target_->Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -3,11 +3,13 @@
 // model object named after it is drawn once, facing the viewer, into a texture that then serves
 // every card showing that picture for the rest of the process.
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/World.h"
 #include "platform/sdl/GLApi.h"
+#include "platform/sdl/RenderTexture.h"
 #include "platform/sdl/ShaderProgram.h"
 
 namespace dl::sdl {
@@ -39,7 +41,7 @@ private:
     ShaderProgram program_;
     GLint uViewProj_ = -1, uModel_ = -1, uColor_ = -1, uEmission_ = -1;
     std::array<Mesh, 7> meshes_{};
-    GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+    std::unique_ptr<RenderTexture> target_;
     std::unordered_map<std::string, GLuint> textures_;
 };
 

@@ -108,9 +108,8 @@ UIRenderer::~UIRenderer() {
 
 bool UIRenderer::InitEffects() {
     effectsTried_ = true;
-    gl_ = std::make_unique<GLApi>();
     std::string error;
-    if (!gl_->Load(&error) || !effect_.Build(*gl_, kEffectVertex, kEffectFragment, &error)) return false;
+    if (!effect_.Build(*gl_, kEffectVertex, kEffectFragment, &error)) return false;
     uProj_ = effect_.Uniform("uProj");
     uPicture_ = effect_.Uniform("uPicture");
     uHasPicture_ = effect_.Uniform("uHasPicture");

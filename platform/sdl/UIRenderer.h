@@ -3,7 +3,6 @@
 // into the window, drawn in hierarchy order in one batch. Images with a material (card pictures,
 // glows) are drawn one by one with their effects: the locked look, the dissolve of a transition,
 // the band of a shine.
-#include <memory>
 #include <string_view>
 
 #include "engine/World.h"
@@ -23,7 +22,8 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    void Init(GlyphAtlas& atlas, QuadBatch& batch) {
+    void Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
+        gl_ = &gl;
         atlas_ = &atlas;
         batch_ = &batch;
     }
@@ -45,7 +45,7 @@ private:
     GlyphAtlas* atlas_ = nullptr;
     QuadBatch* batch_ = nullptr;
 
-    std::unique_ptr<GLApi> gl_;
+    GLApi* gl_ = nullptr;
     bool effectsTried_ = false, effectsReady_ = false;
     ShaderProgram effect_;
     GLuint vao_ = 0, vbo_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/sdl/LightSmoother.h"
 #include "platform/sdl/PostChain.h"
 #include "platform/sdl/QuadBatch.h"
+#include "platform/sdl/RenderTexture.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/UIRenderer.h"
 
@@ -35,31 +36,6 @@ double Seconds() {
 }
 
 }  // namespace
-
-// An off-screen target of the window's size, so captures never depend on what the window shows.
-struct Window::Target {
-    GLApi& gl;
-    GLuint fbo = 0, color = 0, depth = 0;
-    Target(GLApi& g, int w, int h) : gl(g) {
-        gl.GenFramebuffers(1, &fbo);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
-        gl.GenRenderbuffers(1, &color);
-        gl.BindRenderbuffer(GL_RENDERBUFFER, color);
-        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        gl.GenRenderbuffers(1, &depth);
-        gl.BindRenderbuffer(GL_RENDERBUFFER, depth);
-        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    }
-    bool complete() const { return gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
-    ~Target() {
-        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        gl.DeleteRenderbuffers(1, &color);
-        gl.DeleteRenderbuffers(1, &depth);
-        gl.DeleteFramebuffers(1, &fbo);
-    }
-};
 
 Window::Window(World& world, const WindowConfig& config) : world_(world), config_(config) {
     bench_ = config.pacing == WindowConfig::Pacing::Bench;
@@ -133,11 +109,14 @@ bool Window::Open(std::string* error) {
     if (!atlas_->Open(*gl_, kGlyphPixels, &why) || !batch_->Init(*gl_, &why) ||
         !scene_->Init(*gl_, *atlas_, *batch_, &why) || !post_->Init(*gl_, &why))
         return fail(why);
-    ui_->Init(*atlas_, *batch_);
+    ui_->Init(*gl_, *atlas_, *batch_);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     world_.input().SetScreen(ww, wh);
-    if (bench_) benchTarget_ = std::make_unique<Target>(*gl_, drawableWidth(), drawableHeight());
+    if (bench_) {
+        benchTarget_ = std::make_unique<RenderTexture>(*gl_);
+        benchTarget_->Resize(drawableWidth(), drawableHeight(), GL_RGBA8, true);
+    }
     if (paced_) {
         nextStep_ = Seconds();
         const double start = nextStep_;
@@ -231,8 +210,9 @@ void Window::Render() {
 
 bool Window::Capture(PngImage& image, std::string* error) {
     const int w = drawableWidth(), h = drawableHeight();
-    Target target(*gl_, w, h);
-    if (!target.complete()) {
+    // An off-screen target of the window's size, so captures never depend on what the window shows.
+    RenderTexture target(*gl_);
+    if (!target.Resize(w, h, GL_RGBA8, true)) {
         if (error) *error = "screenshot: no off-screen target";
         return false;
     }
@@ -240,6 +220,7 @@ bool Window::Capture(PngImage& image, std::string* error) {
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
     image.width = w;
     image.height = h;
     image.rgb.resize(static_cast<size_t>(w) * h * 3);
@@ -281,7 +262,7 @@ void Window::Frame() {
     StepOnce();
     if (beforeDraw_) beforeDraw_(world_);
     if (bench_) {
-        gl_->BindFramebuffer(GL_FRAMEBUFFER, benchTarget_->fbo);
+        gl_->BindFramebuffer(GL_FRAMEBUFFER, benchTarget_->framebuffer());
         RenderTo(drawableWidth(), drawableHeight());
         glFinish();
         return;

@@ -22,6 +22,7 @@ class InputBridge;
 class LightSmoother;
 class PostChain;
 class QuadBatch;
+class RenderTexture;
 class SceneRenderer;
 class UIRenderer;
 struct GLApi;
@@ -97,8 +98,7 @@ private:
     std::unique_ptr<PostChain> post_;
     std::unique_ptr<LightSmoother> lights_;
     std::function<void(World&)> beforeDraw_;
-    struct Target;
-    std::unique_ptr<Target> benchTarget_;
+    std::unique_ptr<RenderTexture> benchTarget_;
 };
 
 }  // namespace sdl

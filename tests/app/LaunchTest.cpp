@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Json.h"
+#include "tests/support/Files.h"
 
 namespace dl {
 namespace {
@@ -24,23 +25,11 @@ fs::path GameBinary() {
     return DL_GAME_BINARY;
 }
 
-std::string Quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::Quoted;
 
 class Launch : public ::testing::Test {
 protected:
-    struct Result {
-        int code;
-        std::string out, err;
-    };
+    using Result = testing::CommandResult;
 
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "dreadlanes-launch-XXXXXX";
@@ -61,11 +50,7 @@ protected:
     }
 
     Result Run(const std::string& args) {
-        const fs::path out = root_ / "out.txt", err = root_ / "err.txt";
-        const std::string cmd = Quoted(GameBinary().string()) + " " + args + " >" + Quoted(out.string()) +
-                                " 2>" + Quoted(err.string()) + " </dev/null";
-        int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+        return testing::RunCaptured(Quoted(GameBinary().string()) + " " + args + " </dev/null", root_);
     }
 
     // The multiplier of the record saved in that folder.

@@ -18,32 +18,20 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/Files.h"
+
 namespace dl {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testing::Quoted;
+using testing::ReadFile;
+using testing::WriteFile;
 
 class SaveFault : public ::testing::Test {
 protected:
-    struct Result {
-        int code;
-        std::string out, err;
-    };
+    using Result = testing::CommandResult;
 
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "dreadlanes-saves-XXXXXX";
@@ -57,12 +45,9 @@ protected:
     }
 
     Result Run(const std::string& args, const std::string& input = "") {
-        const fs::path in = root_ / "in.txt", out = root_ / "out.txt", err = root_ / "err.txt";
+        const fs::path in = root_ / "in.txt";
         WriteFile(in, input);
-        const std::string cmd = Quoted(DL_GAME_BINARY) + " " + args + " >" + Quoted(out.string()) + " 2>" +
-                                Quoted(err.string()) + " <" + Quoted(in.string());
-        int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+        return testing::RunCaptured(Quoted(DL_GAME_BINARY) + " " + args + " <" + Quoted(in.string()), root_);
     }
     Result Headless(const std::string& script, const std::string& extra = "") {
         const fs::path file = root_ / "script.txt";

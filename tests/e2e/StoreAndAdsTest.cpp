@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/WrongLane.h"
 #include "track/IGenerator.h"
 #include "track/Lanes.h"
 
@@ -32,13 +33,7 @@ void LoseTheRun(Playthrough& s) {
         const LanePattern* task = r.generator ? r.generator->direction() : nullptr;
         const int lane = lanes::Of(r.destination);
         if (!r.locking && task && (*task)[static_cast<size_t>(lane)] == 1) {
-            int wrong = -1;
-            for (int d = 1; d < 3 && wrong < 0; ++d) {
-                if (lane - d >= 0 && (*task)[static_cast<size_t>(lane - d)] == 0)
-                    wrong = lane - d;
-                else if (lane + d <= 2 && (*task)[static_cast<size_t>(lane + d)] == 0)
-                    wrong = lane + d;
-            }
+            const int wrong = testing::NearestWrongLane(*task, lane);
             ASSERT_GE(wrong, 0);
             s.Run(wrong < lane ? "swipe left" : "swipe right");
         } else {

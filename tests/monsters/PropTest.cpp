@@ -40,6 +40,17 @@ void Stand(MonsterScene& s, float z) {
     s.PutRunner(1, z, 0);
 }
 
+// Out with the runner standing at `stays`; put away with it standing at `goes`, a little further on.
+template <class P>
+void ExpectGoesPast(MonsterScene& s, P& prop, float stays, float goes) {
+    Stand(s, stays);
+    s.Step(2);
+    EXPECT_TRUE(Out(prop));
+    Stand(s, goes);
+    s.Step(2);
+    EXPECT_FALSE(Out(prop));
+}
+
 TEST(FloatRotate, BobsOnTheRealClockWhereverItIsAndSpinsThreeDegreesAFrame) {
     MonsterScene s;
     FloatRotate& f = Ahead<FloatRotate>(s);
@@ -59,12 +70,7 @@ TEST(FloatRotate, GoesOnlyOnceMoreThanTwoBehindCamPos) {
     MonsterScene s;
     FloatRotate& f = Ahead<FloatRotate>(s);
     const float z = f.transform().position().z;
-    Stand(s, z + 2);
-    s.Step(2);
-    EXPECT_TRUE(Out(f));
-    Stand(s, z + 2.01f);
-    s.Step(2);
-    EXPECT_FALSE(Out(f));
+    ExpectGoesPast(s, f, z + 2, z + 2.01f);
 }
 
 TEST(Hanged, SinksByFiveDeltaTAFrameSwingsAboutYaw180AndGoesBehindTheCamera) {
@@ -82,12 +88,7 @@ TEST(Hanged, SinksByFiveDeltaTAFrameSwingsAboutYaw180AndGoesBehindTheCamera) {
 
     // Retired once its z is below the camera's; level with it, it stays.
     const float z = h.transform().position().z;
-    Stand(s, z);
-    s.Step(2);
-    EXPECT_TRUE(Out(h));
-    Stand(s, z + 0.01f);
-    s.Step(2);
-    EXPECT_FALSE(Out(h));
+    ExpectGoesPast(s, h, z, z + 0.01f);
 }
 
 TEST(Hands, PlayAtTheRunnersSpeedOver477AndFreezeWhileItStands) {

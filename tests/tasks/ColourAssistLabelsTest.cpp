@@ -13,14 +13,9 @@
 namespace dl {
 namespace {
 
+using testing::ColorOption;
 using testing::TileParts;
 using testing::TrackScene;
-
-std::string ColorOption(char glyph, float hue) {
-    std::string s;
-    WriteOption(s, glyph, hue);
-    return s;
-}
 
 struct Label {
     std::string glyph, mark;

@@ -12,14 +12,9 @@
 namespace dl {
 namespace {
 
+using testing::ColorOption;
 using testing::TileParts;
 using testing::TrackScene;
-
-std::string ColorOption(char glyph, float hue) {
-    std::string s;
-    WriteOption(s, glyph, hue);
-    return s;
-}
 
 std::vector<std::string> Texts(const TileParts& t) {
     std::vector<std::string> out;

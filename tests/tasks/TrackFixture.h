@@ -28,6 +28,7 @@
 #include "run/SwipeController.h"
 #include "tasks/Door.h"
 #include "tasks/EnemyGenerator.h"
+#include "tasks/Hue.h"
 #include "tasks/Tile.h"
 #include "tests/support/SceneHarness.h"
 #include "track/IGenerator.h"
@@ -35,6 +36,13 @@
 #include "track/PoolManager.h"
 
 namespace dl::testing {
+
+// The option text a tile of that glyph and hue shows.
+inline std::string ColorOption(char glyph, float hue) {
+    std::string s;
+    WriteOption(s, glyph, hue);
+    return s;
+}
 
 // A task that is exactly what the test says it is.
 class FixedTask : public IGenerator {
