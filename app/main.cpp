@@ -9,13 +9,12 @@
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/ServiceOptions.h"
+#include "app/WindowLink.h"
+#include "app/WindowRun.h"
 #include "engine/PostProcessing.h"
 #include "engine/Preferences.h"
 #include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"
-#ifdef DL_WITH_WINDOW
-#include "app/WindowRun.h"
-#endif
 
 using namespace dl;
 
@@ -63,6 +62,7 @@ int main(int argc, char** argv) {
     const std::string dataDir = opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir;
     if (!opt.saveCommand.empty())
         return RunSaveCommand(opt.saveCommand[1], dataDir, std::cin, std::cout, std::cerr);
+    if (!opt.headless && !CanOpenWindow(std::cerr)) return 2;
 
     std::unique_ptr<IPreferences> prefs;
     SqlitePreferences* sql = nullptr;
@@ -87,16 +87,7 @@ int main(int argc, char** argv) {
     Game game(*prefs);
     if (sql) ReportToGame(*sql, game);
     ApplyServiceOptions(game, opt);
-    int code;
-#ifdef DL_WITH_WINDOW
-    code = opt.headless ? RunHeadless(game, opt, std::cout, std::cerr) : RunWindow(game, opt);
-#else
-    if (!opt.headless) {
-        std::cerr << "dreadlanes: built without a window; use --headless\n";
-        return 2;
-    }
-    code = RunHeadless(game, opt, std::cout, std::cerr);
-#endif
+    int code = opt.headless ? RunHeadless(game, opt, std::cout, std::cerr) : RunWindow(game, opt);
     // The run ended with its quit, whose save must reach the disk before the process goes.
     if (sql) {
         const bool saved = sql->Flush();

@@ -1,0 +1,9 @@
+#include "app/WindowLink.h"
+
+namespace dl {
+
+bool CanOpenWindow(std::ostream&) {
+    return true;
+}
+
+}  // namespace dl
