@@ -5,7 +5,10 @@ include(GNUInstallDirs)
 
 set(DL_VERSION 0.1.0)
 
-install(TARGETS dreadlanes RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The game, and the same game for headless runs without the window's libraries.
+install(TARGETS dreadlanes dreadlanes-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Building the game builds what installing it needs.
+add_dependencies(dreadlanes dreadlanes-headless)
 
 # A game in a window gets a desktop entry and an icon; the icon is drawn at build time on the CPU.
 if(TARGET dl_sdl)
@@ -24,7 +27,6 @@ if(TARGET dl_sdl)
     install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
   add_custom_target(dreadlanes_icons DEPENDS ${_icons})
-  # Building the game builds what installing it needs.
   add_dependencies(dreadlanes dreadlanes_icons)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/dreadlanes.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()

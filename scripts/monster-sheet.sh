@@ -11,6 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build/release/app/dreadlanes}
+# The records and the probes need no window: the headless binary beside the game does them, if built.
+headless=$(dirname "$game")/dreadlanes-headless
+[ -x "$headless" ] || headless=$game
 out=docs/monsters.png
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,14 +40,14 @@ shots=(
   "zubear 235 swipes"
 )
 
-record() { echo "{\"coins\":0,\"random\":1,\"enemy\":[\"$1\"]}" | "$game" save encode; }
+record() { echo "{\"coins\":0,\"random\":1,\"enemy\":[\"$1\"]}" | "$headless" save encode; }
 
 # The first `want` seeds from 1 up whose first task makes the centre lane a wrong one.
 centre_wrong_seeds() {
   local data=$1 want=$2 seed found=0
   for seed in $(seq 1 200); do
     printf 'pref played 3\npref data %s\nframes 60\ndump\n' "$data" > "$work/probe.txt"
-    if "$game" --headless --memory-prefs --scene 1 --seed "$seed" --script "$work/probe.txt" |
+    if "$headless" --headless --memory-prefs --scene 1 --seed "$seed" --script "$work/probe.txt" |
         grep -q '"direction":\[[01],0,'; then
       echo "$seed"
       found=$((found + 1))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with dpkg, starts the installed game headless (and in a
-# window under a virtual display, where there is one), checks what it put where, and removes it.
+# Builds the Debian package, installs it with dpkg, starts the installed game headless (both
+# binaries, and in a window under a virtual display, where there is one), checks what it put where,
+# and removes it.
 #     scripts/package-test.sh [BUILD_DIR]
 # Without BUILD_DIR it packages the release build, building only the game. It needs root and dpkg:
 # without them, or with the game already installed from elsewhere, it exits with 77 (skipped).
@@ -49,7 +50,10 @@ dpkg-deb --field "$deb" Package Version Depends
 installed=1
 dpkg -i "$deb" >/dev/null || fail "dpkg could not install $(basename "$deb")"
 game=/usr/bin/dreadlanes
-[ -x "$game" ] || fail "$game is missing after installing"
+headless=/usr/bin/dreadlanes-headless
+for bin in "$game" "$headless"; do
+    [ -x "$bin" ] || fail "$bin is missing after installing"
+done
 files=$(dpkg -L dreadlanes)
 window=0
 if grep -qx /usr/share/applications/dreadlanes.desktop <<<"$files"; then
@@ -64,10 +68,12 @@ fi
 
 # From the installed path, in a folder of its own, with nothing of the source tree near it.
 cd "$work"
-out=$("$game" --headless --memory-prefs --autoplay --seed 7 --frames 600 --dump) || fail "the installed game failed"
+play=(--headless --memory-prefs --autoplay --seed 7 --frames 600 --dump)
+out=$("$headless" "${play[@]}") || fail "the installed headless game failed"
 grep -q '"frame":600' <<<"$out" || fail "the installed game stopped early: $out"
 grep -q '"scene":1' <<<"$out" || fail "the installed game never reached a run: $out"
-echo "headless: 600 frames, in the run"
+[ "$("$game" "${play[@]}")" = "$out" ] || fail "dreadlanes --headless played another game than $headless"
+echo "headless: 600 frames, in the run, the same in both binaries"
 if [ "$window" -eq 1 ] && command -v xvfb-run >/dev/null; then
     # The window needs the font the package depends on; a picture shows it found it. A sanitized
     # build cannot tell the GL driver's leaks from its own once the driver is unloaded on the way out.
@@ -79,5 +85,7 @@ fi
 
 dpkg -r dreadlanes >/dev/null || fail "dpkg could not remove the package"
 installed=0
-[ ! -e "$game" ] || fail "$game is still there after removing the package"
+for bin in "$game" "$headless"; do
+    [ ! -e "$bin" ] || fail "$bin is still there after removing the package"
+done
 echo "removed again"
