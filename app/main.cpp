@@ -59,9 +59,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    const std::string dataDir = opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir;
+    // Looked up only by what keeps its data on disk.
+    auto dataDir = [&opt] { return opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir; };
     if (!opt.saveCommand.empty())
-        return RunSaveCommand(opt.saveCommand[1], dataDir, std::cin, std::cout, std::cerr);
+        return RunSaveCommand(opt.saveCommand[1], dataDir(), std::cin, std::cout, std::cerr);
     if (!opt.headless && !CanOpenWindow(std::cerr)) return 2;
 
     std::unique_ptr<IPreferences> prefs;
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     } else {
         std::string error;
         SqlitePreferences::Refusal refusal;
-        auto opened = SqlitePreferences::Open(dataDir, &error, {}, &refusal);
+        auto opened = SqlitePreferences::Open(dataDir(), &error, {}, &refusal);
         if (!opened) {
             std::cerr << "dreadlanes: " << error << "\n";
             return refusal == SqlitePreferences::Refusal::Folder ? 2 : 1;
