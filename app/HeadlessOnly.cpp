@@ -1,5 +1,5 @@
 // The stand-in for the window front end in a binary that only runs headless.
-#include <ostream>
+#include <iostream>
 
 #include "app/WindowLink.h"
 #include "app/WindowRun.h"
@@ -9,7 +9,7 @@ namespace dl {
 namespace {
 
 constexpr const char* kRefusal =
-    "dreadlanes: this binary only runs headless: add --headless, or start dreadlanes for the window\n";
+    "dreadlanes: this binary only runs headless: add --headless, or run a dreadlanes built with the window\n";
 
 }  // namespace
 
@@ -18,7 +18,9 @@ bool CanOpenWindow(std::ostream& err) {
     return false;
 }
 
+// main() asks CanOpenWindow first; this refuses all the same for any other caller.
 int RunWindow(Game&, const Options&) {
+    CanOpenWindow(std::cerr);
     return 2;
 }
 
