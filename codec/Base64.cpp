@@ -16,6 +16,29 @@ constexpr std::array<int8_t, 256> MakeDecodeTable() {
 }
 constexpr std::array<int8_t, 256> kDecode = MakeDecodeTable();
 
+// One table per place in a quad: each gives its character's bits already where they land in the
+// three output bytes (first byte lowest), so a quad is four lookups OR'd. A character outside the
+// alphabet, padding included, sets the top byte.
+constexpr uint32_t kNotInQuad = 0xFF000000;
+using QuadTable = std::array<uint32_t, 256>;
+constexpr std::array<QuadTable, 4> MakeQuadTables() {
+    std::array<QuadTable, 4> t{};
+    for (int c = 0; c < 256; ++c) {
+        const int8_t d = kDecode[static_cast<size_t>(c)];
+        if (d < 0) {
+            for (auto& place : t) place[static_cast<size_t>(c)] = kNotInQuad;
+            continue;
+        }
+        const auto v = static_cast<uint32_t>(d);
+        t[0][static_cast<size_t>(c)] = v << 2;
+        t[1][static_cast<size_t>(c)] = v >> 4 | (v & 0xF) << 12;
+        t[2][static_cast<size_t>(c)] = (v >> 2) << 8 | (v & 0x3) << 22;
+        t[3][static_cast<size_t>(c)] = v << 16;
+    }
+    return t;
+}
+constexpr std::array<QuadTable, 4> kQuad = MakeQuadTables();
+
 std::string Describe(char c) {
     char buf[32];
     auto u = static_cast<unsigned char>(c);
@@ -67,10 +90,21 @@ Result<std::vector<uint8_t>> Base64Decode(std::string_view text) {
     // newline is reported as such rather than as an odd length.
     std::vector<uint8_t> out(text.size() / 4 * 3);
     uint8_t* o = out.data();
+    size_t i = 0;
+    // Whole quads of the alphabet first, all but the last (which may hold padding). The first quad
+    // that is not leaves the rest to the careful loop below, which finds and names the fault.
+    const auto* t = reinterpret_cast<const uint8_t*>(text.data());
+    for (; i + 8 <= text.size(); i += 4, o += 3) {
+        const uint32_t q = kQuad[0][t[i]] | kQuad[1][t[i + 1]] | kQuad[2][t[i + 2]] | kQuad[3][t[i + 3]];
+        if (q & kNotInQuad) break;
+        o[0] = static_cast<uint8_t>(q);
+        o[1] = static_cast<uint8_t>(q >> 8);
+        o[2] = static_cast<uint8_t>(q >> 16);
+    }
     uint32_t n = 0;
     int held = 0;  // characters in n
     size_t pad = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '=') {
             ++pad;
@@ -80,9 +114,11 @@ Result<std::vector<uint8_t>> Base64Decode(std::string_view text) {
         if (v < 0) {
             if (IsSpace(c))
                 return R::Fail("base64: whitespace (" + Describe(c) + ") at offset " + std::to_string(i));
-            return R::Fail("base64: " + Describe(c) + " at offset " + std::to_string(i) + " is not in the alphabet");
+            return R::Fail("base64: " + Describe(c) + " at offset " + std::to_string(i) +
+                           " is not in the alphabet");
         }
-        if (pad > 0) return R::Fail("base64: padding at offset " + std::to_string(i - pad) + " is followed by data");
+        if (pad > 0)
+            return R::Fail("base64: padding at offset " + std::to_string(i - pad) + " is followed by data");
         n = n << 6 | static_cast<uint32_t>(v);
         if (++held == 4) {
             o[0] = static_cast<uint8_t>(n >> 16);
@@ -103,8 +139,8 @@ Result<std::vector<uint8_t>> Base64Decode(std::string_view text) {
         if (pad == 1) o[1] = static_cast<uint8_t>(n >> 8);
         const uint32_t spare = pad == 2 ? (n & 0xFFFF) : (n & 0xFF);
         if (spare != 0) {
-            return R::Fail("base64: unused bits of the character at offset " + std::to_string(text.size() - 1 - pad) +
-                           " are not zero");
+            return R::Fail("base64: unused bits of the character at offset " +
+                           std::to_string(text.size() - 1 - pad) + " are not zero");
         }
         out.resize(out.size() - pad);
     }

@@ -1,14 +1,16 @@
 #include "codec/NrbfReader.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <memory_resource>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "codec/IdTable.h"
 #include "codec/NrbfRecords.h"
 
 namespace codec {
@@ -23,6 +25,11 @@ using nrbf::RecordType;
 constexpr int kMaxDepth = 64;
 // Records plus member names: caps what a small hostile stream can make us hold.
 constexpr size_t kMaxItems = size_t{1} << 20;
+// What a parse of a save record takes, held on the stack; only larger streams go to the heap.
+constexpr size_t kArenaBytes = 12 * 1024;
+
+template <class T>
+using Vec = std::pmr::vector<T>;
 
 struct Failure {
     std::string message;
@@ -55,6 +62,11 @@ std::string Quote(std::string_view s) {
 
 bool IsValidUtf8(std::span<const uint8_t> s) {
     size_t i = 0;
+    // Ids and names are ASCII: eight bytes at a time while no byte has its top bit set.
+    for (uint64_t w; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & 0x8080808080808080u) break;
+    }
     while (i < s.size()) {
         uint8_t c = s[i];
         if (c < 0x80) {
@@ -91,10 +103,12 @@ struct MemberType {
     PrimitiveType prim = PrimitiveType::Null;
 };
 
+// Names are views into the stream, which outlives the parse.
 struct ClassMeta {
-    std::string name;
-    std::vector<std::string> members;
-    std::vector<MemberType> types;
+    explicit ClassMeta(std::pmr::memory_resource* arena) : members(arena), types(arena) {}
+    std::string_view name;
+    Vec<std::string_view> members;
+    Vec<MemberType> types;
     bool ours = false;  // the record or its list: member values are kept
 };
 
@@ -120,18 +134,23 @@ struct Object {
 
 struct ClassData {
     uint32_t meta = 0;
-    std::vector<Value> values;  // only for our own classes
+    Vec<Value> values;  // only for our own classes
 };
 
 struct ArrayData {
+    explicit ArrayData(std::pmr::memory_resource* arena) : slots(arena) {}
     int64_t length = 0;
-    bool isStringArray = false;                    // one-dimensional, zero-based string[]
-    std::vector<std::pair<int64_t, Value>> slots;  // non-null slots of a string[], ascending
+    bool isStringArray = false;            // one-dimensional, zero-based string[]
+    Vec<std::pair<int64_t, Value>> slots;  // non-null slots of a string[], ascending
 };
 
 class Parser {
 public:
-    explicit Parser(std::span<const uint8_t> in) : in_(in) {}
+    explicit Parser(std::span<const uint8_t> in) : in_(in) {
+        // Room for a record with a few dozen ids at once, so the first ones do not regrow them.
+        objects_.reserve(48);
+        strings_.reserve(32);
+    }
 
     GameData Run() {
         ReadHeader();
@@ -174,7 +193,7 @@ private:
         return static_cast<int64_t>(v);
     }
 
-    std::string Str(const char* what) {
+    std::string_view Str(const char* what) {
         const size_t at = pos_;
         uint32_t len = 0;
         for (int i = 0;; ++i) {
@@ -191,7 +210,7 @@ private:
         auto bytes = in_.subspan(pos_, len);
         if (!IsValidUtf8(bytes)) Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
         pos_ += len;
-        return std::string(bytes.begin(), bytes.end());
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
     }
 
     void Spend(size_t at) {
@@ -433,14 +452,14 @@ private:
     void ReadLibrary(size_t at) {
         int32_t id = I32("library id");
         Str("library name");
-        if (!libraries_.insert(id).second)
+        if (!libraries_.Insert(id, 0))
             Fail("library id " + std::to_string(id) + " " + At(at) + " is declared twice");
     }
 
     uint32_t AddObject(ObjectKind kind, int32_t id, size_t at, uint32_t index) {
         // Only positive ids can be referred to, so only they must be unique.
         auto object = static_cast<uint32_t>(objects_.size());
-        if (id > 0 && !byId_.emplace(id, object).second) {
+        if (id > 0 && !byId_.Insert(id, object)) {
             Fail("object id " + std::to_string(id) + " " + At(at) + " is already in use");
         }
         objects_.push_back({kind, id, at, index});
@@ -516,10 +535,14 @@ private:
 
     uint32_t ReadArrayItems(int32_t id, size_t at, int depth, int64_t length, bool stringArray,
                             bool stringItemsOnly) {
-        arrays_.emplace_back();
+        arrays_.emplace_back(&arena_);
         auto index = static_cast<uint32_t>(arrays_.size() - 1);
         arrays_[index].length = length;
         arrays_[index].isStringArray = stringArray;
+        // Each item takes a byte at least, so this holds no more than the stream could fill.
+        if (stringArray)
+            arrays_[index].slots.reserve(
+                static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(Remaining()))));
         uint32_t object = AddObject(ObjectKind::Array, id, at, index);
         for (int64_t slot = 0; slot < length;) {
             int64_t nulls;
@@ -561,15 +584,15 @@ private:
 
     // A record written without member types: only our own classes can be
     // read, since we know their fields.
-    std::vector<MemberType> KnownMemberTypes(const ClassMeta& meta, size_t at) {
+    void KnownMemberTypes(ClassMeta& meta, size_t at) {
         const bool record = meta.name == nrbf::kGameDataClass;
         const bool list = meta.name.starts_with(nrbf::kStringListPrefix);
         if (!record && !list) {
             Fail("class " + Quote(meta.name) + " " + At(at) +
                  " has no member types and is not part of a save record");
         }
-        std::vector<MemberType> types;
-        for (const auto& name : meta.members) {
+        meta.types.reserve(meta.members.size());
+        for (std::string_view name : meta.members) {
             MemberType m;
             if ((record && (name == "coins" || name == "random")) ||
                 (list && (name == "_size" || name == "_version"))) {
@@ -582,9 +605,8 @@ private:
                 Fail("class " + Quote(meta.name) + " " + At(at) +
                      " has no member types and an unknown member " + Quote(name));
             }
-            types.push_back(m);
+            meta.types.push_back(m);
         }
-        return types;
     }
 
     uint32_t ReadClass(RecordType t, size_t at, int depth) {
@@ -592,18 +614,19 @@ private:
         uint32_t metaIndex;
         if (t == RecordType::ClassWithId) {
             int32_t metadataId = I32("metadata id");
-            auto it = metaById_.find(metadataId);
-            if (it == metaById_.end()) {
+            const uint32_t* found = metaById_.Find(metadataId);
+            if (!found) {
                 Fail("class " + At(at) + " reuses the members of object " + std::to_string(metadataId) +
                      ", which no earlier class record defines");
             }
-            metaIndex = it->second;
+            metaIndex = *found;
         } else {
-            ClassMeta meta;
+            ClassMeta meta(&arena_);
             meta.name = Str("class name");
             int32_t count = I32("member count");
             if (count < 0) Fail("class " + At(at) + " has negative member count " + std::to_string(count));
             Need(static_cast<size_t>(count), "member names");  // each name takes at least a byte
+            meta.members.reserve(static_cast<size_t>(count));
             for (int32_t i = 0; i < count; ++i) {
                 Spend(pos_);
                 meta.members.push_back(Str("member name"));
@@ -611,16 +634,18 @@ private:
             if (t == RecordType::ClassWithMembersAndTypes ||
                 t == RecordType::SystemClassWithMembersAndTypes) {
                 Need(static_cast<size_t>(count), "member types");
-                std::vector<BinaryType> kinds;
+                Vec<BinaryType> kinds(&arena_);
+                kinds.reserve(static_cast<size_t>(count));
                 for (int32_t i = 0; i < count; ++i) kinds.push_back(ReadBinaryType());
+                meta.types.reserve(static_cast<size_t>(count));
                 for (BinaryType k : kinds) meta.types.push_back(ReadTypeInfo(k));
             } else {
-                meta.types = KnownMemberTypes(meta, at);
+                KnownMemberTypes(meta, at);
             }
             if (t == RecordType::ClassWithMembersAndTypes || t == RecordType::ClassWithMembers) {
                 size_t libAt = pos_;
                 int32_t library = I32("library id");
-                if (!libraries_.contains(library)) {
+                if (!libraries_.Contains(library)) {
                     Fail("class " + Quote(meta.name) + " names library " + std::to_string(library) + " " +
                          At(libAt) + ", which no earlier library record declares");
                 }
@@ -628,14 +653,16 @@ private:
             meta.ours = meta.name == nrbf::kGameDataClass || meta.name.starts_with(nrbf::kStringListPrefix);
             metas_.push_back(std::move(meta));
             metaIndex = static_cast<uint32_t>(metas_.size() - 1);
-            metaById_[id] = metaIndex;
+            metaById_.Set(id, metaIndex);
         }
 
-        classes_.push_back({metaIndex, {}});
+        classes_.push_back({metaIndex, Vec<Value>(&arena_)});
         auto index = static_cast<uint32_t>(classes_.size() - 1);
         uint32_t object = AddObject(ObjectKind::Class, id, at, index);
         const bool keep = metas_[metaIndex].ours;
-        std::vector<Value> values;
+        Vec<Value> values(&arena_);
+        // Each value takes a byte at least: no more room than the stream could fill.
+        if (keep) values.reserve(std::min(metas_[metaIndex].types.size(), Remaining()));
         for (size_t i = 0; i < metas_[metaIndex].types.size(); ++i) {
             MemberType type = metas_[metaIndex].types[i];  // copy: nested records may grow metas_
             Value v;
@@ -656,7 +683,7 @@ private:
 
     void CheckReferences() const {
         for (const auto& [id, at] : refs_) {
-            if (!byId_.contains(id)) {
+            if (!byId_.Contains(id)) {
                 Fail("reference " + At(at) + " points to object " + std::to_string(id) +
                      ", which the stream never defines");
             }
@@ -667,7 +694,7 @@ private:
 
     const Object* Resolve(const Value& v) const {
         if (v.kind == ValueKind::Object) return &objects_[v.object];
-        if (v.kind == ValueKind::Reference) return &objects_[byId_.at(v.ref)];
+        if (v.kind == ValueKind::Reference) return &objects_[*byId_.Find(v.ref)];
         return nullptr;
     }
 
@@ -698,9 +725,9 @@ private:
     std::string_view ClassName(const Object& o) const { return metas_[classes_[o.index].meta].name; }
 
     GameData Extract() const {
-        auto root = byId_.find(rootId_);
-        if (root == byId_.end()) Fail("root object " + std::to_string(rootId_) + " is not in the stream");
-        const Object& record = objects_[root->second];
+        const uint32_t* root = byId_.Find(rootId_);
+        if (!root) Fail("root object " + std::to_string(rootId_) + " is not in the stream");
+        const Object& record = objects_[*root];
         if (record.kind != ObjectKind::Class || ClassName(record) != nrbf::kGameDataClass) {
             std::string what = record.kind == ObjectKind::Class    ? "class " + Quote(ClassName(record))
                                : record.kind == ObjectKind::String ? std::string("a string")
@@ -754,7 +781,7 @@ private:
                 Fail("slot " + std::to_string(k) + " of the enemy list " + At(slot.offset) +
                      " is not a string");
             }
-            out.enemy.push_back(strings_[s->index]);
+            out.enemy.emplace_back(strings_[s->index]);
         }
         return out;
     }
@@ -763,15 +790,17 @@ private:
     size_t pos_ = 0;
     size_t items_ = 0;
     int32_t rootId_ = 0;
-    std::unordered_set<int32_t> libraries_;
-    std::vector<ClassMeta> metas_;
-    std::unordered_map<int32_t, uint32_t> metaById_;
-    std::vector<Object> objects_;
-    std::unordered_map<int32_t, uint32_t> byId_;
-    std::vector<ClassData> classes_;
-    std::vector<std::string> strings_;
-    std::vector<ArrayData> arrays_;
-    std::vector<std::pair<int32_t, size_t>> refs_;
+    std::byte stack_[kArenaBytes];
+    std::pmr::monotonic_buffer_resource arena_{stack_, sizeof stack_};
+    IdTable libraries_{&arena_, 2};
+    Vec<ClassMeta> metas_{&arena_};
+    IdTable metaById_{&arena_, 4};
+    Vec<Object> objects_{&arena_};
+    IdTable byId_{&arena_, 31};
+    Vec<ClassData> classes_{&arena_};
+    Vec<std::string_view> strings_{&arena_};
+    Vec<ArrayData> arrays_{&arena_};
+    Vec<std::pair<int32_t, size_t>> refs_{&arena_};
 };
 
 }  // namespace
