@@ -1,7 +1,9 @@
 #include "codec/Base64.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace codec {
 namespace {
@@ -94,8 +96,21 @@ Result<std::vector<uint8_t>> Base64Decode(std::string_view text) {
     // Whole quads of the alphabet first, all but the last (which may hold padding). The first quad
     // that is not leaves the rest to the careful loop below, which finds and names the fault.
     const auto* t = reinterpret_cast<const uint8_t*>(text.data());
+    const auto quad = [t](size_t at) {
+        return kQuad[0][t[at]] | kQuad[1][t[at + 1]] | kQuad[2][t[at + 2]] | kQuad[3][t[at + 3]];
+    };
+    if constexpr (std::endian::native == std::endian::little) {
+        // Two quads a step, stored as one word: its last two bytes are garbage that the next step
+        // overwrites, and a quad still follows, so the word stays inside the output.
+        for (; i + 12 <= text.size(); i += 8, o += 6) {
+            const uint32_t q0 = quad(i), q1 = quad(i + 4);
+            if ((q0 | q1) & kNotInQuad) break;
+            const uint64_t w = q0 | uint64_t{q1} << 24;
+            std::memcpy(o, &w, sizeof w);
+        }
+    }
     for (; i + 8 <= text.size(); i += 4, o += 3) {
-        const uint32_t q = kQuad[0][t[i]] | kQuad[1][t[i + 1]] | kQuad[2][t[i + 2]] | kQuad[3][t[i + 3]];
+        const uint32_t q = quad(i);
         if (q & kNotInQuad) break;
         o[0] = static_cast<uint8_t>(q);
         o[1] = static_cast<uint8_t>(q >> 8);

@@ -466,15 +466,22 @@ private:
         return object;
     }
 
-    uint32_t ReadObjectBody(RecordType t, size_t at, int depth) {
+    void CheckDepth(int depth, size_t at) {
         if (depth > kMaxDepth)
             Fail("objects nested more than " + std::to_string(kMaxDepth) + " deep " + At(at));
+    }
+
+    uint32_t ReadStringBody(size_t at) {
+        int32_t id = I32("object id");
+        strings_.push_back(Str("string"));
+        return AddObject(ObjectKind::String, id, at, static_cast<uint32_t>(strings_.size() - 1));
+    }
+
+    uint32_t ReadObjectBody(RecordType t, size_t at, int depth) {
+        CheckDepth(depth, at);
         switch (t) {
-            case RecordType::BinaryObjectString: {
-                int32_t id = I32("object id");
-                strings_.push_back(Str("string"));
-                return AddObject(ObjectKind::String, id, at, static_cast<uint32_t>(strings_.size() - 1));
-            }
+            case RecordType::BinaryObjectString:
+                return ReadStringBody(at);
             case RecordType::ArraySingleString:
             case RecordType::ArraySingleObject: {
                 int32_t id = I32("object id");
@@ -545,6 +552,17 @@ private:
                 static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(Remaining()))));
         uint32_t object = AddObject(ObjectKind::Array, id, at, index);
         for (int64_t slot = 0; slot < length;) {
+            // Strings are what a save record's array holds: read here, past the general dispatch of
+            // ReadValueRecord, with the same checks in the same order.
+            if (Remaining() > 0 && in_[pos_] == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
+                const size_t itemAt = pos_++;
+                Spend(itemAt);
+                CheckDepth(depth + 1, itemAt);
+                const uint32_t string = ReadStringBody(itemAt);
+                if (stringArray) arrays_[index].slots.emplace_back(slot, ObjectValue(string, itemAt));
+                ++slot;
+                continue;
+            }
             int64_t nulls;
             Value v = ReadValueRecord(depth, stringItemsOnly, nulls);
             if (v.kind == ValueKind::Null) {

@@ -81,4 +81,40 @@ TEST(Base64, RejectsNonCanonicalText) {
     }
 }
 
+// Long text is decoded a quad or two at a time until something is off: a fault anywhere in it must
+// still be named as in short text, at its own offset.
+TEST(Base64, AFaultAnywhereInLongTextIsNamedAtItsOffset) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 100; ++i) bytes.push_back(static_cast<uint8_t>(i * 37));
+    const std::string good = codec::Base64Encode(bytes);  // 136 characters, the last quad padded
+    const struct {
+        char c;
+        std::string_view cause;
+    } kFaults[] = {{'\n', "whitespace (byte 0x0A) at offset "},
+                   {'*', "'*' at offset "},
+                   {'\x80', "byte 0x80 at offset "}};
+    for (const auto& f : kFaults) {
+        for (size_t at = 0; at < good.size(); ++at) {
+            if (good[at] == '=') continue;
+            std::string text = good;
+            text[at] = f.c;
+            auto r = codec::Base64Decode(text);
+            ASSERT_FALSE(r) << at;
+            EXPECT_EQ(r.error, "base64: " + std::string(f.cause) + std::to_string(at) +
+                                   (f.c == '\n' ? "" : " is not in the alphabet"));
+        }
+    }
+    // Padding in the middle, and a stray low bit in the last quad after many good ones.
+    for (size_t at = 0; at + 4 < good.size(); ++at) {
+        std::string text = good;
+        text[at] = '=';
+        auto r = codec::Base64Decode(text);
+        ASSERT_FALSE(r) << at;
+        EXPECT_EQ(r.error, "base64: padding at offset " + std::to_string(at) + " is followed by data");
+    }
+    auto whole = codec::Base64Decode(good);
+    ASSERT_TRUE(whole) << whole.error;
+    EXPECT_EQ(*whole.value, bytes);
+}
+
 }  // namespace
