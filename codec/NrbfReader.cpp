@@ -60,13 +60,20 @@ std::string Quote(std::string_view s) {
     return out + (s.size() > kShown ? "...\"" : "\"");
 }
 
-bool IsValidUtf8(std::span<const uint8_t> s) {
+// Ids and names are ASCII, which is valid UTF-8: one test for the lot, no branch per byte.
+bool IsAscii(std::span<const uint8_t> s) {
+    uint64_t high = 0;
     size_t i = 0;
-    // Ids and names are ASCII: eight bytes at a time while no byte has its top bit set.
     for (uint64_t w; i + 8 <= s.size(); i += 8) {
         std::memcpy(&w, s.data() + i, 8);
-        if (w & 0x8080808080808080u) break;
+        high |= w;
     }
+    for (; i < s.size(); ++i) high |= s[i];
+    return (high & 0x8080808080808080u) == 0;
+}
+
+bool IsValidUtf8(std::span<const uint8_t> s) {
+    size_t i = 0;
     while (i < s.size()) {
         uint8_t c = s[i];
         if (c < 0x80) {
@@ -196,6 +203,24 @@ private:
     std::string_view Str(const char* what) {
         const size_t at = pos_;
         uint32_t len = 0;
+        if (pos_ < in_.size() && in_[pos_] < 0x80) {
+            len = in_[pos_++];  // every name and id of a save record has a one-byte length
+        } else {
+            len = LengthPrefix(what, at);
+        }
+        if (Remaining() < len) {
+            Fail(std::string(what) + " " + At(at) + " runs past the end of the stream (claims " +
+                 std::to_string(len) + " bytes, " + std::to_string(Remaining()) + " remain)");
+        }
+        auto bytes = in_.subspan(pos_, len);
+        if (!IsAscii(bytes) && !IsValidUtf8(bytes))
+            Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
+        pos_ += len;
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+
+    uint32_t LengthPrefix(const char* what, size_t at) {
+        uint32_t len = 0;
         for (int i = 0;; ++i) {
             uint8_t b = U8(what);
             if (i == 4 && b > 0x07)
@@ -203,14 +228,7 @@ private:
             len |= uint32_t{b & 0x7Fu} << (7 * i);
             if ((b & 0x80) == 0) break;
         }
-        if (Remaining() < len) {
-            Fail(std::string(what) + " " + At(at) + " runs past the end of the stream (claims " +
-                 std::to_string(len) + " bytes, " + std::to_string(Remaining()) + " remain)");
-        }
-        auto bytes = in_.subspan(pos_, len);
-        if (!IsValidUtf8(bytes)) Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
-        pos_ += len;
-        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+        return len;
     }
 
     void Spend(size_t at) {
@@ -248,8 +266,10 @@ private:
 
     // ---- values ----
 
-    Value ReadPrimitive(PrimitiveType p) {
-        Value v;
+    // Values are read into their caller's slot: one returned and then copied would be read back in
+    // wide loads right after its narrow field stores, which the processor cannot forward.
+    void ReadPrimitive(PrimitiveType p, Value& v) {
+        v = Value{};
         v.kind = ValueKind::Primitive;
         v.prim = p;
         v.offset = pos_;
@@ -299,7 +319,6 @@ private:
                 Fail("primitive type " + std::to_string(static_cast<int>(p)) + " " + At(v.offset) +
                      " cannot hold a value");
         }
-        return v;
     }
 
     void SkipPrimitives(PrimitiveType p, int64_t count) {
@@ -327,11 +346,16 @@ private:
                 size = 8;
                 break;
             default:  // variable length: one at a time, each consumes input
-                for (int64_t i = 0; i < count; ++i) ReadPrimitive(p);
+                for (Value v; count > 0; --count) ReadPrimitive(p, v);
                 return;
         }
         Need(static_cast<size_t>(count) * size, "primitive array items");
         pos_ += static_cast<size_t>(count) * size;
+    }
+
+    static void SetObject(Value& v, uint32_t object) {
+        v.kind = ValueKind::Object;
+        v.object = object;
     }
 
     Value ObjectValue(uint32_t object, size_t at) {
@@ -344,12 +368,12 @@ private:
 
     // One value record. A null record yields Null with `nullRun` set to the
     // number of slots it covers (a class member takes any null as one).
-    Value ReadValueRecord(int depth, bool stringItem, int64_t& nullRun) {
+    void ReadValueRecord(int depth, bool stringItem, int64_t& nullRun, Value& v) {
         nullRun = 0;
         for (;;) {
             size_t at;
             RecordType t = ReadRecordType(at);
-            Value v;
+            v = Value{};
             v.offset = at;
             switch (t) {
                 case RecordType::BinaryLibrary:
@@ -357,15 +381,15 @@ private:
                     continue;
                 case RecordType::ObjectNull:
                     nullRun = 1;
-                    return v;
+                    return;
                 case RecordType::ObjectNullMultiple256:
                     nullRun = U8("null count");
-                    return v;
+                    return;
                 case RecordType::ObjectNullMultiple: {
                     int32_t n = I32("null count");
                     if (n < 1) Fail("null run " + At(at) + " has count " + std::to_string(n));
                     nullRun = n;
-                    return v;
+                    return;
                 }
                 case RecordType::MemberReference:
                     v.kind = ValueKind::Reference;
@@ -373,12 +397,14 @@ private:
                     if (v.ref <= 0)
                         Fail("reference " + At(at) + " to id " + std::to_string(v.ref) + " is not positive");
                     refs_.push_back({v.ref, at});
-                    return v;
+                    return;
                 case RecordType::BinaryObjectString:
-                    return ObjectValue(ReadObjectBody(t, at, depth + 1), at);
+                    SetObject(v, ReadObjectBody(t, at, depth + 1));
+                    return;
                 case RecordType::MemberPrimitiveTyped:
                     if (stringItem) break;
-                    return ReadPrimitive(ReadPrimitiveType());
+                    ReadPrimitive(ReadPrimitiveType(), v);
+                    return;
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembers:
                 case RecordType::ClassWithMembers:
@@ -389,7 +415,8 @@ private:
                 case RecordType::ArraySingleObject:
                 case RecordType::ArraySingleString:
                     if (stringItem) break;
-                    return ObjectValue(ReadObjectBody(t, at, depth + 1), at);
+                    SetObject(v, ReadObjectBody(t, at, depth + 1));
+                    return;
                 default:
                     break;
             }
@@ -564,7 +591,8 @@ private:
                 continue;
             }
             int64_t nulls;
-            Value v = ReadValueRecord(depth, stringItemsOnly, nulls);
+            Value v;
+            ReadValueRecord(depth, stringItemsOnly, nulls, v);
             if (v.kind == ValueKind::Null) {
                 if (nulls > length - slot) {
                     Fail("null run of " + std::to_string(nulls) + " " + At(v.offset) +
@@ -580,12 +608,11 @@ private:
     }
 
     MemberType ReadTypeInfo(BinaryType type) {
-        MemberType m;
-        m.type = type;
+        PrimitiveType prim = PrimitiveType::Null;
         switch (type) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                m.prim = ReadPrimitiveType();
+                prim = ReadPrimitiveType();
                 break;
             case BinaryType::SystemClass:
                 Str("class name");
@@ -597,7 +624,7 @@ private:
             default:
                 break;
         }
-        return m;
+        return {type, prim};
     }
 
     // A record written without member types: only our own classes can be
@@ -681,19 +708,18 @@ private:
         Vec<Value> values(&arena_);
         // Each value takes a byte at least: no more room than the stream could fill.
         if (keep) values.reserve(std::min(metas_[metaIndex].types.size(), Remaining()));
+        Value skipped;
         for (size_t i = 0; i < metas_[metaIndex].types.size(); ++i) {
             MemberType type = metas_[metaIndex].types[i];  // copy: nested records may grow metas_
-            Value v;
+            // Only this call adds to `values`, so the slot stays put while nested records are read.
+            Value& v = keep ? values.emplace_back() : skipped;
             if (type.type == BinaryType::Primitive) {
-                v = ReadPrimitive(type.prim);
+                ReadPrimitive(type.prim, v);
             } else {
                 int64_t nulls;
-                v = ReadValueRecord(depth, false, nulls);
+                ReadValueRecord(depth, false, nulls, v);
             }
-            if (keep) {
-                Spend(v.offset);
-                values.push_back(v);
-            }
+            if (keep) Spend(v.offset);
         }
         classes_[index].values = std::move(values);
         return object;
