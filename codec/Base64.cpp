@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace codec {
 namespace {
 
@@ -40,6 +44,41 @@ constexpr std::array<QuadTable, 4> MakeQuadTables() {
     return t;
 }
 constexpr std::array<QuadTable, 4> kQuad = MakeQuadTables();
+
+#if defined(__x86_64__)
+// Sixteen characters a step, classed by their two nibbles: a character is outside the alphabet
+// when the classes of its low and its high nibble share a bit ('=' included). Decodes blocks while
+// every character is in the alphabet and at least 24 remain, so the 16-byte store stays inside the
+// output and the last quad is left to the caller; gives the characters decoded.
+[[gnu::target("ssse3")]] size_t DecodeBlocks(const uint8_t* t, size_t size, uint8_t* o) {
+    const __m128i lowClass = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13,
+                                           0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highClass = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10,
+                                            0x10, 0x10, 0x10, 0x10, 0x10);
+    // What to add to a character to get its value, by high nibble ('/' looked up one below '+').
+    const __m128i shift = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    size_t i = 0;
+    for (; i + 24 <= size; i += 16, o += 12) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        const __m128i lo = _mm_and_si128(in, nibble);
+        const __m128i hi = _mm_and_si128(_mm_srli_epi32(in, 4), nibble);
+        const __m128i bad = _mm_and_si128(_mm_shuffle_epi8(lowClass, lo), _mm_shuffle_epi8(highClass, hi));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) != 0xFFFF) break;
+        const __m128i values =
+            _mm_add_epi8(in, _mm_shuffle_epi8(shift, _mm_add_epi8(hi, _mm_cmpeq_epi8(in, slash))));
+        // 6-bit values to 12-bit pairs to 24-bit quads, then their bytes first to last.
+        const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
+        const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_shuffle_epi8(quads, order));
+    }
+    return i;
+}
+
+const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+#endif
 
 std::string Describe(char c) {
     char buf[32];
@@ -99,6 +138,12 @@ Result<std::vector<uint8_t>> Base64Decode(std::string_view text) {
     const auto quad = [t](size_t at) {
         return kQuad[0][t[at]] | kQuad[1][t[at + 1]] | kQuad[2][t[at + 2]] | kQuad[3][t[at + 3]];
     };
+#if defined(__x86_64__)
+    if (kHasSsse3) {
+        i = DecodeBlocks(t, text.size(), o);
+        o += i / 4 * 3;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         // Two quads a step, stored as one word: its last two bytes are garbage that the next step
         // overwrites, and a quad still follows, so the word stays inside the output.

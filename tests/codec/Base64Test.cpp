@@ -117,4 +117,32 @@ TEST(Base64, AFaultAnywhereInLongTextIsNamedAtItsOffset) {
     EXPECT_EQ(*whole.value, bytes);
 }
 
+// Every byte value in every part of a long text (where it is decoded in blocks, in quads, and one
+// character at a time): taken exactly when it is in the alphabet, and then read as itself.
+TEST(Base64, EveryByteValueAnywhereInLongTextIsTakenOnlyFromTheAlphabet) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 200; ++i) bytes.push_back(static_cast<uint8_t>(i * 101 + 7));
+    const std::string good = codec::Base64Encode(bytes);  // 268 characters, the last quad padded
+    const std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const size_t kAt[] = {0, 5, 15, 16, 31, 100, 239, 250, 258, 263, 265};
+    for (int c = 0; c < 256; ++c) {
+        for (size_t at : kAt) {
+            std::string text = good;
+            text[at] = static_cast<char>(c);
+            auto r = codec::Base64Decode(text);
+            if (alphabet.find(static_cast<char>(c)) != std::string_view::npos) {
+                ASSERT_TRUE(r) << c << " at " << at << ": " << r.error;
+                EXPECT_EQ(codec::Base64Encode(*r.value), text) << c << " at " << at;
+            } else {
+                ASSERT_FALSE(r) << c << " at " << at;
+                const std::string named = "offset " + std::to_string(at);
+                const size_t p = r.error.find(named);
+                ASSERT_NE(p, std::string::npos) << r.error;
+                const size_t end = p + named.size();
+                EXPECT_TRUE(end == r.error.size() || r.error[end] == ' ') << r.error;
+            }
+        }
+    }
+}
+
 }  // namespace
