@@ -77,6 +77,34 @@ constexpr std::array<QuadTable, 4> kQuad = MakeQuadTables();
     return i;
 }
 
+// Twelve bytes a step into sixteen characters, while at least sixteen bytes remain (the load reads
+// four past the twelve); gives the bytes encoded.
+[[gnu::target("ssse3")]] size_t EncodeBlocks(const uint8_t* b, size_t size, char* o) {
+    // Each group of three bytes b0 b1 b2 into a lane b1 b0 b2 b1: its two 16-bit halves hold b0b1
+    // and b1b2 with the four 6-bit values at known places, which the multiplies shift into bytes.
+    const __m128i spread = _mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1);
+    // What to add to a value to get its character, by range: a-z, then 0-9 (ten), '+', '/', A-Z.
+    const __m128i offsets =
+        _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                      '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    size_t i = 0;
+    for (; i + 16 <= size; i += 12, o += 16) {
+        const __m128i in = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), spread);
+        const __m128i first =
+            _mm_mulhi_epu16(_mm_and_si128(in, _mm_set1_epi32(0x0FC0FC00)), _mm_set1_epi32(0x04000040));
+        const __m128i second =
+            _mm_mullo_epi16(_mm_and_si128(in, _mm_set1_epi32(0x003F03F0)), _mm_set1_epi32(0x01000010));
+        const __m128i values = _mm_or_si128(first, second);
+        // 0..51 to 0, 52..63 to 1..12, then 0..25 to 13: the index of each value's offset.
+        __m128i range = _mm_subs_epu8(values, _mm_set1_epi8(51));
+        range =
+            _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), values), _mm_set1_epi8(13)));
+        const __m128i chars = _mm_add_epi8(values, _mm_shuffle_epi8(offsets, range));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), chars);
+    }
+    return i;
+}
+
 const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
 #endif
 
@@ -109,6 +137,12 @@ void Base64Encode(std::span<const uint8_t> bytes, std::string& out) {
     char* o = out.data();
     const uint8_t* b = bytes.data();
     size_t i = 0;
+#if defined(__x86_64__)
+    if (kHasSsse3) {
+        i = EncodeBlocks(b, bytes.size(), o);
+        o += i / 3 * 4;
+    }
+#endif
     for (; i + 3 <= bytes.size(); i += 3, o += 4) {
         const uint32_t n = (uint32_t{b[i]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i + 2];
         o[0] = kAlphabet[(n >> 18) & 63];

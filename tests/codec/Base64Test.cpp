@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,19 @@ TEST(Base64, EveryByteValueAndLengthRoundTrips) {
     }
     // The two characters outside letters and digits.
     EXPECT_EQ(codec::Base64Encode(std::vector<uint8_t>{0xFB, 0xFF}), "+/8=");
+}
+
+// Long input is encoded in blocks; each group of three bytes must still read as it does alone.
+TEST(Base64, LongInputEncodesAsItsGroupsOfThreeDo) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 300; ++i) bytes.push_back(static_cast<uint8_t>(i * 73 + i / 7));
+    for (size_t len : {16u, 17u, 28u, 40u, 299u, 300u}) {
+        std::string groups;
+        for (size_t i = 0; i < len; i += 3)
+            groups +=
+                codec::Base64Encode(std::span<const uint8_t>(bytes.data() + i, std::min<size_t>(3, len - i)));
+        EXPECT_EQ(codec::Base64Encode(std::span<const uint8_t>(bytes.data(), len)), groups) << len;
+    }
 }
 
 TEST(Base64, RejectsNonCanonicalText) {
