@@ -175,8 +175,14 @@ private:
 
     size_t Remaining() const { return in_.size() - pos_; }
 
+    // The checks on every byte read stay small enough to inline; their messages are built apart.
     void Need(size_t n, const char* what) {
-        if (Remaining() < n) Fail(std::string(what) + " " + At(pos_) + " runs past the end of the stream");
+        if (Remaining() < n) [[unlikely]]
+            FailPastEnd(what);
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void FailPastEnd(const char* what) const {
+        Fail(std::string(what) + " " + At(pos_) + " runs past the end of the stream");
     }
 
     uint8_t U8(const char* what) {
@@ -208,15 +214,23 @@ private:
         } else {
             len = LengthPrefix(what, at);
         }
-        if (Remaining() < len) {
-            Fail(std::string(what) + " " + At(at) + " runs past the end of the stream (claims " +
-                 std::to_string(len) + " bytes, " + std::to_string(Remaining()) + " remain)");
-        }
+        if (Remaining() < len) [[unlikely]]
+            FailStringPastEnd(what, at, len);
         auto bytes = in_.subspan(pos_, len);
-        if (!IsAscii(bytes) && !IsValidUtf8(bytes))
-            Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
+        if (!IsAscii(bytes) && !IsValidUtf8(bytes)) [[unlikely]]
+            FailNotUtf8(what, at);
         pos_ += len;
         return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void FailStringPastEnd(const char* what, size_t at,
+                                                                  uint32_t len) const {
+        Fail(std::string(what) + " " + At(at) + " runs past the end of the stream (claims " +
+             std::to_string(len) + " bytes, " + std::to_string(Remaining()) + " remain)");
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotUtf8(const char* what, size_t at) {
+        Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
     }
 
     uint32_t LengthPrefix(const char* what, size_t at) {
@@ -232,10 +246,13 @@ private:
     }
 
     void Spend(size_t at) {
-        if (++items_ > kMaxItems) {
-            Fail("more than " + std::to_string(kMaxItems) + " records and members by offset " +
-                 std::to_string(at) + "; not a save record");
-        }
+        if (++items_ > kMaxItems) [[unlikely]]
+            FailTooMany(at);
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailTooMany(size_t at) {
+        Fail("more than " + std::to_string(kMaxItems) + " records and members by offset " +
+             std::to_string(at) + "; not a save record");
     }
 
     // ---- enumerations ----
