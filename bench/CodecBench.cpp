@@ -17,9 +17,9 @@ codec::GameData EveryKind() {
     codec::GameData g;
     g.random = 37;
     g.coins = 37 * 1234;
-    g.enemy = {"alien",    "banshee",   "cobra",     "drago",      "jawshark", "jeerachi",
-               "mum",      "nun",       "penywise",  "sarancha",   "scp196",   "sirenhead",
-               "slenderman", "tarantul", "titan",    "trex",       "wendigo",  "zubear"};
+    g.enemy = {"alien",      "banshee",  "cobra",    "drago",    "jawshark", "jeerachi",
+               "mum",        "nun",      "penywise", "sarancha", "scp196",   "sirenhead",
+               "slenderman", "tarantul", "titan",    "trex",     "wendigo",  "zubear"};
     return g;
 }
 

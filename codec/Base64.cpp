@@ -105,7 +105,11 @@ constexpr std::array<QuadTable, 4> kQuad = MakeQuadTables();
     return i;
 }
 
-const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+// A static initialiser elsewhere that runs before this one reads it false and takes the plain loops.
+const bool kHasSsse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3");
+}();
 #endif
 
 std::string Describe(char c) {
