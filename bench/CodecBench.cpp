@@ -17,9 +17,9 @@ codec::GameData EveryKind() {
     codec::GameData g;
     g.random = 37;
     g.coins = 37 * 1234;
-    g.enemy = {"alien",    "banshee",   "cobra",     "drago",      "jawshark", "jeerachi",
-               "mum",      "nun",       "penywise",  "sarancha",   "scp196",   "sirenhead",
-               "slenderman", "tarantul", "titan",    "trex",       "wendigo",  "zubear"};
+    g.enemy = {"alien",      "banshee",  "cobra",    "drago",    "jawshark", "jeerachi",
+               "mum",        "nun",      "penywise", "sarancha", "scp196",   "sirenhead",
+               "slenderman", "tarantul", "titan",    "trex",     "wendigo",  "zubear"};
     return g;
 }
 
@@ -95,6 +95,16 @@ void BM_SaveLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveLoad);
+
+// The read alone, from bytes already decoded: what of a load the stream reader takes.
+void BM_SaveRead(benchmark::State& state) {
+    const std::vector<uint8_t> bytes = codec::WriteSaveRecord(EveryKind());
+    for (auto _ : state) {
+        auto record = codec::ReadSaveRecord(bytes);
+        benchmark::DoNotOptimize(record.value->coins);
+    }
+}
+BENCHMARK(BM_SaveRead);
 
 void BM_Base64Encode(benchmark::State& state) {
     const std::vector<uint8_t> bytes = codec::WriteSaveRecord(EveryKind());

@@ -1,14 +1,16 @@
 #include "codec/NrbfReader.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <memory_resource>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "codec/IdTable.h"
 #include "codec/NrbfRecords.h"
 
 namespace codec {
@@ -23,6 +25,11 @@ using nrbf::RecordType;
 constexpr int kMaxDepth = 64;
 // Records plus member names: caps what a small hostile stream can make us hold.
 constexpr size_t kMaxItems = size_t{1} << 20;
+// What a parse of a save record takes, held on the stack; only larger streams go to the heap.
+constexpr size_t kArenaBytes = 12 * 1024;
+
+template <class T>
+using Vec = std::pmr::vector<T>;
 
 struct Failure {
     std::string message;
@@ -51,6 +58,18 @@ std::string Quote(std::string_view s) {
         }
     }
     return out + (s.size() > kShown ? "...\"" : "\"");
+}
+
+// Ids and names are ASCII, which is valid UTF-8: one test for the lot, no branch per byte.
+bool IsAscii(std::span<const uint8_t> s) {
+    uint64_t high = 0;
+    size_t i = 0;
+    for (uint64_t w; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&w, s.data() + i, 8);
+        high |= w;
+    }
+    for (; i < s.size(); ++i) high |= s[i];
+    return (high & 0x8080808080808080u) == 0;
 }
 
 bool IsValidUtf8(std::span<const uint8_t> s) {
@@ -91,10 +110,12 @@ struct MemberType {
     PrimitiveType prim = PrimitiveType::Null;
 };
 
+// Names are views into the stream, which outlives the parse.
 struct ClassMeta {
-    std::string name;
-    std::vector<std::string> members;
-    std::vector<MemberType> types;
+    explicit ClassMeta(std::pmr::memory_resource* arena) : members(arena), types(arena) {}
+    std::string_view name;
+    Vec<std::string_view> members;
+    Vec<MemberType> types;
     bool ours = false;  // the record or its list: member values are kept
 };
 
@@ -120,18 +141,23 @@ struct Object {
 
 struct ClassData {
     uint32_t meta = 0;
-    std::vector<Value> values;  // only for our own classes
+    Vec<Value> values;  // only for our own classes
 };
 
 struct ArrayData {
+    explicit ArrayData(std::pmr::memory_resource* arena) : slots(arena) {}
     int64_t length = 0;
-    bool isStringArray = false;                    // one-dimensional, zero-based string[]
-    std::vector<std::pair<int64_t, Value>> slots;  // non-null slots of a string[], ascending
+    bool isStringArray = false;            // one-dimensional, zero-based string[]
+    Vec<std::pair<int64_t, Value>> slots;  // non-null slots of a string[], ascending
 };
 
 class Parser {
 public:
-    explicit Parser(std::span<const uint8_t> in) : in_(in) {}
+    explicit Parser(std::span<const uint8_t> in) : in_(in) {
+        // Room for a record with a few dozen ids at once, so the first ones do not regrow them.
+        objects_.reserve(48);
+        strings_.reserve(32);
+    }
 
     GameData Run() {
         ReadHeader();
@@ -149,8 +175,14 @@ private:
 
     size_t Remaining() const { return in_.size() - pos_; }
 
+    // The checks on every byte read stay small enough to inline; their messages are built apart.
     void Need(size_t n, const char* what) {
-        if (Remaining() < n) Fail(std::string(what) + " " + At(pos_) + " runs past the end of the stream");
+        if (Remaining() < n) [[unlikely]]
+            FailPastEnd(what);
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void FailPastEnd(const char* what) const {
+        Fail(std::string(what) + " " + At(pos_) + " runs past the end of the stream");
     }
 
     uint8_t U8(const char* what) {
@@ -174,8 +206,34 @@ private:
         return static_cast<int64_t>(v);
     }
 
-    std::string Str(const char* what) {
+    std::string_view Str(const char* what) {
         const size_t at = pos_;
+        uint32_t len = 0;
+        if (pos_ < in_.size() && in_[pos_] < 0x80) {
+            len = in_[pos_++];  // every name and id of a save record has a one-byte length
+        } else {
+            len = LengthPrefix(what, at);
+        }
+        if (Remaining() < len) [[unlikely]]
+            FailStringPastEnd(what, at, len);
+        auto bytes = in_.subspan(pos_, len);
+        if (!IsAscii(bytes) && !IsValidUtf8(bytes)) [[unlikely]]
+            FailNotUtf8(what, at);
+        pos_ += len;
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void FailStringPastEnd(const char* what, size_t at,
+                                                                  uint32_t len) const {
+        Fail(std::string(what) + " " + At(at) + " runs past the end of the stream (claims " +
+             std::to_string(len) + " bytes, " + std::to_string(Remaining()) + " remain)");
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotUtf8(const char* what, size_t at) {
+        Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
+    }
+
+    uint32_t LengthPrefix(const char* what, size_t at) {
         uint32_t len = 0;
         for (int i = 0;; ++i) {
             uint8_t b = U8(what);
@@ -184,21 +242,17 @@ private:
             len |= uint32_t{b & 0x7Fu} << (7 * i);
             if ((b & 0x80) == 0) break;
         }
-        if (Remaining() < len) {
-            Fail(std::string(what) + " " + At(at) + " runs past the end of the stream (claims " +
-                 std::to_string(len) + " bytes, " + std::to_string(Remaining()) + " remain)");
-        }
-        auto bytes = in_.subspan(pos_, len);
-        if (!IsValidUtf8(bytes)) Fail(std::string(what) + " " + At(at) + " is not valid UTF-8");
-        pos_ += len;
-        return std::string(bytes.begin(), bytes.end());
+        return len;
     }
 
     void Spend(size_t at) {
-        if (++items_ > kMaxItems) {
-            Fail("more than " + std::to_string(kMaxItems) + " records and members by offset " +
-                 std::to_string(at) + "; not a save record");
-        }
+        if (++items_ > kMaxItems) [[unlikely]]
+            FailTooMany(at);
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailTooMany(size_t at) {
+        Fail("more than " + std::to_string(kMaxItems) + " records and members by offset " +
+             std::to_string(at) + "; not a save record");
     }
 
     // ---- enumerations ----
@@ -229,8 +283,10 @@ private:
 
     // ---- values ----
 
-    Value ReadPrimitive(PrimitiveType p) {
-        Value v;
+    // Values are read into their caller's slot: one returned and then copied would be read back in
+    // wide loads right after its narrow field stores, which the processor cannot forward.
+    void ReadPrimitive(PrimitiveType p, Value& v) {
+        v = Value{};
         v.kind = ValueKind::Primitive;
         v.prim = p;
         v.offset = pos_;
@@ -280,7 +336,6 @@ private:
                 Fail("primitive type " + std::to_string(static_cast<int>(p)) + " " + At(v.offset) +
                      " cannot hold a value");
         }
-        return v;
     }
 
     void SkipPrimitives(PrimitiveType p, int64_t count) {
@@ -308,11 +363,16 @@ private:
                 size = 8;
                 break;
             default:  // variable length: one at a time, each consumes input
-                for (int64_t i = 0; i < count; ++i) ReadPrimitive(p);
+                for (Value v; count > 0; --count) ReadPrimitive(p, v);
                 return;
         }
         Need(static_cast<size_t>(count) * size, "primitive array items");
         pos_ += static_cast<size_t>(count) * size;
+    }
+
+    static void SetObject(Value& v, uint32_t object) {
+        v.kind = ValueKind::Object;
+        v.object = object;
     }
 
     Value ObjectValue(uint32_t object, size_t at) {
@@ -325,12 +385,12 @@ private:
 
     // One value record. A null record yields Null with `nullRun` set to the
     // number of slots it covers (a class member takes any null as one).
-    Value ReadValueRecord(int depth, bool stringItem, int64_t& nullRun) {
+    void ReadValueRecord(int depth, bool stringItem, int64_t& nullRun, Value& v) {
         nullRun = 0;
         for (;;) {
             size_t at;
             RecordType t = ReadRecordType(at);
-            Value v;
+            v = Value{};
             v.offset = at;
             switch (t) {
                 case RecordType::BinaryLibrary:
@@ -338,15 +398,15 @@ private:
                     continue;
                 case RecordType::ObjectNull:
                     nullRun = 1;
-                    return v;
+                    return;
                 case RecordType::ObjectNullMultiple256:
                     nullRun = U8("null count");
-                    return v;
+                    return;
                 case RecordType::ObjectNullMultiple: {
                     int32_t n = I32("null count");
                     if (n < 1) Fail("null run " + At(at) + " has count " + std::to_string(n));
                     nullRun = n;
-                    return v;
+                    return;
                 }
                 case RecordType::MemberReference:
                     v.kind = ValueKind::Reference;
@@ -354,12 +414,14 @@ private:
                     if (v.ref <= 0)
                         Fail("reference " + At(at) + " to id " + std::to_string(v.ref) + " is not positive");
                     refs_.push_back({v.ref, at});
-                    return v;
+                    return;
                 case RecordType::BinaryObjectString:
-                    return ObjectValue(ReadObjectBody(t, at, depth + 1), at);
+                    SetObject(v, ReadObjectBody(t, at, depth + 1));
+                    return;
                 case RecordType::MemberPrimitiveTyped:
                     if (stringItem) break;
-                    return ReadPrimitive(ReadPrimitiveType());
+                    ReadPrimitive(ReadPrimitiveType(), v);
+                    return;
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembers:
                 case RecordType::ClassWithMembers:
@@ -370,7 +432,8 @@ private:
                 case RecordType::ArraySingleObject:
                 case RecordType::ArraySingleString:
                     if (stringItem) break;
-                    return ObjectValue(ReadObjectBody(t, at, depth + 1), at);
+                    SetObject(v, ReadObjectBody(t, at, depth + 1));
+                    return;
                 default:
                     break;
             }
@@ -433,29 +496,36 @@ private:
     void ReadLibrary(size_t at) {
         int32_t id = I32("library id");
         Str("library name");
-        if (!libraries_.insert(id).second)
+        if (!libraries_.Insert(id, 0))
             Fail("library id " + std::to_string(id) + " " + At(at) + " is declared twice");
     }
 
     uint32_t AddObject(ObjectKind kind, int32_t id, size_t at, uint32_t index) {
         // Only positive ids can be referred to, so only they must be unique.
         auto object = static_cast<uint32_t>(objects_.size());
-        if (id > 0 && !byId_.emplace(id, object).second) {
+        if (id > 0 && !byId_.Insert(id, object)) {
             Fail("object id " + std::to_string(id) + " " + At(at) + " is already in use");
         }
         objects_.push_back({kind, id, at, index});
         return object;
     }
 
-    uint32_t ReadObjectBody(RecordType t, size_t at, int depth) {
+    void CheckDepth(int depth, size_t at) {
         if (depth > kMaxDepth)
             Fail("objects nested more than " + std::to_string(kMaxDepth) + " deep " + At(at));
+    }
+
+    uint32_t ReadStringBody(size_t at) {
+        int32_t id = I32("object id");
+        strings_.push_back(Str("string"));
+        return AddObject(ObjectKind::String, id, at, static_cast<uint32_t>(strings_.size() - 1));
+    }
+
+    uint32_t ReadObjectBody(RecordType t, size_t at, int depth) {
+        CheckDepth(depth, at);
         switch (t) {
-            case RecordType::BinaryObjectString: {
-                int32_t id = I32("object id");
-                strings_.push_back(Str("string"));
-                return AddObject(ObjectKind::String, id, at, static_cast<uint32_t>(strings_.size() - 1));
-            }
+            case RecordType::BinaryObjectString:
+                return ReadStringBody(at);
             case RecordType::ArraySingleString:
             case RecordType::ArraySingleObject: {
                 int32_t id = I32("object id");
@@ -516,14 +586,30 @@ private:
 
     uint32_t ReadArrayItems(int32_t id, size_t at, int depth, int64_t length, bool stringArray,
                             bool stringItemsOnly) {
-        arrays_.emplace_back();
+        arrays_.emplace_back(&arena_);
         auto index = static_cast<uint32_t>(arrays_.size() - 1);
         arrays_[index].length = length;
         arrays_[index].isStringArray = stringArray;
+        // Each item takes a byte at least, so this holds no more than the stream could fill.
+        if (stringArray)
+            arrays_[index].slots.reserve(
+                static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(Remaining()))));
         uint32_t object = AddObject(ObjectKind::Array, id, at, index);
         for (int64_t slot = 0; slot < length;) {
+            // Strings are what a save record's array holds: read here, past the general dispatch of
+            // ReadValueRecord, with the same checks in the same order.
+            if (Remaining() > 0 && in_[pos_] == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
+                const size_t itemAt = pos_++;
+                Spend(itemAt);
+                CheckDepth(depth + 1, itemAt);
+                const uint32_t string = ReadStringBody(itemAt);
+                if (stringArray) arrays_[index].slots.emplace_back(slot, ObjectValue(string, itemAt));
+                ++slot;
+                continue;
+            }
             int64_t nulls;
-            Value v = ReadValueRecord(depth, stringItemsOnly, nulls);
+            Value v;
+            ReadValueRecord(depth, stringItemsOnly, nulls, v);
             if (v.kind == ValueKind::Null) {
                 if (nulls > length - slot) {
                     Fail("null run of " + std::to_string(nulls) + " " + At(v.offset) +
@@ -539,12 +625,11 @@ private:
     }
 
     MemberType ReadTypeInfo(BinaryType type) {
-        MemberType m;
-        m.type = type;
+        PrimitiveType prim = PrimitiveType::Null;
         switch (type) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                m.prim = ReadPrimitiveType();
+                prim = ReadPrimitiveType();
                 break;
             case BinaryType::SystemClass:
                 Str("class name");
@@ -556,20 +641,20 @@ private:
             default:
                 break;
         }
-        return m;
+        return {type, prim};
     }
 
     // A record written without member types: only our own classes can be
     // read, since we know their fields.
-    std::vector<MemberType> KnownMemberTypes(const ClassMeta& meta, size_t at) {
+    void KnownMemberTypes(ClassMeta& meta, size_t at) {
         const bool record = meta.name == nrbf::kGameDataClass;
         const bool list = meta.name.starts_with(nrbf::kStringListPrefix);
         if (!record && !list) {
             Fail("class " + Quote(meta.name) + " " + At(at) +
                  " has no member types and is not part of a save record");
         }
-        std::vector<MemberType> types;
-        for (const auto& name : meta.members) {
+        meta.types.reserve(meta.members.size());
+        for (std::string_view name : meta.members) {
             MemberType m;
             if ((record && (name == "coins" || name == "random")) ||
                 (list && (name == "_size" || name == "_version"))) {
@@ -582,9 +667,8 @@ private:
                 Fail("class " + Quote(meta.name) + " " + At(at) +
                      " has no member types and an unknown member " + Quote(name));
             }
-            types.push_back(m);
+            meta.types.push_back(m);
         }
-        return types;
     }
 
     uint32_t ReadClass(RecordType t, size_t at, int depth) {
@@ -592,18 +676,19 @@ private:
         uint32_t metaIndex;
         if (t == RecordType::ClassWithId) {
             int32_t metadataId = I32("metadata id");
-            auto it = metaById_.find(metadataId);
-            if (it == metaById_.end()) {
+            const uint32_t* found = metaById_.Find(metadataId);
+            if (!found) {
                 Fail("class " + At(at) + " reuses the members of object " + std::to_string(metadataId) +
                      ", which no earlier class record defines");
             }
-            metaIndex = it->second;
+            metaIndex = *found;
         } else {
-            ClassMeta meta;
+            ClassMeta meta(&arena_);
             meta.name = Str("class name");
             int32_t count = I32("member count");
             if (count < 0) Fail("class " + At(at) + " has negative member count " + std::to_string(count));
             Need(static_cast<size_t>(count), "member names");  // each name takes at least a byte
+            meta.members.reserve(static_cast<size_t>(count));
             for (int32_t i = 0; i < count; ++i) {
                 Spend(pos_);
                 meta.members.push_back(Str("member name"));
@@ -611,16 +696,18 @@ private:
             if (t == RecordType::ClassWithMembersAndTypes ||
                 t == RecordType::SystemClassWithMembersAndTypes) {
                 Need(static_cast<size_t>(count), "member types");
-                std::vector<BinaryType> kinds;
+                Vec<BinaryType> kinds(&arena_);
+                kinds.reserve(static_cast<size_t>(count));
                 for (int32_t i = 0; i < count; ++i) kinds.push_back(ReadBinaryType());
+                meta.types.reserve(static_cast<size_t>(count));
                 for (BinaryType k : kinds) meta.types.push_back(ReadTypeInfo(k));
             } else {
-                meta.types = KnownMemberTypes(meta, at);
+                KnownMemberTypes(meta, at);
             }
             if (t == RecordType::ClassWithMembersAndTypes || t == RecordType::ClassWithMembers) {
                 size_t libAt = pos_;
                 int32_t library = I32("library id");
-                if (!libraries_.contains(library)) {
+                if (!libraries_.Contains(library)) {
                     Fail("class " + Quote(meta.name) + " names library " + std::to_string(library) + " " +
                          At(libAt) + ", which no earlier library record declares");
                 }
@@ -628,27 +715,28 @@ private:
             meta.ours = meta.name == nrbf::kGameDataClass || meta.name.starts_with(nrbf::kStringListPrefix);
             metas_.push_back(std::move(meta));
             metaIndex = static_cast<uint32_t>(metas_.size() - 1);
-            metaById_[id] = metaIndex;
+            metaById_.Set(id, metaIndex);
         }
 
-        classes_.push_back({metaIndex, {}});
+        classes_.push_back({metaIndex, Vec<Value>(&arena_)});
         auto index = static_cast<uint32_t>(classes_.size() - 1);
         uint32_t object = AddObject(ObjectKind::Class, id, at, index);
         const bool keep = metas_[metaIndex].ours;
-        std::vector<Value> values;
+        Vec<Value> values(&arena_);
+        // Each value takes a byte at least: no more room than the stream could fill.
+        if (keep) values.reserve(std::min(metas_[metaIndex].types.size(), Remaining()));
+        Value skipped;
         for (size_t i = 0; i < metas_[metaIndex].types.size(); ++i) {
             MemberType type = metas_[metaIndex].types[i];  // copy: nested records may grow metas_
-            Value v;
+            // Only this call adds to `values`, so the slot stays put while nested records are read.
+            Value& v = keep ? values.emplace_back() : skipped;
             if (type.type == BinaryType::Primitive) {
-                v = ReadPrimitive(type.prim);
+                ReadPrimitive(type.prim, v);
             } else {
                 int64_t nulls;
-                v = ReadValueRecord(depth, false, nulls);
+                ReadValueRecord(depth, false, nulls, v);
             }
-            if (keep) {
-                Spend(v.offset);
-                values.push_back(v);
-            }
+            if (keep) Spend(v.offset);
         }
         classes_[index].values = std::move(values);
         return object;
@@ -656,7 +744,7 @@ private:
 
     void CheckReferences() const {
         for (const auto& [id, at] : refs_) {
-            if (!byId_.contains(id)) {
+            if (!byId_.Contains(id)) {
                 Fail("reference " + At(at) + " points to object " + std::to_string(id) +
                      ", which the stream never defines");
             }
@@ -667,7 +755,7 @@ private:
 
     const Object* Resolve(const Value& v) const {
         if (v.kind == ValueKind::Object) return &objects_[v.object];
-        if (v.kind == ValueKind::Reference) return &objects_[byId_.at(v.ref)];
+        if (v.kind == ValueKind::Reference) return &objects_[*byId_.Find(v.ref)];
         return nullptr;
     }
 
@@ -698,9 +786,9 @@ private:
     std::string_view ClassName(const Object& o) const { return metas_[classes_[o.index].meta].name; }
 
     GameData Extract() const {
-        auto root = byId_.find(rootId_);
-        if (root == byId_.end()) Fail("root object " + std::to_string(rootId_) + " is not in the stream");
-        const Object& record = objects_[root->second];
+        const uint32_t* root = byId_.Find(rootId_);
+        if (!root) Fail("root object " + std::to_string(rootId_) + " is not in the stream");
+        const Object& record = objects_[*root];
         if (record.kind != ObjectKind::Class || ClassName(record) != nrbf::kGameDataClass) {
             std::string what = record.kind == ObjectKind::Class    ? "class " + Quote(ClassName(record))
                                : record.kind == ObjectKind::String ? std::string("a string")
@@ -754,7 +842,7 @@ private:
                 Fail("slot " + std::to_string(k) + " of the enemy list " + At(slot.offset) +
                      " is not a string");
             }
-            out.enemy.push_back(strings_[s->index]);
+            out.enemy.emplace_back(strings_[s->index]);
         }
         return out;
     }
@@ -763,15 +851,17 @@ private:
     size_t pos_ = 0;
     size_t items_ = 0;
     int32_t rootId_ = 0;
-    std::unordered_set<int32_t> libraries_;
-    std::vector<ClassMeta> metas_;
-    std::unordered_map<int32_t, uint32_t> metaById_;
-    std::vector<Object> objects_;
-    std::unordered_map<int32_t, uint32_t> byId_;
-    std::vector<ClassData> classes_;
-    std::vector<std::string> strings_;
-    std::vector<ArrayData> arrays_;
-    std::vector<std::pair<int32_t, size_t>> refs_;
+    std::byte stack_[kArenaBytes];
+    std::pmr::monotonic_buffer_resource arena_{stack_, sizeof stack_};
+    IdTable libraries_{&arena_, 2};
+    Vec<ClassMeta> metas_{&arena_};
+    IdTable metaById_{&arena_, 4};
+    Vec<Object> objects_{&arena_};
+    IdTable byId_{&arena_, 31};
+    Vec<ClassData> classes_{&arena_};
+    Vec<std::string_view> strings_{&arena_};
+    Vec<ArrayData> arrays_{&arena_};
+    Vec<std::pair<int32_t, size_t>> refs_{&arena_};
 };
 
 }  // namespace

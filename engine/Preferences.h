@@ -3,6 +3,7 @@
 // Save() writes through to storage; a store may keep writes in memory until then.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace dl {
 
@@ -36,34 +37,33 @@ private:
 // For tests and for runs that must leave nothing behind.
 class MemoryPreferences : public IPreferences {
 public:
+    MemoryPreferences();
     int GetInt(const std::string& key, int fallback = 0) override;
-    void SetInt(const std::string& key, int value) override {
-        ints_[key] = value;
-        strings_.erase(key);
-    }
+    void SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key, const std::string& fallback = "") override;
-    void SetString(const std::string& key, const std::string& value) override {
-        strings_[key] = value;
-        ints_.erase(key);
-    }
+    void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override { return ints_.count(key) || strings_.count(key); }
-    void DeleteKey(const std::string& key) override {
-        ints_.erase(key);
-        strings_.erase(key);
-    }
+    void DeleteKey(const std::string& key) override;
     std::map<std::string, Entry> All() override;
     int saves() const { return saves_; }
     const std::map<std::string, int>& ints() const { return ints_; }
     const std::map<std::string, std::string>& strings() const { return strings_; }
 
 private:
+    using Ints = std::map<std::string, int>;
+    using Strings = std::map<std::string, std::string>;
+
     bool WriteThrough() override {
         ++saves_;
         return true;
     }
 
-    std::map<std::string, int> ints_;
-    std::map<std::string, std::string> strings_;
+    Ints ints_;
+    Strings strings_;
+    // Nodes made up front and nodes of deleted keys: the first write of a key in play (a new best
+    // score) takes one of these instead of allocating in the middle of a frame.
+    std::vector<Ints::node_type> spareInts_;
+    std::vector<Strings::node_type> spareStrings_;
     int saves_ = 0;
 };
 

@@ -61,4 +61,10 @@ int32_t CardAnalyzer::FindDamage(std::optional<std::string_view> name) {
     return c ? c->damage : 0;
 }
 
+std::vector<std::string> CardAnalyzer::Ids() {
+    std::vector<std::string> ids;
+    for (const Card& c : kCards) ids.emplace_back(c.id);
+    return ids;
+}
+
 }  // namespace dl

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -15,6 +16,8 @@ public:
     static std::optional<std::string> GetColorName(std::optional<std::string_view> id);
     static Color GetColor(std::optional<std::string_view> id);
     static int32_t FindDamage(std::optional<std::string_view> name);
+    // Every id of the catalogue, in no particular order.
+    static std::vector<std::string> Ids();
 };
 
 }  // namespace dl

@@ -7,6 +7,7 @@
 #include "codec/NrbfWriter.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "meta/CardAnalyzer.h"
 
 namespace dl {
 
@@ -14,6 +15,14 @@ namespace {
 
 bool SoundMultiplier(int32_t random) {
     return random >= 1 && random <= 99;
+}
+
+// The longest record the game writes: every card unlocked, slots to spare in the longest form.
+SaveLoad::GameData Longest() {
+    SaveLoad::GameData g;
+    g.enemy = CardAnalyzer::Ids();
+    g.capacity = static_cast<int32_t>(g.enemy.size()) + 256;
+    return g;
 }
 
 }  // namespace
@@ -45,6 +54,10 @@ void SaveLoad::Awake() {
     else
         world().Destroy(gameObject());  // a later scene's copy: it still loads, then goes
     if (!OnChanged) OnChanged = std::make_unique<Event>();
+    // Sized once for the longest record, so no save in play grows them (the first coin after a
+    // load with every card unlocked did).
+    codec::WriteSaveRecord(Longest(), scratch_.bytes);
+    codec::Base64Encode(scratch_.bytes, scratch_.text);
     if (world().prefs().GetString("data").empty()) {
         gamedata->random = world().random().Range(1, 100);
         Save();

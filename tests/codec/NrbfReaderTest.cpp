@@ -330,6 +330,19 @@ std::vector<ReaderCase> Cases() {
         {"OverlongLengthPrefix",
          RecordPrefix(0, 0, 1, 1).ArraySingleString(4, 1).U8(6).I32(5).Raw({0x83, 0x00, 'i', 'm', 'p'}).End(),
          Expect(0, 0, {"imp"}, 1, 1)});
+    {
+        // More objects than the reader's id table starts with, ids scattered over the whole range
+        // and repeated negative ones (never referred to, so never unique).
+        constexpr int kCount = 3000;
+        Stream s = RecordPrefix(7, 8, kCount).ArraySingleString(4, kCount);
+        std::vector<std::string> ids;
+        for (int i = 0; i < kCount; ++i) {
+            ids.push_back("id" + std::to_string(i));
+            const int32_t id = i % 3 == 0 ? -1 - i % 2 : 5 + i * 715827;
+            s.String(id, ids.back());
+        }
+        c.push_back({"ThousandsOfScatteredIds", s.End(), Expect(7, 8, ids, kCount, 0)});
+    }
     return c;
 }
 

@@ -132,6 +132,12 @@ std::vector<RejectCase> Cases() {
     c.push_back({"DuplicateObjectId",
                  RecordPrefix(0, 0, 2, 2).ArraySingleString(4, 2).String(5, "a").String(5, "b").End(),
                  "object id 5 at offset"});
+    {
+        // The repeat comes after the id table has grown several times.
+        Stream s = RecordPrefix(0, 0, 0, 0).ArraySingleString(4, 1000);
+        for (int32_t i = 0; i < 999; ++i) s.String(100 + i * 4099, "x");  // 2049600 is the 501st
+        c.push_back({"DuplicateIdAmongMany", s.String(2049600, "y").End(), "object id 2049600 at offset"});
+    }
     c.push_back(
         {"DuplicateLibraryId", Stream().Header().Library(2).Library(2, "Other").End(), "declared twice"});
     c.push_back({"UndeclaredLibrary", Stream().Header().GameData(1, 2).I32(0).I32(0).Null().End(),
