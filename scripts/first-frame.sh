@@ -16,7 +16,7 @@ while getopts "n:c:b:h" opt; do
     n) runs=$OPTARG ;;
     c) cores=$OPTARG ;;
     b) build=$OPTARG ;;
-    *) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -40,12 +40,18 @@ set -euo pipefail
 runs=$1 cores=$2 game=$3 minimal=$4 data=$5
 shift 5
 figure() {
-  local out
-  out=$(taskset -c "$cores" "$@" 2>/dev/null) || { echo "first-frame.sh: $1 failed" >&2; exit 1; }
-  sed -n 's/^first frame \([0-9.]*\) ms$/\1/p' <<<"$out"
+  local out ms
+  if ! out=$(taskset -c "$cores" "$@" 2>"$data/stderr"); then
+    echo "first-frame.sh: $1 failed:" >&2
+    cat "$data/stderr" >&2
+    exit 1
+  fi
+  ms=$(sed -n 's/^first frame \([0-9.]*\) ms$/\1/p' <<<"$out")
+  [[ -n $ms ]] || { echo "first-frame.sh: $1 printed no figure" >&2; exit 1; }
+  echo "$ms"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-run_game() { figure "$game" --data-dir "$data" --first-frame "$@"; }
+run_game() { figure "$game" --data-dir "$data/prefs" --first-frame "$@"; }
 run_minimal() { figure "$minimal" --first-frame; }
 run_game "$@" >/dev/null
 run_minimal >/dev/null
