@@ -117,7 +117,7 @@ int RunWindow(Game& game, const Options& opt) {
     driver.SetStartScene(opt.scene);
     const bool paced = ConfigOf(opt).pacing == sdl::WindowConfig::Pacing::RealTime;
     bool first = true;
-    double firstFrameMs = -1;
+    std::optional<double> firstFrameMs;  // from the process's start, once it is shown
     driver.SetStepper([&](World&) {
         const auto t0 = std::chrono::steady_clock::now();
         if (!first) {
@@ -130,7 +130,8 @@ int RunWindow(Game& game, const Options& opt) {
             else
                 window.Frame();
             if (opt.firstFrame) {
-                firstFrameMs = sdl::ProcessClock::SinceStartMs();
+                // A window closed at once has shown nothing.
+                if (!world.application().quitRequested) firstFrameMs = sdl::ProcessClock::SinceStartMs();
                 world.Quit();
                 return;
             }
@@ -178,11 +179,14 @@ int RunWindow(Game& game, const Options& opt) {
         return 1;
     }
     if (opt.firstFrame) {
-        if (firstFrameMs < 0) {
-            std::cerr << "dreadlanes: the system does not tell when the process started\n";
+        if (!firstFrameMs || *firstFrameMs < 0) {
+            std::cerr << "dreadlanes: "
+                      << (firstFrameMs ? "the system does not tell when the process started"
+                                       : "the window closed before its first frame")
+                      << "\n";
             return 1;
         }
-        std::printf("first frame %.1f ms\n", firstFrameMs);
+        std::printf("first frame %.1f ms\n", *firstFrameMs);
         return 0;
     }
     if (bench) {

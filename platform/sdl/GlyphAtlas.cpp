@@ -106,9 +106,9 @@ bool GlyphAtlas::Open(GLApi&, int pixelSize, std::string* error) {
     return true;
 }
 
-// Made here rather than by the driver, whose first mipmap costs it a compile on some drivers: each
-// texel the rounded mean of its row pairs, the rounded mean of two texels at each stage, as a
-// linear filter halfway between texels gives it.
+// Made here rather than by the driver, whose first mipmap costs some drivers a shader compile. Each
+// texel of a smaller level is what a linear filter halfway between four texels gives: the pairs
+// across averaged and rounded up at halves, then the two results the same way.
 void GlyphAtlas::Shrink(int y0, int y1) {
     const uint8_t* src = pixels_.data();
     int w = width_;
