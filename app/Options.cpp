@@ -24,6 +24,8 @@ const char* UsageText() {
            "  --fullscreen        start in full screen (F11 toggles)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --bench-frames N    time N rendered frames and print the figures\n"
+           "  --first-frame       print the milliseconds from the process's start to the first\n"
+           "                      frame on screen, then quit\n"
            "  --record-audio FILE write the sound of the run to FILE (WAV), in step with its frames\n"
            "  --mute              open no sound device\n"
            "  --ads MODE          the built-in ad network: on, never (loads), fail-show, off\n"
@@ -85,6 +87,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--memory-prefs")
             o.memoryPrefs = true;
+        else if (a == "--first-frame")
+            o.firstFrame = true;
         else if (a == "--seed")
             o.seed = static_cast<uint64_t>(ParseCount(a, value(a)));
         else if (a == "--frames")
@@ -112,8 +116,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (v != "on" && v != "off")
                 throw std::invalid_argument("--reduced-effects needs on or off, not '" + v + "'");
             o.reducedEffects = v == "on";
-        }
-        else if (a == "--size") {
+        } else if (a == "--size") {
             const std::string& v = value(a);
             auto x = v.find('x');
             if (x == std::string::npos) throw std::invalid_argument("--size needs WxH, such as 540x960");
@@ -126,17 +129,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& v = value(a);
             o.adMode = AdModeFromName(v);
             if (!o.adMode)
-                throw std::invalid_argument("--ads needs one of: " + std::string(kAdModeNames) + "; not '" + v + "'");
+                throw std::invalid_argument("--ads needs one of: " + std::string(kAdModeNames) + "; not '" +
+                                            v + "'");
         } else if (a == "--ad-delay") {
             const std::string& v = value(a);
             o.adDelay = AdDelayFromText(v);
-            if (!o.adDelay) throw std::invalid_argument("--ad-delay needs seconds from 0 to 3600, not '" + v + "'");
+            if (!o.adDelay)
+                throw std::invalid_argument("--ad-delay needs seconds from 0 to 3600, not '" + v + "'");
         } else if (a == "--store-init-fail") {
             const std::string& v = value(a);
             o.storeInitFailure = InitFailureFromName(v);
             if (!o.storeInitFailure)
-                throw std::invalid_argument("--store-init-fail needs one of: " + std::string(kInitFailureNames) +
-                                            "; not '" + v + "'");
+                throw std::invalid_argument("--store-init-fail needs one of: " +
+                                            std::string(kInitFailureNames) + "; not '" + v + "'");
         } else if (a == "--store-purchase-fail") {
             const std::string& v = value(a);
             o.storePurchaseFailure = PurchaseFailureFromName(v);
@@ -148,6 +153,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else
             throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }
+    if (o.firstFrame && (o.headless || o.benchFrames > 0 || !o.screenshot.empty() || !o.script.empty()))
+        throw std::invalid_argument(
+            "--first-frame times the window as a player sees it: not with --headless, "
+            "--bench-frames, --screenshot or --script");
     if (!o.script.empty() && !o.headless && o.screenshot.empty())
         throw std::invalid_argument("--script needs --headless (or --screenshot for a window run)");
     return o;

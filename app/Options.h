@@ -24,6 +24,7 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;
     long long benchFrames = 0;
+    bool firstFrame = false;               // time the start to the first picture shown, then quit
     bool memoryPrefs = false;              // leave nothing on disk
     std::string recordAudio;               // write the mix to this WAV file instead of playing it
     bool mute = false;                     // open no sound device

@@ -21,6 +21,7 @@
 #include "engine/World.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/sdl/Controllers.h"
+#include "platform/sdl/ProcessClock.h"
 #include "platform/sdl/Window.h"
 
 namespace dl {
@@ -80,25 +81,27 @@ int RunWindow(Game& game, const Options& opt) {
         std::cerr << "dreadlanes: " << error << "\n";
         return 1;
     }
-    // Game pads, plugged in now or later; off again before the window closes.
-    sdl::Controllers pads;
     const bool bench = opt.benchFrames > 0;
-    // Sound: a recording in step with the frames, or the device; without one the game plays on. A
-    // timed run has none, so its figures are the picture's alone.
+    // Sound: a recording in step with the frames from the first, or the device; without one the
+    // game plays on. A timed run has none, so its figures are the picture's alone. The clips take
+    // longer to make than the window takes to open and show its first frame, which needs neither
+    // them nor the device nor the game pads: all three come after it, ahead of the second frame.
     std::optional<GameAudio> sound;
     audio::AudioDevice device;
-    if (!bench) {
+    // Game pads, plugged in now or later; off again before the window closes.
+    std::optional<sdl::Controllers> pads;
+    auto startSound = [&]() -> bool {
         sound.emplace(world);
-        if (!opt.recordAudio.empty()) {
-            if (!sound->Record(opt.recordAudio, &error)) {
-                std::cerr << "dreadlanes: " << error << "\n";
-                return 1;
-            }
-        } else if (opt.mute) {
+        if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio, &error);
+        if (opt.mute)
             world.log().Info("sound: off (--mute)");
-        } else if (!device.Open(sound->mixer(), &error)) {
+        else if (!device.Open(sound->mixer(), &error))
             world.log().Info("sound: no audio device (" + error + "), playing silent");
-        }
+        return true;
+    };
+    if (!bench && !opt.recordAudio.empty() && !startSound()) {
+        std::cerr << "dreadlanes: " << error << "\n";
+        return 1;
     }
     // Step and picture of each frame, in milliseconds, once the run is under way.
     bool timing = false;
@@ -112,9 +115,29 @@ int RunWindow(Game& game, const Options& opt) {
     // window only paces and draws each frame it asks for.
     HeadlessDriver driver(game);
     driver.SetStartScene(opt.scene);
+    const bool paced = ConfigOf(opt).pacing == sdl::WindowConfig::Pacing::RealTime;
+    bool first = true;
+    std::optional<double> firstFrameMs;  // from the process's start, once it is shown
     driver.SetStepper([&](World&) {
         const auto t0 = std::chrono::steady_clock::now();
-        window.Frame();
+        if (!first) {
+            window.Frame();
+        } else {
+            first = false;
+            // The first frame is shown at once, never put off to catch up with the clock.
+            if (paced)
+                window.ShowFirstFrame();
+            else
+                window.Frame();
+            if (opt.firstFrame) {
+                // A window closed at once has shown nothing.
+                if (!world.application().quitRequested) firstFrameMs = sdl::ProcessClock::SinceStartMs();
+                world.Quit();
+                return;
+            }
+            pads.emplace();
+            if (!bench && !sound) startSound();
+        }
         if (sound) sound->AfterStep();
         if (timing)
             frameTimes.push_back(
@@ -154,6 +177,17 @@ int RunWindow(Game& game, const Options& opt) {
         std::cerr << "dreadlanes: " << e.what() << "\n";
         world.Quit();
         return 1;
+    }
+    if (opt.firstFrame) {
+        if (!firstFrameMs || *firstFrameMs < 0) {
+            std::cerr << "dreadlanes: "
+                      << (firstFrameMs ? "the system does not tell when the process started"
+                                       : "the window closed before its first frame")
+                      << "\n";
+            return 1;
+        }
+        std::printf("first frame %.1f ms\n", *firstFrameMs);
+        return 0;
     }
     if (bench) {
         if (played.empty() || frameTimes.empty()) {

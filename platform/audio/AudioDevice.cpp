@@ -43,9 +43,9 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::Open(Mixer& mixer, std::string* error) {
-    Close();
+    CloseDevice();
     QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!started_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
     }
@@ -60,17 +60,22 @@ bool AudioDevice::Open(Mixer& mixer, std::string* error) {
     // Any change of format is SDL's to convert: the mixer always makes what it was asked for.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
+        // The sound stays started until Close: stopping it waits for SDL's device watch, which
+        // sleeps in tenths of a second, and the game would stand still that long.
         if (error) *error = SDL_GetError();
-        Close();
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void AudioDevice::Close() {
+void AudioDevice::CloseDevice() {
     if (device_) SDL_CloseAudioDevice(device_);
     device_ = 0;
+}
+
+void AudioDevice::Close() {
+    CloseDevice();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     started_ = false;
 }

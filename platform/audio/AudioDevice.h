@@ -17,10 +17,13 @@ public:
 
     // Opens the default output at the mixer's rate, in stereo float, and starts it.
     bool Open(Mixer& mixer, std::string* error);
+    // The device and SDL's sound.
     void Close();
     bool open() const { return device_ != 0; }
 
 private:
+    void CloseDevice();
+
     uint32_t device_ = 0;
     bool started_ = false;
 };

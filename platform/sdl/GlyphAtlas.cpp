@@ -45,8 +45,8 @@ GlyphAtlas::~GlyphAtlas() {
     if (TTF_WasInit()) TTF_Quit();
 }
 
-bool GlyphAtlas::Open(GLApi& gl, int pixelSize, std::string* error) {
-    gl_ = &gl;
+bool GlyphAtlas::Prepare(int pixelSize, std::string* error) {
+    if (prepared_) return true;
     pixelSize_ = pixelSize;
     if (TTF_Init() != 0) {
         if (error) *error = std::string("text: ") + TTF_GetError();
@@ -63,6 +63,8 @@ bool GlyphAtlas::Open(GLApi& gl, int pixelSize, std::string* error) {
     lineSkip_ = static_cast<float>(TTF_FontLineSkip(font_));
 
     pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+    for (int level = 1; level < kLevels; ++level)
+        smaller_[level - 1].assign(static_cast<size_t>(width_ >> level) * (height_ >> level), 0);
     for (int y = 0; y < kWhite; ++y)
         std::fill_n(pixels_.begin() + static_cast<ptrdiff_t>(y) * width_, kWhite, uint8_t{255});
     whiteU_ = (kWhite * 0.5f) / width_;
@@ -81,21 +83,53 @@ bool GlyphAtlas::Open(GLApi& gl, int pixelSize, std::string* error) {
     discV1_ = static_cast<float>(kDisc) / height_;
     shelfX_ = dx + kDisc + kPad;
     shelfH_ = kDisc;
+    for (uint32_t c = 32; c < 127; ++c) GlyphOf(c);
+    Shrink(0, height_);
+    dirtyY0_ = dirtyY1_ = 0;
+    prepared_ = true;
+    return true;
+}
 
+bool GlyphAtlas::Open(GLApi&, int pixelSize, std::string* error) {
+    if (!Prepare(pixelSize, error)) return false;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+    for (int level = 0; level < kLevels; ++level)
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, width_ >> level, height_ >> level, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, level == 0 ? pixels_.data() : smaller_[level - 1].data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 4);
-    for (uint32_t c = 32; c < 127; ++c) GlyphOf(c);
-    dirtyY0_ = 0;
-    dirtyY1_ = height_;
-    Upload();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
     return true;
+}
+
+// Made here rather than by the driver, whose first mipmap costs some drivers a shader compile. Each
+// texel of a smaller level is what a linear filter halfway between four texels gives: the pairs
+// across averaged and rounded up at halves, then the two results the same way.
+void GlyphAtlas::Shrink(int y0, int y1) {
+    const uint8_t* src = pixels_.data();
+    int w = width_;
+    for (int level = 1; level < kLevels; ++level) {
+        y0 /= 2;
+        y1 = (y1 + 1) / 2;
+        uint8_t* dst = smaller_[level - 1].data();
+        const int dw = w / 2;
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* top = src + static_cast<size_t>(2 * y) * w;
+            const uint8_t* bottom = top + w;
+            uint8_t* out = dst + static_cast<size_t>(y) * dw;
+            for (int x = 0; x < dw; ++x) {
+                const int a = (top[2 * x] + top[2 * x + 1] + 1) >> 1,
+                          b = (bottom[2 * x] + bottom[2 * x + 1] + 1) >> 1;
+                out[x] = static_cast<uint8_t>((a + b + 1) >> 1);
+            }
+        }
+        src = dst;
+        w = dw;
+    }
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::GlyphOf(uint32_t cp) {
@@ -157,11 +191,16 @@ void GlyphAtlas::Render(uint32_t cp, Glyph& g) {
 
 void GlyphAtlas::Upload() {
     if (dirtyY1_ <= dirtyY0_ || !texture_) return;
+    Shrink(dirtyY0_, dirtyY1_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyY0_, width_, dirtyY1_ - dirtyY0_, GL_RED, GL_UNSIGNED_BYTE,
-                    pixels_.data() + static_cast<size_t>(dirtyY0_) * width_);
-    gl_->GenerateMipmap(GL_TEXTURE_2D);
+    int y0 = dirtyY0_, y1 = dirtyY1_;
+    for (int level = 0; level < kLevels; ++level, y0 /= 2, y1 = (y1 + 1) / 2) {
+        const int w = width_ >> level;
+        const uint8_t* rows = level == 0 ? pixels_.data() : smaller_[level - 1].data();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, y0, w, y1 - y0, GL_RED, GL_UNSIGNED_BYTE,
+                        rows + static_cast<size_t>(y0) * w);
+    }
     dirtyY0_ = dirtyY1_ = 0;
 }
 

@@ -36,7 +36,10 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    // Needs a current GL context.
+    // The font and the printable ASCII glyphs, drawn into memory: needs no GL context, so it may
+    // run on another thread while the window opens, as long as nothing else uses the atlas then.
+    bool Prepare(int pixelSize, std::string* error);
+    // Prepares, unless done already, and makes the texture. Needs a current GL context.
     bool Open(GLApi& gl, int pixelSize, std::string* error);
 
     // wrapWidth in atlas pixels, 0 for none; '\n' always breaks. The reference stays valid until
@@ -94,13 +97,17 @@ private:
     const Glyph& GlyphOf(uint32_t cp);
     void Render(uint32_t cp, Glyph& g);
     void Build(std::string_view text, int wrap, Layout& out);
+    // The smaller levels' rows over the given rows of the full size.
+    void Shrink(int y0, int y1);
 
-    GLApi* gl_ = nullptr;
     TTF_Font* font_ = nullptr;
     GLuint texture_ = 0;
     int pixelSize_ = 0;
+    static constexpr int kLevels = 5;  // the full size and four smaller
     int width_ = 2048, height_ = 1024;
+    bool prepared_ = false;
     std::vector<uint8_t> pixels_;
+    std::vector<uint8_t> smaller_[kLevels - 1];
     int dirtyY0_ = 0, dirtyY1_ = 0;  // rows changed since the last upload
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     float ascent_ = 0, descent_ = 0, lineSkip_ = 0;

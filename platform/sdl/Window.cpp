@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "engine/PostProcessing.h"
@@ -64,6 +65,11 @@ bool Window::Open(std::string* error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The glyphs need no window: they are drawn while it opens.
+    atlas_ = std::make_unique<GlyphAtlas>();
+    std::string glyphsWhy;
+    bool glyphsOk = false;
+    std::jthread glyphs([&] { glyphsOk = atlas_->Prepare(kGlyphPixels, &glyphsWhy); });
     // Sound opens apart (platform/audio), so a machine without a sound device still plays.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("cannot open a window: ") + SDL_GetError() +
@@ -97,7 +103,6 @@ bool Window::Open(std::string* error) {
     if (!hidden && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     if (hidden) SDL_GL_SetSwapInterval(0);
 
-    atlas_ = std::make_unique<GlyphAtlas>();
     batch_ = std::make_unique<QuadBatch>();
     collector_ = std::make_unique<FrameCollector>();
     scene_ = std::make_unique<SceneRenderer>();
@@ -106,6 +111,8 @@ bool Window::Open(std::string* error) {
     post_ = std::make_unique<PostChain>();
     lights_ = std::make_unique<LightSmoother>();
     std::string why;
+    glyphs.join();
+    if (!glyphsOk) return fail(glyphsWhy);
     if (!atlas_->Open(*gl_, kGlyphPixels, &why) || !batch_->Init(*gl_, &why) ||
         !scene_->Init(*gl_, *atlas_, *batch_, &why) || !post_->Init(*gl_, &why))
         return fail(why);
@@ -123,6 +130,15 @@ bool Window::Open(std::string* error) {
         world_.SetRealClock([start] { return Seconds() - start; });
     }
     return true;
+}
+
+void Window::ShowFirstFrame() {
+    if (!PollEvents()) return;
+    if (paced_) WaitForStep();
+    if (world_.application().quitRequested) return;
+    StepOnce();
+    Render();
+    SDL_GL_SwapWindow(window_);
 }
 
 int Window::drawableWidth() const {

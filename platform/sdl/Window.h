@@ -50,6 +50,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     bool Open(std::string* error);
+    // Frame for the first frame: its picture is presented even when its step ran late, where Frame
+    // would put the picture off to catch up with the clock.
+    void ShowFirstFrame();
 
     // One frame as a driver asks for it: the window's events, a wait until the step is due (when
     // paced), the step, then the picture. Once the window closes the world is told to quit.
