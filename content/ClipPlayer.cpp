@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "track/Sight.h"
 
 namespace dl {
 
@@ -43,13 +44,22 @@ void ClipPlayer::Awake() {
 void ClipPlayer::Update() {
     if (restBeyond > 0) {
         if (!camera_)
-            if (const GameObject* cam = world().FindWithTag("MainCamera")) camera_ = &cam->transform();
-        const float ahead = camera_ ? transform().position().z - camera_->position().z : 0;
+            if (const GameObject* cam = world().FindWithTag("MainCamera")) {
+                camera_ = &cam->transform();
+                sight_ = Sight::On(cam);
+            }
+        const float ahead = camera_ ? transform().position().z - Sight::PlaceOf(sight_, *camera_).z : 0;
         if (ahead < -2 || ahead > restBeyond) return;
     }
     const int state = animator->currentState();
     const int type = animator->GetInteger("type");
     const float t = animator->stateTime();
+    // A held clip, a finished one or a frozen animator: the parts stand as they were posed.
+    if (posed_ && state == posedState_ && type == posedType_ && t == posedTime_) return;
+    posed_ = true;
+    posedState_ = state;
+    posedType_ = type;
+    posedTime_ = t;
     for (PartPose& p : parts_) {
         p.dPos = {};
         p.dEuler = {};

@@ -5,6 +5,8 @@
 
 namespace dl {
 
+class Sight;
+
 class Hanged : public Component {
 public:
     Transform* cameraTransform = nullptr;
@@ -12,6 +14,9 @@ public:
     void Start() override;
     void Update() override;
     void SelfDestruct();
+
+private:
+    Sight* sight_ = nullptr;  // the camera's, when it has one
 };
 
 }  // namespace dl

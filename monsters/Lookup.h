@@ -8,6 +8,8 @@
 
 namespace dl {
 
+class Sight;
+
 class Lookup : public Component {
 public:
     Transform* cameraT = nullptr;
@@ -16,6 +18,9 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    Sight* sight_ = nullptr;  // the camera's, when it has one
 };
 
 }  // namespace dl
