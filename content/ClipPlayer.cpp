@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "track/Sight.h"
 
 namespace dl {
 
@@ -44,11 +43,8 @@ void ClipPlayer::Awake() {
 void ClipPlayer::Update() {
     if (restBeyond > 0) {
         if (!camera_)
-            if (const GameObject* cam = world().FindWithTag("MainCamera")) {
-                camera_ = &cam->transform();
-                sight_ = Sight::On(cam);
-            }
-        const float ahead = camera_ ? transform().position().z - Sight::PlaceOf(sight_, *camera_).z : 0;
+            if (const GameObject* cam = world().FindWithTag("MainCamera")) camera_ = &cam->transform();
+        const float ahead = camera_ ? transform().position().z - camera_->position().z : 0;
         if (ahead < -2 || ahead > restBeyond) return;
     }
     const int state = animator->currentState();

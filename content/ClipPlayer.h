@@ -13,7 +13,6 @@
 namespace dl {
 
 class GameObject;
-class Sight;
 
 class ClipPlayer : public Component {
 public:
@@ -59,7 +58,6 @@ private:
         float amp, period, phase;
     };
     const Transform* camera_ = nullptr;
-    Sight* sight_ = nullptr;
     // The clip moment posed last: the pose is made from it alone, so the same moment poses the same.
     int posedState_ = 0, posedType_ = 0;
     float posedTime_ = 0;

@@ -31,6 +31,7 @@
 #include "monsters/Trex.h"
 #include "monsters/Wendigo.h"
 #include "monsters/Zubear.h"
+#include "run/FadeBody.h"
 
 namespace dl::content {
 
@@ -80,6 +81,7 @@ Rig Common(GameObject& root, const char* tag, Vector3 colliderSize, int audioSou
     // runs on.
     rig.clips->restBeyond = 30;
     for (int i = 0; i < audioSources; ++i) root.AddComponent<AudioSource>();
+    root.AddComponent<FadeBody>();
     return rig;
 }
 

@@ -29,7 +29,6 @@
 #include "services/AdsService.h"
 #include "tasks/EnemyGenerator.h"
 #include "track/PoolManager.h"
-#include "track/Sight.h"
 
 namespace dl::content {
 
@@ -89,7 +88,6 @@ Rig BuildRig(World& world) {
     fit->camera = camera;
     fit->verticalDegrees = camera->fieldOfView;
     cam.AddComponent<NearFade>();
-    cam.AddComponent<Sight>();
     cam.AddComponent<HitFeedback>();
     auto* torch = cam.AddComponent<Light>();
     torch->color = {0.9f, 0.9f, 1.0f, 1};

@@ -4,7 +4,7 @@
 
 namespace dl {
 
-class Sight;
+class Transform;
 
 class Spin : public Component {
 public:
@@ -20,8 +20,8 @@ private:
     float phase_ = 0;
     float baseY_ = 0;
     bool hasBase_ = false;
-    Sight* sight_ = nullptr;
-    bool looked_ = false;  // for the camera's sight, once
+    const Transform* camera_ = nullptr;
+    bool looked_ = false;  // for the camera, once
 };
 
 }  // namespace dl

@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "track/Sight.h"
 
 namespace dl {
 
@@ -22,10 +21,7 @@ Quaternion YawRoll(float yaw, float roll) {
 
 void Hanged::Start() {
     // A tile shown with no camera around it keeps the figure still.
-    if (GameObject* cam = world().FindWithTag("MainCamera")) {
-        cameraTransform = &cam->transform();
-        sight_ = Sight::On(cam);
-    }
+    if (GameObject* cam = world().FindWithTag("MainCamera")) cameraTransform = &cam->transform();
 }
 
 void Hanged::Update() {
@@ -42,7 +38,7 @@ void Hanged::Update() {
 }
 
 void Hanged::SelfDestruct() {
-    if (transform().position().z < Sight::PlaceOf(sight_, *cameraTransform).z) gameObject().SetActive(false);
+    if (transform().position().z < cameraTransform->position().z) gameObject().SetActive(false);
 }
 
 }  // namespace dl

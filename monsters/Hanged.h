@@ -5,8 +5,6 @@
 
 namespace dl {
 
-class Sight;
-
 class Hanged : public Component {
 public:
     Transform* cameraTransform = nullptr;
@@ -14,9 +12,6 @@ public:
     void Start() override;
     void Update() override;
     void SelfDestruct();
-
-private:
-    Sight* sight_ = nullptr;  // the camera's, when it has one
 };
 
 }  // namespace dl

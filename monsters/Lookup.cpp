@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "track/Sight.h"
 
 namespace dl {
 
@@ -14,7 +13,6 @@ void Lookup::Start() {
     GameObject* cam = world().FindWithTag("MainCamera");
     if (!cam) return;
     cameraT = &cam->transform();
-    sight_ = Sight::On(cam);
     type = world().random().Range(0, 3);
     anim->SetInteger("type", type);
 }
@@ -24,10 +22,7 @@ void Lookup::Update() {
     // Turned so its forward axis points at the camera, then only yaw and roll kept. Looking along d
     // with the world's up leaves no roll, so what is kept is the yaw of d.
     Transform& t = transform();
-    const Vector3 at = t.position();
-    // The turn is made from where the two stand alone: out of sight it can wait until it shows.
-    if (sight_ && &sight_->transform() == cameraT && !sight_->MaySee(at.z, 2)) return;
-    const Vector3 d = Sight::PlaceOf(sight_, *cameraT) - at;
+    const Vector3 d = cameraT->position() - t.position();
     if (d.x == 0 && d.z == 0) return;
     t.SetRotation(Quaternion::AngleAxis(std::atan2(d.x, d.z) * Mathf::Rad2Deg, {0, 1, 0}));
 }

@@ -8,8 +8,6 @@
 
 namespace dl {
 
-class Sight;
-
 class Lookup : public Component {
 public:
     Transform* cameraT = nullptr;
@@ -18,9 +16,6 @@ public:
 
     void Start() override;
     void Update() override;
-
-private:
-    Sight* sight_ = nullptr;  // the camera's, when it has one
 };
 
 }  // namespace dl
