@@ -20,6 +20,7 @@ int ClipPlayer::Part(GameObject& part) {
 void ClipPlayer::Add(int part, int state, Channel ch, Wave w, float amp, float period, float phase,
                      int type) {
     tracks_.push_back({part, state, type, ch, w, amp, period, phase});
+    typed_ = typed_ || type != kAnyType;
 }
 
 namespace {
@@ -48,7 +49,7 @@ void ClipPlayer::Update() {
         if (ahead < -2 || ahead > restBeyond) return;
     }
     const int state = animator->currentState();
-    const int type = animator->GetInteger("type");
+    const int type = typed_ ? animator->GetInteger("type") : kAnyType;
     const float t = animator->stateTime();
     // A held clip, a finished one or a frozen animator: the parts stand as they were posed.
     if (posed_ && state == posedState_ && type == posedType_ && t == posedTime_) return;

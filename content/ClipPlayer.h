@@ -62,6 +62,7 @@ private:
     int posedState_ = 0, posedType_ = 0;
     float posedTime_ = 0;
     bool posed_ = false;
+    bool typed_ = false;  // some track is kept to one "type": only then is it read
     std::vector<PartPose> parts_;
     std::vector<Track> tracks_;
 };
