@@ -85,6 +85,13 @@ TEST(Hanged, SinksByFiveDeltaTAFrameSwingsAboutYaw180AndGoesBehindTheCamera) {
     const double R = s.world.time().realtimeSinceStartup;
     const float yaw = 180 + 30 * static_cast<float>(std::sin(R));
     EXPECT_NEAR(std::fmod(h.transform().eulerAngles().y - yaw + 720, 360.0f), 0, 0.05f);
+    // The turn is the engine's own Euler turn of the rule's three angles, to the last bit.
+    for (int i = 0; i < 3; ++i) {
+        const float p = Mathf::Lerp(h.transform().rotation().x, 0, 2.5f * s.dt());
+        s.Step();
+        const float sr = std::sin(static_cast<float>(s.world.time().realtimeSinceStartup));
+        EXPECT_EQ(h.transform().rotation(), Quaternion::Euler(p, 180 + 30 * sr, -3 * sr));
+    }
 
     // Retired once its z is below the camera's; level with it, it stays.
     const float z = h.transform().position().z;
