@@ -152,6 +152,25 @@ TEST(Lookup, FacesTheCameraUprightAndDrawsItsFormOnceInItsLife) {
     EXPECT_NEAR(std::fmod(e.y - yaw + 720, 360.0f), 0, 0.1f);
 }
 
+TEST(Lookup, AWatcherPastTheEndOfTheFogTurnsOnlyOnceItComesOutOfIt) {
+    MonsterScene s;
+    Lookup& w = Ahead<Lookup>(s);
+    const float z = w.transform().position().z;
+    auto facing = [&] {
+        const Vector3 to = w.cameraT->position() - w.transform().position();
+        return Quaternion::AngleAxis(std::atan2(to.x, to.z) * Mathf::Rad2Deg, {0, 1, 0});
+    };
+    const Quaternion away = Quaternion::AngleAxis(90, {0, 1, 0});
+    w.transform().SetRotation(away);
+    s.PutRunner(0, z - 40, 0);  // 40 ahead of the camera, 10 past the end of the fog
+    s.Step(3);
+    ASSERT_TRUE(Out(w));
+    EXPECT_EQ(w.transform().rotation(), away);
+    s.PutRunner(0, z - 20, 0);
+    s.Step();
+    EXPECT_EQ(w.transform().rotation(), facing());
+}
+
 TEST(PropRack, PropsComeOutNearTheTileGoAwayBehindItAndComeBackWhereTheyWereAuthored) {
     MonsterScene s;
     Hanged& h = Ahead<Hanged>(s);
