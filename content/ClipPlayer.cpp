@@ -37,6 +37,29 @@ Quaternion Turn(Vector3 e) {
 
 }  // namespace
 
+float ClipPlayer::Reach(const Transform& t, Vector3 local) const {
+    float reach = local.magnitude();
+    for (const Transform* n = &t; n; n = n->parent()) {
+        Vector3 position = n->localPosition(), scale = n->localScale();
+        float moves = 0, grows = 0;
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            if (parts_[i].go != &n->gameObject()) continue;
+            position = parts_[i].position;
+            scale = parts_[i].scale;
+            for (const Track& k : tracks_) {
+                if (k.part != static_cast<int>(i)) continue;
+                if (k.ch == Channel::Scale) grows += std::fabs(k.amp);
+                if (k.ch == Channel::PosX || k.ch == Channel::PosY || k.ch == Channel::PosZ)
+                    moves += std::fabs(k.amp);
+            }
+        }
+        reach *= std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * (1 + grows);
+        if (n == &transform()) break;
+        reach += position.magnitude() + moves;
+    }
+    return reach;
+}
+
 void ClipPlayer::Awake() {
     if (!animator) animator = GetComponent<Animator>();
 }

@@ -9,6 +9,10 @@ class FadeBody : public Component {
 public:
     FadeBody() { runsUpdate_ = false; }
 
+    // Authored with the model: how far from the monster's place the centre of any of its parts can
+    // be, in any pose; below 0 when not known.
+    float reach = -1;
+
     void OnEnable() override;
 };
 

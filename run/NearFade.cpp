@@ -7,7 +7,8 @@
 namespace dl {
 
 namespace {
-// How far a monster's parts reach from its root along the corridor, with room to spare.
+// How far a monster's parts reach from its root along the corridor, with room to spare, for a
+// monster whose model does not say.
 constexpr float kReach = 8;
 }  // namespace
 
@@ -19,9 +20,11 @@ void NearFade::Find() {
         if (go.transform().parent() || !(go.CompareTag("Ghost") || go.CompareTag("FadeEnemy"))) continue;
         scratch_.clear();
         go.GetComponentsInChildren(scratch_, true);
-        const bool marked = go.GetComponent<FadeBody>() != nullptr;
+        const FadeBody* marker = go.GetComponent<FadeBody>();
+        const bool marked = marker != nullptr;
         const bool listed = !marked || go.activeInHierarchy();
-        bodies_.push_back({&go, parts_.size(), scratch_.size(), 0, false, 0, marked, listed});
+        const float reach = marked && marker->reach >= 0 ? marker->reach : kReach;
+        bodies_.push_back({&go, parts_.size(), scratch_.size(), 0, reach, false, 0, marked, listed});
         for (MeshRenderer* r : scratch_) parts_.push_back({r, r->color.a});
     }
     live_.reserve(bodies_.size());
@@ -66,10 +69,10 @@ void NearFade::Update() {
         b.seen = true;
         // Far ahead or well behind, no part of a body can be within the fade: settle them once and
         // skip the walk up every part's hierarchy, frame after frame.
-        const int settle = b.root == exempt            ? 0
-                           : depth > distance + kReach ? 1
-                           : depth < gone - kReach     ? -1
-                                                       : 0;
+        const int settle = b.root == exempt             ? 0
+                           : depth > distance + b.reach ? 1
+                           : depth < gone - b.reach     ? -1
+                                                        : 0;
         if (settle != 0 && settle == b.settled) continue;
         b.settled = settle;
         if (settle != 0) {

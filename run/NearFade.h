@@ -32,6 +32,7 @@ private:
         GameObject* root;
         size_t first, count;
         float depth;
+        float reach;  // of its parts from its root, along the corridor
         bool seen;
         int settled;  // +1 all parts at their own alpha, -1 all gone, 0 fading part by part
         bool marked;  // says when it comes out: looked at only while it is
