@@ -129,10 +129,7 @@ void ClipPlayer::Update() {
         Transform& tr = p.go->transform();
         tr.SetLocalPosition(p.position + p.dPos);
         // Turned in the part's own frame, on top of its authored turn.
-        // An unturned part takes the turn as it is: the product with no turn leaves it as it was.
-        tr.SetLocalRotation(p.dEuler == Vector3{}        ? p.rotation
-                            : p.rotation == Quaternion{} ? Turn(p.dEuler)
-                                                         : p.rotation * Turn(p.dEuler));
+        tr.SetLocalRotation(p.dEuler == Vector3{} ? p.rotation : p.rotation * Turn(p.dEuler));
         const float s = std::max(0.0f, 1 + p.dScale);
         tr.SetLocalScale(p.scale * s);
     }
