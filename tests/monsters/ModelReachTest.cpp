@@ -3,6 +3,7 @@
 // look at its parts at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,8 @@
 // exactly as one that was in view all along.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "content/Pickups.h"
 #include "engine/GameObject.h"
 #include "tests/run/RunnerFixture.h"
@@ -45,8 +47,8 @@ std::pair<bool, Pose> Watch(float ahead) {
 }
 
 TEST(Spin, APickupOutOfSightKeepsItsPoseAndComesIntoViewAsOneInViewAllAlong) {
-    const auto [movedInView, inView] = Watch(10);
-    EXPECT_FALSE(movedInView);
+    const auto [stillInView, inView] = Watch(10);
+    EXPECT_FALSE(stillInView);  // it turns and bobs where it can be seen
     struct Case {
         const char* where;
         float ahead;
