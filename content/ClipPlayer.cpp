@@ -20,6 +20,7 @@ int ClipPlayer::Part(GameObject& part) {
 void ClipPlayer::Add(int part, int state, Channel ch, Wave w, float amp, float period, float phase,
                      int type) {
     tracks_.push_back({part, state, type, ch, w, amp, period, phase});
+    typed_ = typed_ || type != kAnyType;
 }
 
 namespace {
@@ -36,6 +37,29 @@ Quaternion Turn(Vector3 e) {
 
 }  // namespace
 
+float ClipPlayer::Reach(const Transform& t, Vector3 local) const {
+    float reach = local.magnitude();
+    for (const Transform* n = &t; n; n = n->parent()) {
+        Vector3 position = n->localPosition(), scale = n->localScale();
+        float moves = 0, grows = 0;
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            if (parts_[i].go != &n->gameObject()) continue;
+            position = parts_[i].position;
+            scale = parts_[i].scale;
+            for (const Track& k : tracks_) {
+                if (k.part != static_cast<int>(i)) continue;
+                if (k.ch == Channel::Scale) grows += std::fabs(k.amp);
+                if (k.ch == Channel::PosX || k.ch == Channel::PosY || k.ch == Channel::PosZ)
+                    moves += std::fabs(k.amp);
+            }
+        }
+        reach *= std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * (1 + grows);
+        if (n == &transform()) break;
+        reach += position.magnitude() + moves;
+    }
+    return reach;
+}
+
 void ClipPlayer::Awake() {
     if (!animator) animator = GetComponent<Animator>();
 }
@@ -48,8 +72,14 @@ void ClipPlayer::Update() {
         if (ahead < -2 || ahead > restBeyond) return;
     }
     const int state = animator->currentState();
-    const int type = animator->GetInteger("type");
+    const int type = typed_ ? animator->GetInteger("type") : kAnyType;
     const float t = animator->stateTime();
+    // A held clip, a finished one or a frozen animator: the parts stand as they were posed.
+    if (posed_ && state == posedState_ && type == posedType_ && t == posedTime_) return;
+    posed_ = true;
+    posedState_ = state;
+    posedType_ = type;
+    posedTime_ = t;
     for (PartPose& p : parts_) {
         p.dPos = {};
         p.dEuler = {};

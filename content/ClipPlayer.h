@@ -35,6 +35,11 @@ public:
     void Add(int part, int state, Channel ch, Wave w, float amp, float period = 1, float phase = 0,
              int type = kAnyType);
 
+    // How far from this object's place the point `local` of the part `t` (this object or one under
+    // it) can ever be, whatever the clips make of the parts: turns keep lengths, so what bounds it is
+    // the length of each link up the hierarchy, stretched as far as the clips can move and scale it.
+    float Reach(const Transform& t, Vector3 local) const;
+
     void Awake() override;
     void Update() override;
 
@@ -58,6 +63,11 @@ private:
         float amp, period, phase;
     };
     const Transform* camera_ = nullptr;
+    // The clip moment posed last: the pose is made from it alone, so the same moment poses the same.
+    int posedState_ = 0, posedType_ = 0;
+    float posedTime_ = 0;
+    bool posed_ = false;
+    bool typed_ = false;  // some track is kept to one "type": only then is it read
     std::vector<PartPose> parts_;
     std::vector<Track> tracks_;
 };

@@ -1,8 +1,10 @@
 #include "content/Monsters.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ClipPlayer.h"
 #include "content/Clips.h"
@@ -31,6 +33,7 @@
 #include "monsters/Trex.h"
 #include "monsters/Wendigo.h"
 #include "monsters/Zubear.h"
+#include "run/FadeBody.h"
 
 namespace dl::content {
 
@@ -80,6 +83,7 @@ Rig Common(GameObject& root, const char* tag, Vector3 colliderSize, int audioSou
     // runs on.
     rig.clips->restBeyond = 30;
     for (int i = 0; i < audioSources; ++i) root.AddComponent<AudioSource>();
+    root.AddComponent<FadeBody>();
     return rig;
 }
 
@@ -782,13 +786,31 @@ constexpr Recipe kRecipes[] = {Alien,      Banshee,  Cobra,    Drago,    Jawshar
                                Slenderman, Tarantul, Titan,    Trex,     Wendigo,  Zubear};
 static_assert(std::size(kRecipes) == kMonsterIds.size());
 
+// How far the model's parts can reach from its place, for the near fade: worked out once the whole
+// model and its clips are built, with room for the rounding of world positions far down the corridor.
+void Seal(GameObject& g) {
+    const auto* clips = g.GetComponent<ClipPlayer>();
+    auto* body = g.GetComponent<FadeBody>();
+    if (!clips || !body) return;
+    std::vector<MeshRenderer*> parts;
+    g.GetComponentsInChildren(parts, true);
+    float reach = 0;
+    for (const MeshRenderer* r : parts) reach = std::max(reach, clips->Reach(r->transform(), r->offset));
+    body->reach = reach + 0.05f;
+}
+
 // Templates live as long as the program: their identities key the pools of every run.
 const std::vector<std::unique_ptr<Prefab>>& Templates() {
     static const std::vector<std::unique_ptr<Prefab>> all = [] {
         std::vector<std::unique_ptr<Prefab>> v;
         for (size_t i = 0; i < kMonsterIds.size(); ++i)
-            v.push_back(std::make_unique<Prefab>(std::string(kMonsterIds[i]), kRecipes[i], Vector3{},
-                                                 Quaternion::Euler(0, 180, 0)));
+            v.push_back(std::make_unique<Prefab>(
+                std::string(kMonsterIds[i]),
+                [recipe = kRecipes[i]](GameObject& g) {
+                    recipe(g);
+                    Seal(g);
+                },
+                Vector3{}, Quaternion::Euler(0, 180, 0)));
         return v;
     }();
     return all;

@@ -4,6 +4,8 @@
 
 namespace dl {
 
+class Transform;
+
 class Spin : public Component {
 public:
     float degreesPerSecond = 120;
@@ -18,6 +20,8 @@ private:
     float phase_ = 0;
     float baseY_ = 0;
     bool hasBase_ = false;
+    const Transform* camera_ = nullptr;
+    bool looked_ = false;  // for the camera, once
 };
 
 }  // namespace dl

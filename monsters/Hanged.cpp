@@ -9,12 +9,15 @@ namespace dl {
 
 namespace {
 
-// Quaternion::Euler(0, yaw, roll) written out: the pitch dies away to nothing within a few frames,
-// and without it the turn is the yaw's half-angle times the roll's.
-Quaternion YawRoll(float yaw, float roll) {
-    const float hy = yaw * Mathf::Deg2Rad * 0.5f, hz = roll * Mathf::Deg2Rad * 0.5f;
-    const float sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz), cz = std::cos(hz);
-    return {sy * sz, sy * cz, cy * sz, cy * cz};
+// Quaternion::Euler(pitch, yaw, roll) written out: the three half-angle turns multiplied without the
+// products of their zero parts, which leaves every other part as it was, to the last bit.
+Quaternion PitchYawRoll(float pitch, float yaw, float roll) {
+    const float hx = pitch * Mathf::Deg2Rad * 0.5f, hy = yaw * Mathf::Deg2Rad * 0.5f,
+                hz = roll * Mathf::Deg2Rad * 0.5f;
+    const float sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz),
+                cz = std::cos(hz);
+    const float mx = cy * sx, my = sy * cx, mz = -(sy * sx), mw = cy * cx;  // yaw, then pitch
+    return {mx * cz + my * sz, my * cz - mx * sz, mw * sz + mz * cz, mw * cz - mz * sz};
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ void Hanged::Update() {
     Transform& t = transform();
     const float p = Mathf::Lerp(t.rotation().x, 0, 2.5f * dt);
     const float s = std::sin(R);
-    t.SetRotation(p == 0 ? YawRoll(180 + 30 * s, -3 * s) : Quaternion::Euler(p, 180 + 30 * s, -3 * s));
+    t.SetRotation(PitchYawRoll(p, 180 + 30 * s, -3 * s));
     Vector3 pos = t.position();
     t.SetPosition({pos.x - 0.0025f * s, Mathf::Lerp(pos.y, 0, 5 * dt), pos.z});
     SelfDestruct();

@@ -1,6 +1,7 @@
 #include "monsters/Monster.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/Animator.h"
@@ -52,7 +53,13 @@ void Monster::SetPosition(Vector3 p) {
 }
 
 void Monster::Face(Vector3 euler) {
-    transform().SetRotation(Quaternion::Euler(euler));
+    // Compared bit for bit, so a -0 is turned as the engine turns it.
+    if (!hasFaced_ || std::memcmp(&euler, &facedEuler_, sizeof euler) != 0) {
+        faced_ = Quaternion::Euler(euler);
+        facedEuler_ = euler;
+        hasFaced_ = true;
+    }
+    transform().SetRotation(faced_);
 }
 
 void Monster::Stand(float yaw) {

@@ -44,6 +44,12 @@ protected:
     void EaseRunnerToStop(float k);
     void StopRunner();
     void MuteTrack(int i, bool mute);
+
+private:
+    // The last turn worked out: most kinds face the same way frame after frame.
+    Vector3 facedEuler_;
+    Quaternion faced_;
+    bool hasFaced_ = false;
 };
 
 // The i-th component of type T on the object, in component order, without building a list.

@@ -2,11 +2,13 @@
 
 #include "engine/Math.h"
 #include "engine/World.h"
+#include "run/FadeBody.h"
 
 namespace dl {
 
 namespace {
-// How far a monster's parts reach from its root along the corridor, with room to spare.
+// How far a monster's parts reach from its root along the corridor, with room to spare, for a
+// monster whose model does not say.
 constexpr float kReach = 8;
 }  // namespace
 
@@ -18,8 +20,26 @@ void NearFade::Find() {
         if (go.transform().parent() || !(go.CompareTag("Ghost") || go.CompareTag("FadeEnemy"))) continue;
         scratch_.clear();
         go.GetComponentsInChildren(scratch_, true);
-        bodies_.push_back({&go, parts_.size(), scratch_.size(), 0, false, 0});
+        const FadeBody* marker = go.GetComponent<FadeBody>();
+        const bool marked = marker != nullptr;
+        const bool listed = !marked || go.activeInHierarchy();
+        const float reach = marked && marker->reach >= 0 ? marker->reach : kReach;
+        bodies_.push_back({&go, parts_.size(), scratch_.size(), 0, reach, false, 0, marked, listed});
         for (MeshRenderer* r : scratch_) parts_.push_back({r, r->color.a});
+    }
+    live_.reserve(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i].listed) live_.push_back(i);
+}
+
+void NearFade::Woke(const GameObject& root) {
+    if (!found_) return;  // the first look finds it
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = bodies_[i];
+        if (b.root != &root || b.listed) continue;
+        b.listed = true;
+        live_.push_back(i);
+        return;
     }
 }
 
@@ -32,9 +52,15 @@ float NearFade::AlphaAt(float depth) const {
 void NearFade::Update() {
     if (!found_) Find();
     const Vector3 eye = transform().position();
-    for (Body& b : bodies_) {
+    for (size_t k = live_.size(); k-- > 0;) {  // from the back, so a body put away can be swapped out
+        Body& b = bodies_[live_[k]];
         if (!b.root->activeInHierarchy()) {
             b.seen = false;
+            if (b.marked) {  // put away: it says when it comes out again
+                b.listed = false;
+                live_[k] = live_.back();
+                live_.pop_back();
+            }
             continue;
         }
         const float depth = b.root->transform().position().z - eye.z;
@@ -43,7 +69,10 @@ void NearFade::Update() {
         b.seen = true;
         // Far ahead or well behind, no part of a body can be within the fade: settle them once and
         // skip the walk up every part's hierarchy, frame after frame.
-        const int settle = b.root == exempt ? 0 : depth > distance + kReach ? 1 : depth < gone - kReach ? -1 : 0;
+        const int settle = b.root == exempt             ? 0
+                           : depth > distance + b.reach ? 1
+                           : depth < gone - b.reach     ? -1
+                                                        : 0;
         if (settle != 0 && settle == b.settled) continue;
         b.settled = settle;
         if (settle != 0) {

@@ -18,6 +18,8 @@ public:
     GameObject* exempt = nullptr;  // drawn whole all the same: the figure of a death moment
 
     void Update() override;
+    // A monster marked with a FadeBody has come out.
+    void Woke(const GameObject& root);
     // Monsters that have gone from in front of the camera to behind it, since the scene started.
     int passed() const { return passed_; }
 
@@ -30,14 +32,18 @@ private:
         GameObject* root;
         size_t first, count;
         float depth;
+        float reach;  // of its parts from its root, along the corridor
         bool seen;
         int settled;  // +1 all parts at their own alpha, -1 all gone, 0 fading part by part
+        bool marked;  // says when it comes out: looked at only while it is
+        bool listed;  // in live_
     };
     void Find();
     float AlphaAt(float depth) const;
 
     std::vector<Part> parts_;
     std::vector<Body> bodies_;
+    std::vector<size_t> live_;  // the bodies looked at: those out, and every unmarked one
     std::vector<MeshRenderer*> scratch_;
     bool found_ = false;
     int passed_ = 0;

@@ -111,7 +111,7 @@ void SwipeController::Update() {
         float e = transform().eulerAngles().z;
         float roll = Mathf::LerpAngle(e, (destination - next.x) * 30, time.deltaTime * 4) +
                      static_cast<float>(std::sin(R * 7.5)) * forwardSpeed * 0.029f;
-        transform().SetRotation(Quaternion::Euler(0, 0, roll));
+        transform().SetRotation(Quaternion::AngleAxis(roll, {0, 0, 1}));  // Euler(0, 0, roll), one axis
     }
 
     s = Mathf::Round(camPos.z / 40);

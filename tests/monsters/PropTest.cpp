@@ -85,6 +85,13 @@ TEST(Hanged, SinksByFiveDeltaTAFrameSwingsAboutYaw180AndGoesBehindTheCamera) {
     const double R = s.world.time().realtimeSinceStartup;
     const float yaw = 180 + 30 * static_cast<float>(std::sin(R));
     EXPECT_NEAR(std::fmod(h.transform().eulerAngles().y - yaw + 720, 360.0f), 0, 0.05f);
+    // The turn is the engine's own Euler turn of the rule's three angles, to the last bit.
+    for (int i = 0; i < 3; ++i) {
+        const float p = Mathf::Lerp(h.transform().rotation().x, 0, 2.5f * s.dt());
+        s.Step();
+        const float sr = std::sin(static_cast<float>(s.world.time().realtimeSinceStartup));
+        EXPECT_EQ(h.transform().rotation(), Quaternion::Euler(p, 180 + 30 * sr, -3 * sr));
+    }
 
     // Retired once its z is below the camera's; level with it, it stays.
     const float z = h.transform().position().z;
@@ -143,6 +150,25 @@ TEST(Lookup, FacesTheCameraUprightAndDrawsItsFormOnceInItsLife) {
     EXPECT_NEAR(e.z, 0, 1e-3f);
     const float yaw = std::atan2(to.x, to.z) * Mathf::Rad2Deg;
     EXPECT_NEAR(std::fmod(e.y - yaw + 720, 360.0f), 0, 0.1f);
+}
+
+TEST(Lookup, AWatcherPastTheEndOfTheFogTurnsOnlyOnceItComesOutOfIt) {
+    MonsterScene s;
+    Lookup& w = Ahead<Lookup>(s);
+    const float z = w.transform().position().z;
+    auto facing = [&] {
+        const Vector3 to = w.cameraT->position() - w.transform().position();
+        return Quaternion::AngleAxis(std::atan2(to.x, to.z) * Mathf::Rad2Deg, {0, 1, 0});
+    };
+    const Quaternion away = Quaternion::AngleAxis(90, {0, 1, 0});
+    w.transform().SetRotation(away);
+    s.PutRunner(0, z - 40, 0);  // 40 ahead of the camera, 10 past the end of the fog
+    s.Step(3);
+    ASSERT_TRUE(Out(w));
+    EXPECT_EQ(w.transform().rotation(), away);
+    s.PutRunner(0, z - 20, 0);
+    s.Step();
+    EXPECT_EQ(w.transform().rotation(), facing());
 }
 
 TEST(PropRack, PropsComeOutNearTheTileGoAwayBehindItAndComeBackWhereTheyWereAuthored) {

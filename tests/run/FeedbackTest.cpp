@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/Clips.h"
+#include "content/Monsters.h"
 #include "run/HitFeedback.h"
 #include "run/NearFade.h"
 #include "run/ResultBoard.h"
 #include "tests/run/RunnerFixture.h"
+#include "track/PoolManager.h"
 
 namespace dl {
 namespace {
@@ -103,6 +106,49 @@ TEST(NearFade, MonstersFadeAsTheyReachTheCameraAndAreWholeAgainFartherOff) {
         scene.Step();
         EXPECT_NEAR(body.color.a, c.alpha, 0.02f);
         EXPECT_TRUE(body.visible());  // a monster's own show and hide is not touched
+    }
+}
+
+TEST(NearFade, APooledCopyFadesEachTimeItComesOutAndCountsWhenItGoesPast) {
+    RunnerScene scene;
+    scene.Step();  // the fade's first look: the copies are all in the pool
+    scene.runner->forwardSpeed = 0;
+    const NearFade& fade = *scene.camera->GetComponent<NearFade>();
+    PoolManager& pools = *PoolManager::Instance;
+    const int32_t key = RunnerScene::KeyOf(*content::MonsterTemplate("banshee"));
+    std::vector<MeshRenderer*> parts;
+    auto place = [&](GameObject& m, float ahead) {
+        m.transform().SetPosition({2.5f, 0, View(scene).position().z + ahead});  // out of the runner's way
+    };
+    // Every part as authored, or every part fainter than that.
+    auto whole = [&] {
+        for (MeshRenderer* r : parts)
+            if (r->color.a < 0.5f) return false;
+        return true;
+    };
+    auto faded = [&] {
+        for (MeshRenderer* r : parts)
+            if (r->color.a > 0.9f) return false;
+        return true;
+    };
+    for (int out = 0; out < 3; ++out) {  // the pool's two copies in turn, the first of them twice
+        SCOPED_TRACE("time out " + std::to_string(out));
+        pools.Reuse(key, {2.5f, 0, View(scene).position().z + 20});
+        GameObject& m = *pools.pool.at(key).back();
+        ASSERT_TRUE(m.activeSelf());
+        parts.clear();
+        m.GetComponentsInChildren(parts, true);
+        scene.Step();
+        EXPECT_TRUE(whole());
+        const int passed = fade.passed();
+        place(m, 0.3f);
+        scene.Step();
+        EXPECT_TRUE(faded());
+        place(m, -1);
+        scene.Step();
+        EXPECT_EQ(fade.passed(), passed + 1);
+        m.SetActive(false);
+        scene.Step();
     }
 }
 

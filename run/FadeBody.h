@@ -1,0 +1,19 @@
+#pragma once
+// Marks a monster for the camera's near fade and tells it when the monster comes out, so the fade
+// looks at the few monsters that are out rather than at every pooled copy in every frame.
+#include "engine/Component.h"
+
+namespace dl {
+
+class FadeBody : public Component {
+public:
+    FadeBody() { runsUpdate_ = false; }
+
+    // Authored with the model: how far from the monster's place the centre of any of its parts can
+    // be, in any pose; below 0 when not known.
+    float reach = -1;
+
+    void OnEnable() override;
+};
+
+}  // namespace dl
