@@ -44,20 +44,26 @@ public:
 
 private:
     static constexpr int kBlockRows = 36, kBlockColumns = 6;
+    // Corners of the ring the layer is blended through: two triangles for each of 32 steps round.
+    static constexpr int kRingCorners = 32 * 6;
 
     void Soften();
     void Glitch(float amount, float slot);
     void Lay(float blur, float bloom, float frost, float vignette);
+    // The picture between a hole in the middle, of this radius (1 reaching the picture's sides),
+    // and its edges.
+    const std::array<float, kRingCorners * 4>& Ring(float hole);
 
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
-    GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0;
+    GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
     std::unique_ptr<RenderTexture> soft_, softScratch_, layer_, copy_;
-    ShaderProgram blur_, layerProgram_, lay_, block_;
+    ShaderProgram blur_, layerProgram_, lay_, layRing_, block_;
     GLint uBlurStep_ = -1, uSplit_ = -1, uAspect_ = -1, uSoft_ = -1, uFrost_ = -1;
     // Six corners of x, y, u, v for each block.
     std::array<float, kBlockRows * kBlockColumns * 24> blocks_{};
+    std::array<float, kRingCorners * 4> ring_{};
     struct GradeSlot {
         const LookupTexture* grade = nullptr;
         GLuint texture = 0;
