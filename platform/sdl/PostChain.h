@@ -50,20 +50,27 @@ private:
     void Soften();
     void Glitch(float amount, float slot);
     void Lay(float blur, float bloom, float frost, float vignette);
-    // The picture between a hole in the middle, of this radius (1 reaching the picture's sides),
-    // and its edges.
-    const std::array<float, kRingCorners * 4>& Ring(float hole);
+    // Fills ring slot 0 or 1 with the picture between a hole in the middle, of this radius (1
+    // reaching the picture's sides), and its edges.
+    void Ring(size_t slot, float hole);
 
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
     GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
     std::unique_ptr<RenderTexture> soft_, softScratch_, layer_, copy_;
-    ShaderProgram blur_, layerProgram_, lay_, layRing_, block_;
-    GLint uBlurStep_ = -1, uSplit_ = -1, uAspect_ = -1, uSoft_ = -1, uFrost_ = -1;
+    ShaderProgram blur_, lay_, block_;
+    GLint uBlurStep_ = -1, uSplit_ = -1;
+    // The layer's shader without and with bloom, without and with frost.
+    struct LayerProgram {
+        ShaderProgram program;
+        GLint aspect = -1, soft = -1, frost = -1;
+    };
+    std::array<LayerProgram, 4> layers_;
     // Six corners of x, y, u, v for each block.
     std::array<float, kBlockRows * kBlockColumns * 24> blocks_{};
-    std::array<float, kRingCorners * 4> ring_{};
+    // The layer's ring, then the blend's.
+    std::array<float, kRingCorners * 8> ring_{};
     struct GradeSlot {
         const LookupTexture* grade = nullptr;
         GLuint texture = 0;
