@@ -58,8 +58,6 @@ void main() {
     vec2 q = abs(vUv - 0.5) * 2.0;
     // The rim: from a little over half way out to the corners, clear of the task and the lanes.
     float rim = smoothstep(0.45, 1.0, length(q) * 0.7071);
-    // Frost creeps in from the sides and the corners with a ragged front; the task above the
-    // middle stays clear even at its strongest.
 
     vec2 step = vec2(0.0, uAspect.z);
     vec3 soft = texture(uSoftTex, vUv).rgb * 0.2270270;
@@ -77,6 +75,8 @@ void main() {
     keep *= 1.0 - glow;
 #endif
 #if FROST
+    // Frost creeps in from the sides and the corners with a ragged front; the task above the
+    // middle stays clear even at its strongest.
     float edge = length(q * vec2(1.0, 0.8)) * 0.78;
     float front = 1.0 - uFrost.x * 0.9;
     vec4 n = texture(uNoise, vUv * vec2(uAspect.x, 1.0) * uAspect.y);

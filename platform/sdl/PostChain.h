@@ -3,8 +3,8 @@
 // software rasteriser: nothing reads the whole picture back unless it must. The grade and the lens
 // go into the scene's own drawing (see SceneRenderer::Pass) and the floor's mirror image is drawn
 // under the floor. Afterwards a quarter-size blurred copy feeds a layer, as small, of edge blur,
-// bloom, frost and vignette, which one blended full-screen pass lays over the picture; the
-// glitch's displaced blocks are quads that read a copy of their rows.
+// bloom, frost and vignette, which one blended pass lays over the picture, both passes only where
+// the layer changes it; the glitch's displaced blocks are quads that read a copy of the picture.
 #include <array>
 #include <memory>
 #include <string>
