@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace dl::sdl {
 
@@ -18,6 +21,12 @@ void main() {
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
+
+// Where the layer's rim starts (smoothstep's lower edge, over the corner's distance), how far the
+// frost's front moves in per unit of frost, how far its ragged edge and smoothing reach ahead of it,
+// and its scale from the middle outwards: all as the layer's shader below has them.
+constexpr float kRimStart = 0.45f / 0.7071f, kFrostFront = 0.9f, kFrostRagged = 0.04f + 0.125f,
+                kFrostEdge = 0.78f;
 
 // Nine taps of a Gaussian in five filtered reads, along uStep.
 const char* kBlur = R"(#version 330 core
@@ -35,33 +44,41 @@ void main() {
 
 // Edge blur, bloom, frost and vignette, worked out at a quarter of the size as one layer: the
 // picture is to become rgb + picture * (1 - a), which a blend lays over it without reading it.
-const char* kLayer = R"(#version 330 core
+// Built with BLOOM and FROST each 0 or 1: a software rasteriser runs what is written whether its
+// strength is zero or not, and at zero either leaves the layer exactly as it is without it.
+const char* kLayer = R"(
 in vec2 vUv;
 out vec4 fragColor;
-uniform sampler2D uSoftTex;
+uniform sampler2D uSoftTex;  // blurred across; blurred down here, as kBlur does
 uniform sampler2D uNoise;
-uniform vec4 uAspect;  // width / height, noise tiles
+uniform vec4 uAspect;  // width / height, noise tiles, blur step down
 uniform vec4 uSoft;    // edge blur, bloom gain, vignette
 uniform vec4 uFrost;   // reach 0..0.48
 void main() {
     vec2 q = abs(vUv - 0.5) * 2.0;
     // The rim: from a little over half way out to the corners, clear of the task and the lanes.
     float rim = smoothstep(0.45, 1.0, length(q) * 0.7071);
-    // Frost creeps in from the sides and the corners with a ragged front; the task above the
-    // middle stays clear even at its strongest.
-    float edge = length(q * vec2(1.0, 0.8)) * 0.78;
-    float front = 1.0 - uFrost.x * 0.9;
 
-    vec3 soft = texture(uSoftTex, vUv).rgb;
+    vec2 step = vec2(0.0, uAspect.z);
+    vec3 soft = texture(uSoftTex, vUv).rgb * 0.2270270;
+    soft += (texture(uSoftTex, vUv + step * 1.3846154).rgb + texture(uSoftTex, vUv - step * 1.3846154).rgb) * 0.3162162;
+    soft += (texture(uSoftTex, vUv + step * 3.2307692).rgb + texture(uSoftTex, vUv - step * 3.2307692).rgb) * 0.0702703;
     vec3 keep = vec3(1.0 - uSoft.x * rim);
     vec3 add = soft * (uSoft.x * rim);
     // Bloom as a screen: the blurred picture, its bright parts most, adds light towards white but
     // never past it, so the corridor washes out instead of clipping flat.
     // A haze of light over all of it besides, so the dark washes out too.
+#if BLOOM
     float lum = dot(soft, vec3(0.299, 0.587, 0.114));
     vec3 glow = 1.0 - exp(-(soft * (0.5 + 1.5 * smoothstep(0.08, 0.6, lum)) + 0.2) * uSoft.y);
     add = add * (1.0 - glow) + glow;
     keep *= 1.0 - glow;
+#endif
+#if FROST
+    // Frost creeps in from the sides and the corners with a ragged front; the task above the
+    // middle stays clear even at its strongest.
+    float edge = length(q * vec2(1.0, 0.8)) * 0.78;
+    float front = 1.0 - uFrost.x * 0.9;
     vec4 n = texture(uNoise, vUv * vec2(uAspect.x, 1.0) * uAspect.y);
     float frost = smoothstep(front - 0.04, front + 0.04, edge + (n.r - 0.5) * 0.25) * min(uFrost.x * 12.0, 1.0);
     frost *= 0.6 + 0.35 * n.r;
@@ -69,6 +86,7 @@ void main() {
     vec3 ice = mix(soft * 0.5 + vec3(0.5, 0.6, 0.7), vec3(0.88, 0.95, 1.0), n.r * n.r);
     add = add * (1.0 - frost) + ice * frost;
     keep *= 1.0 - frost;
+#endif
     float dark = 1.0 - uSoft.z * rim;
     fragColor = vec4(add * dark, 1.0 - dot(keep, vec3(0.299, 0.587, 0.114)) * dark);
 }
@@ -163,9 +181,9 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    GLuint vaos[] = {vao_, blockVao_};
-    gl_->DeleteVertexArrays(2, vaos);
-    if (blockBuffer_) gl_->DeleteBuffers(1, &blockBuffer_);
+    GLuint vaos[] = {vao_, blockVao_, ringVao_}, buffers[] = {blockBuffer_, ringBuffer_};
+    gl_->DeleteVertexArrays(3, vaos);
+    gl_->DeleteBuffers(2, buffers);
 }
 
 bool PostChain::Init(GLApi& gl, std::string* error) {
@@ -174,17 +192,23 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     softScratch_ = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
     copy_ = std::make_unique<RenderTexture>(gl);
-    if (!blur_.Build(gl, kVertex, kBlur, error) || !layerProgram_.Build(gl, kVertex, kLayer, error) ||
-        !lay_.Build(gl, kVertex, kLay, error) || !block_.Build(gl, kBlockVertex, kBlock, error))
+    if (!blur_.Build(gl, kVertex, kBlur, error) || !lay_.Build(gl, kBlockVertex, kLay, error) ||
+        !block_.Build(gl, kBlockVertex, kBlock, error))
         return false;
+    for (size_t k = 0; k < layers_.size(); ++k) {
+        LayerProgram& l = layers_[k];
+        const std::string source = std::string("#version 330 core\n#define BLOOM ") + ((k & 1) ? "1" : "0") +
+                                   "\n#define FROST " + ((k & 2) ? "1" : "0") + "\n" + kLayer;
+        if (!l.program.Build(gl, kBlockVertex, source.c_str(), error)) return false;
+        l.aspect = l.program.Uniform("uAspect");
+        l.soft = l.program.Uniform("uSoft");
+        l.frost = l.program.Uniform("uFrost");
+        gl.UseProgram(l.program.id());
+        gl.Uniform1i(l.program.Uniform("uSoftTex"), 0);
+        gl.Uniform1i(l.program.Uniform("uNoise"), 1);
+    }
     uBlurStep_ = blur_.Uniform("uStep");
     uSplit_ = block_.Uniform("uSplit");
-    uAspect_ = layerProgram_.Uniform("uAspect");
-    uSoft_ = layerProgram_.Uniform("uSoft");
-    uFrost_ = layerProgram_.Uniform("uFrost");
-    gl.UseProgram(layerProgram_.id());
-    gl.Uniform1i(layerProgram_.Uniform("uSoftTex"), 0);
-    gl.Uniform1i(layerProgram_.Uniform("uNoise"), 1);
     for (ShaderProgram* p : {&blur_, &lay_, &block_}) {
         gl.UseProgram(p->id());
         gl.Uniform1i(p->Uniform("uSrc"), 0);
@@ -196,6 +220,13 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     gl.GenBuffers(1, &blockBuffer_);
     gl.BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof blocks_), nullptr, GL_STREAM_DRAW);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    gl.GenVertexArrays(1, &ringVao_);
+    gl.BindVertexArray(ringVao_);
+    gl.GenBuffers(1, &ringBuffer_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, ringBuffer_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof ring_), nullptr, GL_STREAM_DRAW);
     gl.EnableVertexAttribArray(0);
     gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     gl.BindVertexArray(0);
@@ -245,7 +276,7 @@ bool PostChain::Begin(int width, int height) {
     const bool ok = soft_->Resize(std::max(1, width / 4), std::max(1, height / 4), GL_RGBA8, false) &&
                     softScratch_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
                     layer_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
-                    copy_->Resize(width, height, GL_RGBA8, false);
+                    copy_->Resize(width, height, GL_RGBA8, false, GL_NEAREST);
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width, height);
     return ok;
@@ -263,10 +294,6 @@ void PostChain::Soften() {
     gl_->Uniform2f(uBlurStep_, kSoftSpread / static_cast<float>(soft_->width()), 0);
     glBindTexture(GL_TEXTURE_2D, soft_->texture());
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    soft_->Bind();
-    gl_->Uniform2f(uBlurStep_, 0, kSoftSpread / static_cast<float>(soft_->height()));
-    glBindTexture(GL_TEXTURE_2D, softScratch_->texture());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void PostChain::Glitch(float amount, float slot) {
@@ -281,13 +308,6 @@ void PostChain::Glitch(float amount, float slot) {
         if (roll(row, 1) >= 0.5f * amount) continue;
         const float y0 = static_cast<float>(row) * rowH, y1 = y0 + rowH;
         const float shift = (roll(row, 2) - 0.5f) * 0.3f * amount;
-        // The row as it stands, for its blocks to read.
-        const GLint py0 = static_cast<GLint>(y0 * static_cast<float>(height_)),
-                    py1 = static_cast<GLint>(y1 * static_cast<float>(height_)) + 1;
-        gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
-        gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_->framebuffer());
-        gl_->BlitFramebuffer(0, py0, width_, std::min(py1, height_), 0, py0, width_, std::min(py1, height_),
-                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
         for (uint32_t col = 0; col < kBlockColumns; ++col) {
             if (roll(row * kBlockColumns + col, 3) < 0.35f) continue;
             const float x0 = static_cast<float>(col) * colW, x1 = x0 + colW;
@@ -299,6 +319,11 @@ void PostChain::Glitch(float amount, float slot) {
         }
     }
     if (n == 0) return;
+    // The picture as it stands, for the blocks to read: one copy, which the driver makes without
+    // drawing, where a copy of each row would wait on the picture once per row.
+    gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
+    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_->framebuffer());
+    gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
     gl_->UseProgram(block_.id());
@@ -312,17 +337,32 @@ void PostChain::Glitch(float amount, float slot) {
 }
 
 void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
-    gl_->BindVertexArray(vao_);
+    // Without bloom the layer leaves the middle as it is: the rim starts a little over half way
+    // out and the frost's ragged front no nearer than its reach lets it. Both passes then go round
+    // that hole, the blend short of it by a couple of the layer's pixels for its filtering and the
+    // layer by as many again for the blend's.
+    float hole = bloom > 0 ? 0.0f : 1.0f;
+    if (blur > 0 || vignette > 0) hole = std::min(hole, kRimStart);
+    if (frost > 0) hole = std::min(hole, (1 - kFrostFront * frost - kFrostRagged) / kFrostEdge);
+    const float margin = 4.0f / static_cast<float>(std::min(layer_->width(), layer_->height()));
+    Ring(0, hole - 2 * margin);
+    Ring(1, hole - margin);
+    gl_->BindVertexArray(ringVao_);
+    gl_->BindBuffer(GL_ARRAY_BUFFER, ringBuffer_);
+    gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof ring_), ring_.data());
+
     layer_->Bind();
-    gl_->UseProgram(layerProgram_.id());
+    const LayerProgram& l = layers_[(bloom > 0 ? 1 : 0) + (frost > 0 ? 2 : 0)];
+    gl_->UseProgram(l.program.id());
     gl_->ActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_);
     gl_->ActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, soft_->texture());
-    gl_->Uniform4f(uAspect_, static_cast<float>(width_) / static_cast<float>(height_), kNoiseTiles, 0, 0);
-    gl_->Uniform4f(uSoft_, blur, bloom, vignette, 0);
-    gl_->Uniform4f(uFrost_, frost, 0, 0, 0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, softScratch_->texture());
+    gl_->Uniform4f(l.aspect, static_cast<float>(width_) / static_cast<float>(height_), kNoiseTiles,
+                   kSoftSpread / static_cast<float>(soft_->height()), 0);
+    gl_->Uniform4f(l.soft, blur, bloom, vignette, 0);
+    gl_->Uniform4f(l.frost, frost, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, kRingCorners);
 
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
@@ -330,8 +370,31 @@ void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
     glBindTexture(GL_TEXTURE_2D, layer_->texture());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, kRingCorners, kRingCorners);
     glDisable(GL_BLEND);
+}
+
+void PostChain::Ring(size_t slot, float hole) {
+    // Around the middle in steps that meet the picture's corners, from the hole's edge out to the
+    // picture's; all in the picture's own coordinates, where the hole is round. Without a hole the
+    // inner corners meet in the middle and the ring covers the whole picture.
+    hole = std::max(hole, 0.0f);
+    constexpr int kSteps = kRingCorners / 6;
+    auto inner = [&](int i) {
+        const float a = 2 * Mathf::PI * static_cast<float>(i) / kSteps;
+        return std::array<float, 2>{hole * std::cos(a), hole * std::sin(a)};
+    };
+    auto outer = [](int i) {
+        const float a = 2 * Mathf::PI * static_cast<float>(i) / kSteps, c = std::cos(a), s = std::sin(a);
+        const float k = 1 / std::max(std::fabs(c), std::fabs(s));
+        return std::array<float, 2>{c * k, s * k};
+    };
+    size_t n = slot * kRingCorners * 4;
+    for (int i = 0; i < kSteps; ++i)
+        for (const auto& c : {inner(i), outer(i), outer(i + 1), inner(i), outer(i + 1), inner(i + 1)}) {
+            const float u = 0.5f + 0.5f * c[0], v = 0.5f + 0.5f * c[1];
+            ring_[n++] = u, ring_[n++] = v, ring_[n++] = u, ring_[n++] = v;
+        }
 }
 
 void PostChain::Finish(const PostProcessing& pp, bool toneDown, double time) {

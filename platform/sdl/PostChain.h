@@ -3,8 +3,8 @@
 // software rasteriser: nothing reads the whole picture back unless it must. The grade and the lens
 // go into the scene's own drawing (see SceneRenderer::Pass) and the floor's mirror image is drawn
 // under the floor. Afterwards a quarter-size blurred copy feeds a layer, as small, of edge blur,
-// bloom, frost and vignette, which one blended full-screen pass lays over the picture; the
-// glitch's displaced blocks are quads that read a copy of their rows.
+// bloom, frost and vignette, which one blended pass lays over the picture, both passes only where
+// the layer changes it; the glitch's displaced blocks are quads that read a copy of the picture.
 #include <array>
 #include <memory>
 #include <string>
@@ -44,20 +44,33 @@ public:
 
 private:
     static constexpr int kBlockRows = 36, kBlockColumns = 6;
+    // Corners of the ring the layer is blended through: two triangles for each of 32 steps round.
+    static constexpr int kRingCorners = 32 * 6;
 
     void Soften();
     void Glitch(float amount, float slot);
     void Lay(float blur, float bloom, float frost, float vignette);
+    // Fills ring slot 0 or 1 with the picture between a hole in the middle, of this radius (1
+    // reaching the picture's sides), and its edges.
+    void Ring(size_t slot, float hole);
 
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
-    GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0;
+    GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
     std::unique_ptr<RenderTexture> soft_, softScratch_, layer_, copy_;
-    ShaderProgram blur_, layerProgram_, lay_, block_;
-    GLint uBlurStep_ = -1, uSplit_ = -1, uAspect_ = -1, uSoft_ = -1, uFrost_ = -1;
+    ShaderProgram blur_, lay_, block_;
+    GLint uBlurStep_ = -1, uSplit_ = -1;
+    // The layer's shader without and with bloom, without and with frost.
+    struct LayerProgram {
+        ShaderProgram program;
+        GLint aspect = -1, soft = -1, frost = -1;
+    };
+    std::array<LayerProgram, 4> layers_;
     // Six corners of x, y, u, v for each block.
     std::array<float, kBlockRows * kBlockColumns * 24> blocks_{};
+    // The layer's ring, then the blend's.
+    std::array<float, kRingCorners * 8> ring_{};
     struct GradeSlot {
         const LookupTexture* grade = nullptr;
         GLuint texture = 0;

@@ -14,16 +14,18 @@ void RenderTexture::Release() {
     width_ = height_ = 0;
 }
 
-bool RenderTexture::Resize(int width, int height, GLenum format, bool depth) {
-    if (fbo_ && width == width_ && height == height_ && format == format_ && depth == hasDepth_) return true;
+bool RenderTexture::Resize(int width, int height, GLenum format, bool depth, GLenum filter) {
+    if (fbo_ && width == width_ && height == height_ && format == format_ && depth == hasDepth_ &&
+        filter == filter_)
+        return true;
     Release();
-    width_ = width, height_ = height, format_ = format, hasDepth_ = depth;
+    width_ = width, height_ = height, format_ = format, hasDepth_ = depth, filter_ = filter;
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0,
                  format == GL_RGB8 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.GenFramebuffers(1, &fbo_);

@@ -12,8 +12,9 @@ public:
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
-    // Makes the target anew when its size differs; false if the driver refuses it.
-    bool Resize(int width, int height, GLenum format, bool depth);
+    // Makes the target anew when its size differs; false if the driver refuses it. Reads between
+    // its pixels blend them, or with GL_NEAREST take the nearest.
+    bool Resize(int width, int height, GLenum format, bool depth, GLenum filter = GL_LINEAR);
     // Draws into it, over all of it.
     void Bind() const;
     GLuint texture() const { return color_; }
@@ -27,7 +28,7 @@ private:
     GLApi& gl_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
-    GLenum format_ = 0;
+    GLenum format_ = 0, filter_ = 0;
     bool hasDepth_ = false;
 };
 

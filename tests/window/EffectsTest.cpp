@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -279,6 +280,37 @@ TEST_F(Effects, TheFloorMirrorsALitObjectStandingOnIt) {
     // The lamp itself is as it was.
     const Vector2 at = Project({0, -0.5f, 5}, 60, 540, 960);
     EXPECT_TRUE(Near(PixelAt(wet, int(at.x), int(at.y)), PixelAt(dry, int(at.x), int(at.y)), 2));
+}
+
+// The vignette over a white picture: untouched in the middle, darker from the rim's start out to
+// the sides just as the layer works it out, with no band left untouched where it has begun.
+TEST_F(Effects, TheVignetteDarkensFromTheRimOutwardsAndNothingNearer) {
+    MemoryPreferences prefs;
+    World world{prefs};
+    auto& cam = world.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Camera>()->backgroundColor = Color::white();
+    auto* filter = world.CreateObject("Post").AddComponent<PostProcessing>();
+    filter->Vignette = 1;
+
+    sdl::Window app(world, WindowConfigOf(540, 960));
+    std::string error;
+    ASSERT_TRUE(app.Open(&error)) << error;
+    ASSERT_TRUE(app.Advance());
+    sdl::PngImage img;
+    ASSERT_TRUE(app.Capture(img, &error)) << error;
+    KeepForLooking(img, "vignette");
+    // Along the middle row, out from the centre to each side.
+    for (int x = 0; x < 540; x += 3) {
+        const float q = std::fabs((float(x) + 0.5f) / 540 - 0.5f) * 2;
+        const float t = std::clamp((q * 0.7071f - 0.45f) / 0.55f, 0.0f, 1.0f);
+        const int want = int(std::lround(255 * (1 - t * t * (3 - 2 * t))));
+        const int got = Luma(PixelAt(img, x, 480));
+        if (q < 0.6f)
+            EXPECT_EQ(got, 255) << x;
+        else  // a quarter-size layer: closest where the rim begins, where a band left out shows
+            EXPECT_NEAR(got, want, q < 0.8f ? 2 : 4) << x;
+    }
 }
 
 TEST_F(Effects, TonedDownALightThatFlickersIsDrawnSteady) {
