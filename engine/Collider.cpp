@@ -1,19 +1,40 @@
 #include "engine/Collider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/World.h"
 
 namespace dl {
 
 void Collider::Awake() { world().RegisterCollider(this); }
+void Collider::OnEnable() { world().SetColliderActive(this, true); }
+void Collider::OnDisable() { world().SetColliderActive(this, false); }
 void Collider::OnDestroy() { world().UnregisterCollider(this); }
 
-Vector3 Collider::worldCenter() const { return transform().TransformPoint(center); }
+void Collider::Refresh() const {
+    const Transform& t = transform();
+    const uint32_t stamp = t.worldStamp();
+    if (kept_ && stamp == stamp_ && std::memcmp(&keptCenter_, &center, sizeof center) == 0 &&
+        std::memcmp(&keptSize_, &size, sizeof size) == 0)
+        return;
+    boxCenter_ = t.TransformPoint(center);
+    const Vector3 s = t.lossyScale();
+    boxSize_ = {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
+    keptCenter_ = center;
+    keptSize_ = size;
+    stamp_ = stamp;
+    kept_ = true;
+}
+
+Vector3 Collider::worldCenter() const {
+    Refresh();
+    return boxCenter_;
+}
 
 Vector3 Collider::worldSize() const {
-    Vector3 s = transform().lossyScale();
-    return {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
+    Refresh();
+    return boxSize_;
 }
 
 bool Collider::Overlaps(const Collider& o) const {

@@ -1,6 +1,8 @@
 #pragma once
 // A box trigger volume. Contacts are reported for pairs in which at least one side is a body
 // (the runner), so static triggers never test each other.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -15,11 +17,20 @@ public:
     bool body = false;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    // World-space box.
+    // World-space box, kept while the object stays where it is.
     Vector3 worldCenter() const;
     Vector3 worldSize() const;
     bool Overlaps(const Collider& o) const;
+
+private:
+    void Refresh() const;
+
+    mutable Vector3 keptCenter_, keptSize_, boxCenter_, boxSize_;
+    mutable uint32_t stamp_ = 0;
+    mutable bool kept_ = false;
 };
 
 }  // namespace dl

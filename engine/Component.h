@@ -2,6 +2,7 @@
 // A behaviour on a game object. The world calls the steps at fixed moments of the frame:
 // Awake (creation, or first activation of an object created inactive), OnEnable, Start (once, before
 // the first Update), Update, OnDisable, OnDestroy, OnTriggerEnter, OnApplicationPause/Quit.
+#include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
@@ -54,6 +55,9 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* go_ = nullptr;
+    // Its place in the step that visits it: attach order for Update, registration order for the
+    // engine's own steps.
+    uint64_t stepOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
