@@ -21,14 +21,21 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     // World-space box, kept while the object stays where it is.
-    Vector3 worldCenter() const;
-    Vector3 worldSize() const;
-    bool Overlaps(const Collider& o) const;
+    struct Box {
+        Vector3 center, size;
+        bool Overlaps(const Box& o) const;
+    };
+    const Box& worldBox() const;
+    Vector3 worldCenter() const { return worldBox().center; }
+    Vector3 worldSize() const { return worldBox().size; }
+    bool Overlaps(const Collider& o) const { return worldBox().Overlaps(o.worldBox()); }
+    // True when the box cannot reach the other along the corridor, told from the object's own
+    // place without working out the box; false when unsure.
+    bool FarAlong(const Box& o) const;
 
 private:
-    void Refresh() const;
-
-    mutable Vector3 keptCenter_, keptSize_, boxCenter_, boxSize_;
+    mutable Vector3 keptCenter_, keptSize_;
+    mutable Box box_;
     mutable uint32_t stamp_ = 0;
     mutable bool kept_ = false;
 };

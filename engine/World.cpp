@@ -25,7 +25,8 @@ World::World(IPreferences& prefs)
     colliders_.reserve(256);
     contacts_.reserve(256);
     contactsNow_.reserve(256);
-    boxes_.reserve(256);
+    bodies_.reserve(16);
+    near_.reserve(256);
     systemSeed_ = Random::EntropySeed();
     random_.Seed(systemSeed_);
 }
@@ -191,7 +192,7 @@ void World::RegisterCollider(Collider* c) {
     colliders_.push_back(c);
     // Room for every box now, so the trigger pass never grows it in play; grown as the list grows,
     // not one at a time.
-    boxes_.reserve(colliders_.capacity());
+    near_.reserve(colliders_.capacity());
 }
 void World::UnregisterCollider(Collider* c) {
     activeColliders_.Remove(c->stepOrder_);
@@ -322,21 +323,28 @@ World::Contact World::MakeContact(Collider* a, Collider* b) {
 
 void World::RunTriggers() {
     contactsNow_.clear();
-    // Each box once, not once per pair: the walk up a collider's hierarchy is the expensive part.
-    boxes_.clear();
-    activeColliders_.ForEach([this](Collider& c) { boxes_.push_back({&c, c.worldCenter(), c.worldSize()}); });
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        const TriggerBox& a = boxes_[i];
-        if (!a.c->body) continue;
-        for (size_t j = 0; j < boxes_.size(); ++j) {
-            const TriggerBox& b = boxes_[j];
-            if (j == i || (b.c->body && j < i)) continue;  // a pair of bodies is seen from one side
-            // Along the corridor first: most boxes are far ahead or behind.
-            if (std::fabs(a.center.z - b.center.z) * 2 < a.size.z + b.size.z &&
-                std::fabs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
-                std::fabs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y)
-                contactsNow_.push_back(MakeContact(a.c, b.c));
-        }
+    // Bodies first: a collider that cannot reach any of them along the corridor (a monster passed
+    // long ago) is skipped without working out its box. Each box is worked out once, and kept by
+    // its collider until it moves.
+    bodies_.clear();
+    near_.clear();
+    activeColliders_.ForEach([this](Collider& c) {
+        if (c.body) bodies_.push_back(&c);
+    });
+    activeColliders_.ForEach([this](Collider& c) {
+        if (c.body) return;
+        for (const Collider* b : bodies_)
+            if (!c.FarAlong(b->worldBox())) {
+                near_.push_back(&c);
+                return;
+            }
+    });
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        const Collider::Box& a = bodies_[i]->worldBox();
+        for (size_t j = i + 1; j < bodies_.size(); ++j)
+            if (a.Overlaps(bodies_[j]->worldBox())) contactsNow_.push_back(MakeContact(bodies_[i], bodies_[j]));
+        for (Collider* c : near_)
+            if (a.Overlaps(c->worldBox())) contactsNow_.push_back(MakeContact(bodies_[i], c));
     }
     auto less = [](const Contact& x, const Contact& y) {
         return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;

@@ -199,12 +199,8 @@ private:
     };
     static Contact MakeContact(Collider* a, Collider* b);
     std::vector<Contact> contacts_, contactsNow_;
-    // This frame's world boxes of the enabled colliders, each computed once.
-    struct TriggerBox {
-        Collider* c;
-        Vector3 center, size;
-    };
-    std::vector<TriggerBox> boxes_;
+    // This frame's bodies, then the colliders that may touch one.
+    std::vector<Collider*> bodies_, near_;
     std::vector<GameObject*> doomed_;
     bool anyDoomed_ = false;
 
