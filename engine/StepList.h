@@ -36,9 +36,7 @@ public:
             const Entry e = items_[i];
             moved_ = false;
             visit(*e.item);
-            i = moved_ ? static_cast<size_t>(std::upper_bound(items_.begin(), items_.end(), e.order, Before{}) -
-                                             items_.begin())
-                       : i + 1;
+            i = moved_ ? After(e.order) : i + 1;
         }
     }
 
@@ -51,6 +49,10 @@ private:
         bool operator()(const Entry& e, uint64_t o) const { return e.order < o; }
         bool operator()(uint64_t o, const Entry& e) const { return o < e.order; }
     };
+    size_t After(uint64_t order) const {
+        return static_cast<size_t>(std::upper_bound(items_.begin(), items_.end(), order, Before{}) -
+                                   items_.begin());
+    }
     typename std::vector<Entry>::iterator Find(uint64_t order) {
         return std::lower_bound(items_.begin(), items_.end(), order, Before{});
     }

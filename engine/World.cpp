@@ -342,7 +342,8 @@ void World::RunTriggers() {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         const Collider::Box& a = bodies_[i]->worldBox();
         for (size_t j = i + 1; j < bodies_.size(); ++j)
-            if (a.Overlaps(bodies_[j]->worldBox())) contactsNow_.push_back(MakeContact(bodies_[i], bodies_[j]));
+            if (a.Overlaps(bodies_[j]->worldBox()))
+                contactsNow_.push_back(MakeContact(bodies_[i], bodies_[j]));
         for (Collider* c : near_)
             if (a.Overlaps(c->worldBox())) contactsNow_.push_back(MakeContact(bodies_[i], c));
     }
