@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 
@@ -10,16 +11,21 @@ namespace {
 
 // A local point carried up to the world, one parent at a time: the order of the float operations is
 // what makes every run play the same.
-Vector3 Carry(const Transform* t, Vector3 v) {
+[[gnu::always_inline]] inline Vector3 Carry(const Transform* t, Vector3 v) {
     for (; t; t = t->parent()) {
         const Vector3 s = t->localScale();
         const Vector3 scaled{v.x * s.x, v.y * s.y, v.z * s.z};
         v = t->localPosition() + t->localRotation() * scaled;
     }
-    return v;
+    // Put together in registers: g++ would otherwise store the lanes one by one and read the
+    // first two back as a pair, which stalls on the stores.
+    using Pair = float __attribute__((vector_size(8)));
+    const Pair xy = {v.x, v.y};
+    Vector3 r;
+    std::memcpy(static_cast<void*>(&r), &xy, sizeof xy);
+    r.z = v.z;
+    return r;
 }
-
-Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
 
 }  // namespace
 
@@ -34,12 +40,14 @@ void Transform::Forget() {
     }
 }
 
+// Misses hand back what they worked out rather than reading it back from the keeping: a read of
+// what was stored a moment ago, as one piece, waits for the stores to land.
 Vector3 Transform::position() const {
-    if (!(kept_ & kPosition)) {
-        worldPosition_ = Carry(parent_, localPosition_);
-        Keep(kPosition);
-    }
-    return worldPosition_;
+    if (kept_ & kPosition) return worldPosition_;
+    const Vector3 p = Carry(parent_, localPosition_);
+    worldPosition_ = p;
+    Keep(kPosition);
+    return p;
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
@@ -51,8 +59,6 @@ Quaternion Transform::rotation() const {
     }
     return worldRotation_;
 }
-
-void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q); }
 
 Vector3 Transform::lossyScale() const {
     if (!(kept_ & kScale)) {
@@ -68,12 +74,13 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    if (!(kept_ & kPoint) || std::memcmp(&pointIn_, &local, sizeof local) != 0) {
-        pointIn_ = local;
-        pointOut_ = Carry(this, local);
-        Keep(kPoint);
-    }
-    return pointOut_;
+    if ((kept_ & kPoint) && Same(pointIn_.x, local.x) && Same(pointIn_.y, local.y) && Same(pointIn_.z, local.z))
+        return pointOut_;
+    const Vector3 p = Carry(this, local);
+    pointIn_ = local;
+    pointOut_ = p;
+    Keep(kPoint);
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

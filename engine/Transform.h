@@ -1,6 +1,6 @@
 #pragma once
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +22,8 @@ public:
     Vector3 position() const;
     void SetPosition(Vector3 p);
     Quaternion rotation() const;
-    void SetRotation(Quaternion q);
+    // Inline: out of line, g++ puts the argument together through memory and stalls on it.
+    void SetRotation(Quaternion q) { SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
 
@@ -68,11 +69,18 @@ private:
     friend class World;
     enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kStamp = 16 };
 
-    // Bitwise, so that a zero changing sign counts as a change.
-    template <class T>
-    void Assign(T& field, const T& v) {
-        if (std::memcmp(&field, &v, sizeof(T)) == 0) return;
+    static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    // Bitwise, so that a zero changing sign counts as a change; lane by lane, which keeps the value
+    // in registers.
+    static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    void Assign(Vector3& field, Vector3 v) {
+        if (Same(field.x, v.x) && Same(field.y, v.y) && Same(field.z, v.z)) return;
         field = v;
+        Moved();
+    }
+    void Assign(Quaternion& field, Quaternion q) {
+        if (Same(field.x, q.x) && Same(field.y, q.y) && Same(field.z, q.z) && Same(field.w, q.w)) return;
+        field = q;
         Moved();
     }
     void Moved() {
