@@ -74,7 +74,8 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    if ((kept_ & kPoint) && Same(pointIn_.x, local.x) && Same(pointIn_.y, local.y) && Same(pointIn_.z, local.z))
+    if ((kept_ & kPoint) && Same(pointIn_.x, local.x) && Same(pointIn_.y, local.y) &&
+        Same(pointIn_.z, local.z))
         return pointOut_;
     const Vector3 p = Carry(this, local);
     pointIn_ = local;
