@@ -12,12 +12,16 @@ void Collider::OnEnable() { world().SetColliderActive(this, true); }
 void Collider::OnDisable() { world().SetColliderActive(this, false); }
 void Collider::OnDestroy() { world().UnregisterCollider(this); }
 
+bool Collider::Kept() const {
+    return kept_ && transform().worldStamp() == stamp_ &&
+           std::memcmp(&keptCenter_, &center, sizeof center) == 0 &&
+           std::memcmp(&keptSize_, &size, sizeof size) == 0;
+}
+
 const Collider::Box& Collider::worldBox() const {
+    if (Kept()) return box_;
     const Transform& t = transform();
     const uint32_t stamp = t.worldStamp();
-    if (kept_ && stamp == stamp_ && std::memcmp(&keptCenter_, &center, sizeof center) == 0 &&
-        std::memcmp(&keptSize_, &size, sizeof size) == 0)
-        return box_;
     box_.center = t.TransformPoint(center);
     const Vector3 s = t.lossyScale();
     box_.size = {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};

@@ -32,8 +32,12 @@ public:
     // True when the box cannot reach the other along the corridor, told from the object's own
     // place without working out the box; false when unsure.
     bool FarAlong(const Box& o) const;
+    // The box, unless it has moved since it was kept and cannot reach the other.
+    const Box* BoxNear(const Box& o) const { return Kept() || !FarAlong(o) ? &worldBox() : nullptr; }
 
 private:
+    bool Kept() const;
+
     mutable Vector3 keptCenter_, keptSize_;
     mutable Box box_;
     mutable uint32_t stamp_ = 0;

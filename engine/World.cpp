@@ -26,7 +26,7 @@ World::World(IPreferences& prefs)
     contacts_.reserve(256);
     contactsNow_.reserve(256);
     bodies_.reserve(16);
-    near_.reserve(256);
+    others_.reserve(256);
     systemSeed_ = Random::EntropySeed();
     random_.Seed(systemSeed_);
 }
@@ -192,7 +192,7 @@ void World::RegisterCollider(Collider* c) {
     colliders_.push_back(c);
     // Room for every box now, so the trigger pass never grows it in play; grown as the list grows,
     // not one at a time.
-    near_.reserve(colliders_.capacity());
+    others_.reserve(colliders_.capacity());
 }
 void World::UnregisterCollider(Collider* c) {
     activeColliders_.Remove(c->stepOrder_);
@@ -323,29 +323,20 @@ World::Contact World::MakeContact(Collider* a, Collider* b) {
 
 void World::RunTriggers() {
     contactsNow_.clear();
-    // Bodies first: a collider that cannot reach any of them along the corridor (a monster passed
-    // long ago) is skipped without working out its box. Each box is worked out once, and kept by
-    // its collider until it moves.
+    // Bodies first. A collider that has moved and cannot reach a body along the corridor (a monster
+    // passed long ago) is passed over without working out its box; the others' boxes are worked
+    // out once and kept by their colliders until they move.
     bodies_.clear();
-    near_.clear();
-    activeColliders_.ForEach([this](Collider& c) {
-        if (c.body) bodies_.push_back(&c);
-    });
-    activeColliders_.ForEach([this](Collider& c) {
-        if (c.body) return;
-        for (const Collider* b : bodies_)
-            if (!c.FarAlong(b->worldBox())) {
-                near_.push_back(&c);
-                return;
-            }
-    });
+    others_.clear();
+    activeColliders_.ForEach([this](Collider& c) { (c.body ? bodies_ : others_).push_back(&c); });
     for (size_t i = 0; i < bodies_.size(); ++i) {
         const Collider::Box& a = bodies_[i]->worldBox();
         for (size_t j = i + 1; j < bodies_.size(); ++j)
             if (a.Overlaps(bodies_[j]->worldBox()))
                 contactsNow_.push_back(MakeContact(bodies_[i], bodies_[j]));
-        for (Collider* c : near_)
-            if (a.Overlaps(c->worldBox())) contactsNow_.push_back(MakeContact(bodies_[i], c));
+        for (Collider* c : others_)
+            if (const Collider::Box* b = c->BoxNear(a); b && a.Overlaps(*b))
+                contactsNow_.push_back(MakeContact(bodies_[i], c));
     }
     auto less = [](const Contact& x, const Contact& y) {
         return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;

@@ -199,8 +199,8 @@ private:
     };
     static Contact MakeContact(Collider* a, Collider* b);
     std::vector<Contact> contacts_, contactsNow_;
-    // This frame's bodies, then the colliders that may touch one.
-    std::vector<Collider*> bodies_, near_;
+    // This frame's bodies and the other enabled colliders.
+    std::vector<Collider*> bodies_, others_;
     std::vector<GameObject*> doomed_;
     bool anyDoomed_ = false;
 
