@@ -25,7 +25,7 @@ World::World(IPreferences& prefs)
     colliders_.reserve(256);
     contacts_.reserve(256);
     contactsNow_.reserve(256);
-    bodies_.reserve(16);
+    bodies_.reserve(256);
     others_.reserve(256);
     systemSeed_ = Random::EntropySeed();
     random_.Seed(systemSeed_);
@@ -192,6 +192,7 @@ void World::RegisterCollider(Collider* c) {
     colliders_.push_back(c);
     // Room for every box now, so the trigger pass never grows it in play; grown as the list grows,
     // not one at a time.
+    bodies_.reserve(colliders_.capacity());
     others_.reserve(colliders_.capacity());
 }
 void World::UnregisterCollider(Collider* c) {
