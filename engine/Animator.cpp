@@ -50,7 +50,10 @@ float Animator::normalizedTime() const {
 void Animator::Awake() { world().RegisterAnimator(this); }
 void Animator::OnDestroy() { world().UnregisterAnimator(this); }
 
+void Animator::OnDisable() { world().SetAnimatorActive(this, false); }
+
 void Animator::OnEnable() {
+    world().SetAnimatorActive(this, true);
     current_ = 0;
     time_ = 0;
     for (auto& p : params_) p.value = 0;

@@ -32,6 +32,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     // Called by the world once per frame, after routines.
     void Advance(float dt);

@@ -1,26 +1,58 @@
 #include "engine/Collider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/World.h"
 
 namespace dl {
 
 void Collider::Awake() { world().RegisterCollider(this); }
+void Collider::OnEnable() { world().SetColliderActive(this, true); }
+void Collider::OnDisable() { world().SetColliderActive(this, false); }
 void Collider::OnDestroy() { world().UnregisterCollider(this); }
 
-Vector3 Collider::worldCenter() const { return transform().TransformPoint(center); }
-
-Vector3 Collider::worldSize() const {
-    Vector3 s = transform().lossyScale();
-    return {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
+bool Collider::Kept() const {
+    return kept_ && transform().worldStamp() == stamp_ &&
+           std::memcmp(&keptCenter_, &center, sizeof center) == 0 &&
+           std::memcmp(&keptSize_, &size, sizeof size) == 0;
 }
 
-bool Collider::Overlaps(const Collider& o) const {
-    Vector3 a = worldCenter(), b = o.worldCenter();
-    Vector3 sa = worldSize(), sb = o.worldSize();
-    return std::fabs(a.x - b.x) * 2 < sa.x + sb.x && std::fabs(a.y - b.y) * 2 < sa.y + sb.y &&
-           std::fabs(a.z - b.z) * 2 < sa.z + sb.z;
+const Collider::Box& Collider::worldBox() const {
+    if (Kept()) return box_;
+    const Transform& t = transform();
+    const uint32_t stamp = t.worldStamp();
+    box_.center = t.TransformPoint(center);
+    const Vector3 s = t.lossyScale();
+    box_.size = {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
+    keptCenter_ = center;
+    keptSize_ = size;
+    stamp_ = stamp;
+    kept_ = true;
+    return box_;
+}
+
+bool Collider::FarAlong(const Box& o) const {
+    const Transform& t = transform();
+    if (t.parent()) return false;
+    // The box lies within its turned centre offset plus its half diagonal of the object's position.
+    // A turn by q = (u, w) stretches a vector by at most 1 + 2|w||u| + 2|u|^2, which holds for a
+    // rotation off unit length too; lengths are bounded by the sums of their parts.
+    const Vector3 s = t.localScale(), p = t.localPosition();
+    const Quaternion q = t.localRotation();
+    const float u = std::fabs(q.x) + std::fabs(q.y) + std::fabs(q.z);
+    const float stretch = 1 + 2 * (std::fabs(q.w) * u + u * u);
+    const float offset = std::fabs(center.x * s.x) + std::fabs(center.y * s.y) + std::fabs(center.z * s.z);
+    const float half = 0.5f * (std::fabs(size.x * s.x) + std::fabs(size.y * s.y) + std::fabs(size.z * s.z));
+    // With room for rounding.
+    return std::fabs(p.z - o.center.z) > (stretch * offset + half + 0.5f * o.size.z) * 1.01f + 1e-3f;
+}
+
+bool Collider::Box::Overlaps(const Box& o) const {
+    // Along the corridor first: most boxes are far ahead or behind.
+    return std::fabs(center.z - o.center.z) * 2 < size.z + o.size.z &&
+           std::fabs(center.x - o.center.x) * 2 < size.x + o.size.x &&
+           std::fabs(center.y - o.center.y) * 2 < size.y + o.size.y;
 }
 
 }  // namespace dl

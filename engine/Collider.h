@@ -1,6 +1,8 @@
 #pragma once
 // A box trigger volume. Contacts are reported for pairs in which at least one side is a body
 // (the runner), so static triggers never test each other.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -15,11 +17,31 @@ public:
     bool body = false;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    // World-space box.
-    Vector3 worldCenter() const;
-    Vector3 worldSize() const;
-    bool Overlaps(const Collider& o) const;
+    // World-space box, kept while the object stays where it is.
+    struct Box {
+        Vector3 center, size;
+        bool Overlaps(const Box& o) const;
+    };
+    const Box& worldBox() const;
+    Vector3 worldCenter() const { return worldBox().center; }
+    Vector3 worldSize() const { return worldBox().size; }
+    bool Overlaps(const Collider& o) const { return worldBox().Overlaps(o.worldBox()); }
+    // True when the box cannot reach the other along the corridor, told from the object's own
+    // place without working out the box; false when unsure.
+    bool FarAlong(const Box& o) const;
+    // The box, unless it has moved since it was kept and cannot reach the other.
+    const Box* BoxNear(const Box& o) const { return Kept() || !FarAlong(o) ? &worldBox() : nullptr; }
+
+private:
+    bool Kept() const;
+
+    mutable Vector3 keptCenter_, keptSize_;
+    mutable Box box_;
+    mutable uint32_t stamp_ = 0;
+    mutable bool kept_ = false;
 };
 
 }  // namespace dl

@@ -5,8 +5,6 @@
 
 namespace dl {
 
-Transform& Component::transform() const { return go_->transform(); }
-World& Component::world() const { return go_->world(); }
 const std::string& Component::name() const { return go_->name; }
 
 void Component::SetEnabled(bool on) {

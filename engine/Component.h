@@ -2,6 +2,7 @@
 // A behaviour on a game object. The world calls the steps at fixed moments of the frame:
 // Awake (creation, or first activation of an object created inactive), OnEnable, Start (once, before
 // the first Update), Update, OnDisable, OnDestroy, OnTriggerEnter, OnApplicationPause/Quit.
+#include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
@@ -19,8 +20,9 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *go_; }
-    Transform& transform() const;
-    World& world() const;
+    // Inline, and without a trip through the object: game code asks for these many times a frame.
+    Transform& transform() const { return *transform_; }
+    World& world() const { return *world_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -54,6 +56,11 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* go_ = nullptr;
+    Transform* transform_ = nullptr;
+    World* world_ = nullptr;
+    // Its place in the step that visits it: attach order for Update, registration order for the
+    // engine's own steps.
+    uint64_t stepOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -26,6 +26,8 @@ void GameObject::RefreshHierarchyActive() {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->go_ = this;
+    c->transform_ = &transform_;
+    c->world_ = &world_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_.AttachComponent(*this, ref);

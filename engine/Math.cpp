@@ -1,10 +1,28 @@
 #include "engine/Math.h"
 
 #include <cfenv>
+#include <cstring>
 
 namespace dl {
 
+namespace {
+
+// AngleAxis about a unit axis, whose normalising is exact: the same floats without the square root
+// and the division. The zeros are products, as there, so that they carry the sine's sign. Most
+// Euler turns leave two angles at zero, whose sine (of the same sign) and cosine are exact.
+Quaternion AboutAxis(float degrees, int axis) {
+    const float h = degrees * Mathf::Deg2Rad * 0.5f;
+    const bool none = h == 0;
+    const float s = none ? h : std::sin(h), c = none ? 1.0f : std::cos(h), zero = 0.0f * s;
+    return {axis == 0 ? s : zero, axis == 1 ? s : zero, axis == 2 ? s : zero, c};
+}
+
+}  // namespace
+
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    static constexpr Vector3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int i = 0; i < 3; ++i)
+        if (std::memcmp(&axis, &kAxes[i], sizeof axis) == 0) return AboutAxis(degrees, i);
     Vector3 n = axis.normalized();
     float h = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(h);
@@ -12,21 +30,10 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
-    Quaternion qx = AngleAxis(pitch, {1, 0, 0});
-    Quaternion qy = AngleAxis(yaw, {0, 1, 0});
-    Quaternion qz = AngleAxis(roll, {0, 0, 1});
+    Quaternion qx = AboutAxis(pitch, 0);
+    Quaternion qy = AboutAxis(yaw, 1);
+    Quaternion qz = AboutAxis(roll, 2);
     return qy * qx * qz;
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
 }
 
 static float Wrap360(float deg) {

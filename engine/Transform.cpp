@@ -1,38 +1,87 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 
 namespace dl {
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+namespace {
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
-
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+// A local point carried up to the world, one parent at a time: the order of the float operations is
+// what makes every run play the same.
+[[gnu::always_inline]] inline Vector3 Carry(const Transform* t, Vector3 v) {
+    for (; t; t = t->parent()) {
+        const Vector3 s = t->localScale();
+        const Vector3 scaled{v.x * s.x, v.y * s.y, v.z * s.z};
+        v = t->localPosition() + t->localRotation() * scaled;
+    }
+    // Put together in registers: g++ would otherwise store the lanes one by one and read the
+    // first two back as a pair, which stalls on the stores.
+    using Pair = float __attribute__((vector_size(8)));
+    const Pair xy = {v.x, v.y};
+    Vector3 r;
+    std::memcpy(static_cast<void*>(&r), &xy, sizeof xy);
+    r.z = v.z;
+    return r;
 }
 
-static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+}  // namespace
 
-void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? Inverse(parent_->rotation()) * q : q;
+void Transform::Forget() {
+    if (kept_) {
+        kept_ = 0;
+        ++stamp_;
+    }
+    if (keptBelow_) {
+        keptBelow_ = false;
+        for (Transform* c : children_) c->Forget();
+    }
+}
+
+// Misses hand back what they worked out rather than reading it back from the keeping: a read of
+// what was stored a moment ago, as one piece, waits for the stores to land.
+Vector3 Transform::position() const {
+    if (kept_ & kPosition) return worldPosition_;
+    const Vector3 p = Carry(parent_, localPosition_);
+    worldPosition_ = p;
+    Keep(kPosition);
+    return p;
+}
+
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+Quaternion Transform::rotation() const {
+    if (!(kept_ & kRotation)) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        Keep(kRotation);
+    }
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    if (parent_) {
-        Vector3 p = parent_->lossyScale();
-        s = {s.x * p.x, s.y * p.y, s.z * p.z};
+    if (!(kept_ & kScale)) {
+        Vector3 s = localScale_;
+        if (parent_) {
+            Vector3 p = parent_->lossyScale();
+            s = {s.x * p.x, s.y * p.y, s.z * p.z};
+        }
+        worldScale_ = s;
+        Keep(kScale);
     }
-    return s;
+    return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-    Vector3 inParent = localPosition_ + localRotation_ * scaled;
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    if ((kept_ & kPoint) && Same(pointIn_.x, local.x) && Same(pointIn_.y, local.y) &&
+        Same(pointIn_.z, local.z))
+        return pointOut_;
+    const Vector3 p = Carry(this, local);
+    pointIn_ = local;
+    pointOut_ = p;
+    Keep(kPoint);
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -47,6 +96,7 @@ void Transform::SetParent(Transform* p) {
         auto& c = parent_->children_;
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
     }
+    Forget();
     parent_ = p;
     if (p) p->children_.push_back(this);
     go_.RefreshHierarchyActive();

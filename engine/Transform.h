@@ -1,4 +1,6 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,7 +10,9 @@ namespace dl {
 
 class GameObject;
 
-// Position and rotation relative to the parent; world values are derived on demand.
+// Position and rotation relative to the parent. World values are derived on first read and kept
+// until this transform or one above it changes, so reads within a frame cost a load; they are the
+// very floats a walk up the hierarchy gives.
 class Transform {
 public:
     explicit Transform(GameObject& go) : go_(go) {}
@@ -18,18 +22,19 @@ public:
     Vector3 position() const;
     void SetPosition(Vector3 p);
     Quaternion rotation() const;
-    void SetRotation(Quaternion q);
+    // Inline: out of line, g++ puts the argument together through memory and stalls on it.
+    void SetRotation(Quaternion q) { SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
 
     Transform* parent() const { return parent_; }
     // Keeps the local values: a child is authored relative to its parent.
@@ -40,6 +45,8 @@ public:
     // Direct child by object name.
     Transform* Find(std::string_view name) const;
 
+    // The last point asked for is kept: callers ask for the same one (a box centre, a part's
+    // offset) frame after frame.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
@@ -50,15 +57,56 @@ public:
     void LookAt(Vector3 target, Vector3 up = {0, 1, 0});
     Vector3 lossyScale() const;
 
+    // Changes whenever the world placement may have changed; values derived from it elsewhere stay
+    // good while it reads the same.
+    uint32_t worldStamp() const {
+        Keep(kStamp);
+        return stamp_;
+    }
+
 private:
     friend class GameObject;
     friend class World;
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kStamp = 16 };
+
+    static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    // Bitwise, so that a zero changing sign counts as a change; lane by lane, which keeps the value
+    // in registers.
+    static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    void Assign(Vector3& field, Vector3 v) {
+        if (Same(field.x, v.x) && Same(field.y, v.y) && Same(field.z, v.z)) return;
+        field = v;
+        Moved();
+    }
+    void Assign(Quaternion& field, Quaternion q) {
+        if (Same(field.x, q.x) && Same(field.y, q.y) && Same(field.z, q.z) && Same(field.w, q.w)) return;
+        field = q;
+        Moved();
+    }
+    void Moved() {
+        if (kept_ || keptBelow_) Forget();
+    }
+    void Forget();
+    // Marks a derived value as held, and tells the chain above that something below holds one.
+    void Keep(uint8_t what) const {
+        kept_ |= what;
+        for (const Transform* p = parent_; p && !p->keptBelow_; p = p->parent_) p->keptBelow_ = true;
+    }
+
     GameObject& go_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
+
+    // Held only while the kept_ bit says so. Whatever holds a value has keptBelow_ set on every
+    // transform above it, so a change walks down only as far as there is something to drop.
+    mutable Vector3 worldPosition_, worldScale_, pointIn_, pointOut_;
+    mutable Quaternion worldRotation_;
+    mutable uint32_t stamp_ = 0;
+    mutable uint8_t kept_ = 0;
+    mutable bool keptBelow_ = false;
 };
 
 }  // namespace dl

@@ -19,14 +19,14 @@ namespace dl {
 
 World::World(IPreferences& prefs)
     : prefs_(prefs), audio_(std::make_unique<AudioSystem>(*this)), ui_(std::make_unique<UISystem>(*this)) {
-    updaters_.reserve(512);
     startQueue_.reserve(512);
     startLater_.reserve(512);
     routines_.reserve(64);
     colliders_.reserve(256);
     contacts_.reserve(256);
     contactsNow_.reserve(256);
-    boxes_.reserve(256);
+    bodies_.reserve(256);
+    others_.reserve(256);
     systemSeed_ = Random::EntropySeed();
     random_.Seed(systemSeed_);
 }
@@ -82,8 +82,8 @@ GameObject* World::Instantiate(const Prefab& p) { return Instantiate(p, p.positi
 GameObject* World::Instantiate(const Prefab& p, Vector3 pos, Quaternion rot) {
     BeginBuild();
     GameObject& root = CreateObject(p.name + kCloneSuffix);
-    root.transform_.localPosition_ = pos;
-    root.transform_.localRotation_ = rot;
+    root.transform_.SetLocalPosition(pos);
+    root.transform_.SetLocalRotation(rot);
     try {
         p.recipe(root);
     } catch (...) {
@@ -95,7 +95,7 @@ GameObject* World::Instantiate(const Prefab& p, Vector3 pos, Quaternion rot) {
 }
 
 void World::AttachComponent(GameObject& go, Component& c) {
-    if (c.runsUpdate_) updaters_.push_back(&c);
+    if (c.runsUpdate_) c.stepOrder_ = ++attachSerial_;
     if (buildDepth_ > 0 || !go.activeInHierarchy_) return;
     c.awoken_ = true;
     Guard(c, "Awake", [&] { c.Awake(); });
@@ -137,6 +137,7 @@ void World::Deactivate(GameObject& go) {
 
 void World::EnableComponent(Component& c) {
     c.enabledCalled_ = true;
+    if (c.started_ && c.runsUpdate_) updaters_.Add(c.stepOrder_, &c);
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         startQueue_.push_back(&c);
@@ -146,6 +147,7 @@ void World::EnableComponent(Component& c) {
 
 void World::DisableComponent(Component& c) {
     c.enabledCalled_ = false;
+    if (c.runsUpdate_) updaters_.Remove(c.stepOrder_);
     StopRoutines(c);
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -186,19 +188,34 @@ Camera* World::mainCamera() const {
 }
 
 void World::RegisterCollider(Collider* c) {
+    c->stepOrder_ = ++registerSerial_;
     colliders_.push_back(c);
     // Room for every box now, so the trigger pass never grows it in play; grown as the list grows,
     // not one at a time.
-    boxes_.reserve(colliders_.capacity());
+    bodies_.reserve(colliders_.capacity());
+    others_.reserve(colliders_.capacity());
 }
 void World::UnregisterCollider(Collider* c) {
+    activeColliders_.Remove(c->stepOrder_);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     auto touches = [c](const Contact& k) { return k.a == c || k.b == c; };
     contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), touches), contacts_.end());
 }
-void World::RegisterAnimator(Animator* a) { animators_.push_back(a); }
-void World::UnregisterAnimator(Animator* a) {
-    animators_.erase(std::remove(animators_.begin(), animators_.end(), a), animators_.end());
+void World::RegisterAnimator(Animator* a) { a->stepOrder_ = ++registerSerial_; }
+void World::UnregisterAnimator(Animator* a) { activeAnimators_.Remove(a->stepOrder_); }
+
+void World::SetColliderActive(Collider* c, bool on) {
+    if (on)
+        activeColliders_.Add(c->stepOrder_, c);
+    else
+        activeColliders_.Remove(c->stepOrder_);
+}
+
+void World::SetAnimatorActive(Animator* a, bool on) {
+    if (on)
+        activeAnimators_.Add(a->stepOrder_, a);
+    else
+        activeAnimators_.Remove(a->stepOrder_);
 }
 
 // ---------------------------------------------------------------- routines
@@ -289,6 +306,7 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->enabledCalled_) continue;  // re-queued when enabled again
         c->started_ = true;
+        if (c->runsUpdate_) updaters_.Add(c->stepOrder_, c);
         Guard(*c, "Start", [c] { c->Start(); });
     }
     startQueue_.clear();
@@ -306,22 +324,20 @@ World::Contact World::MakeContact(Collider* a, Collider* b) {
 
 void World::RunTriggers() {
     contactsNow_.clear();
-    // Each box once, not once per pair: the walk up a collider's hierarchy is the expensive part.
-    boxes_.clear();
-    for (Collider* c : colliders_)
-        if (c->isActiveAndEnabled()) boxes_.push_back({c, c->worldCenter(), c->worldSize()});
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        const TriggerBox& a = boxes_[i];
-        if (!a.c->body) continue;
-        for (size_t j = 0; j < boxes_.size(); ++j) {
-            const TriggerBox& b = boxes_[j];
-            if (j == i || (b.c->body && j < i)) continue;  // a pair of bodies is seen from one side
-            // Along the corridor first: most boxes are far ahead or behind.
-            if (std::fabs(a.center.z - b.center.z) * 2 < a.size.z + b.size.z &&
-                std::fabs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
-                std::fabs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y)
-                contactsNow_.push_back(MakeContact(a.c, b.c));
-        }
+    // Bodies first. A collider that has moved and cannot reach a body along the corridor (a monster
+    // passed long ago) is passed over without working out its box; the others' boxes are worked
+    // out once and kept by their colliders until they move.
+    bodies_.clear();
+    others_.clear();
+    activeColliders_.ForEach([this](Collider& c) { (c.body ? bodies_ : others_).push_back(&c); });
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        const Collider::Box& a = bodies_[i]->worldBox();
+        for (size_t j = i + 1; j < bodies_.size(); ++j)
+            if (a.Overlaps(bodies_[j]->worldBox()))
+                contactsNow_.push_back(MakeContact(bodies_[i], bodies_[j]));
+        for (Collider* c : others_)
+            if (const Collider::Box* b = c->BoxNear(a); b && a.Overlaps(*b))
+                contactsNow_.push_back(MakeContact(bodies_[i], c));
     }
     auto less = [](const Contact& x, const Contact& y) {
         return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;
@@ -361,16 +377,10 @@ void World::Step() {
     input_.Sample();
     ui_->ProcessPointer(input_);
     RunStarts();
-    for (size_t i = 0; i < updaters_.size(); ++i) {
-        Component* c = updaters_[i];
-        if (c && c->started_ && c->enabledCalled_) Guard(*c, "Update", [c] { c->Update(); });
-    }
+    updaters_.ForEach([this](Component& c) { Guard(c, "Update", [&c] { c.Update(); }); });
     if (services_.dispatcher) services_.dispatcher->RunPending();
     RunRoutines();
-    for (size_t i = 0; i < animators_.size(); ++i) {
-        Animator* a = animators_[i];
-        if (a->isActiveAndEnabled()) a->Advance(dt);
-    }
+    activeAnimators_.ForEach([dt](Animator& a) { a.Advance(dt); });
     RunTriggers();
     FlushDestroyed();
 
@@ -394,11 +404,8 @@ void World::FlushDestroyed() {
     if (doomed_.empty()) return;
     for (size_t i = 0; i < doomed_.size(); ++i) DestroyNow(*doomed_[i]);
     doomed_.clear();
-    for (auto& c : updaters_)
-        if (c && c->destroyed_) c = nullptr;
     for (auto& c : startQueue_)
         if (c && c->destroyed_) c = nullptr;
-    updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), nullptr), updaters_.end());
     for (auto& s : routines_)
         if (s.owner->destroyed_) s.killed = true;
     DropKilledRoutines();  // while their owners still exist
@@ -415,12 +422,14 @@ void World::DestroyNow(GameObject& go) {
         if (c.destroyed_) continue;
         if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.destroyed_ = true;
+        if (c.runsUpdate_) updaters_.Remove(c.stepOrder_);
         StopRoutines(c);
     }
     for (Transform* ch : go.transform_.children_) DestroyNow(ch->gameObject());
     if (Transform* p = go.transform_.parent_; p && !p->gameObject().pendingDestroy_) {
         auto& c = p->children_;
         c.erase(std::remove(c.begin(), c.end(), &go.transform_), c.end());
+        go.transform_.Forget();
         go.transform_.parent_ = nullptr;
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Services.h"
+#include "engine/StepList.h"
 #include "engine/Time.h"
 
 namespace dl {
@@ -116,6 +117,9 @@ public:
     void UnregisterCollider(Collider* c);
     void RegisterAnimator(Animator* a);
     void UnregisterAnimator(Animator* a);
+    // Told as they are enabled and disabled, so that the frame visits only the enabled ones.
+    void SetColliderActive(Collider* c, bool on);
+    void SetAnimatorActive(Animator* a, bool on);
 
     // Runs one component step and logs what it throws.
     template <class F>
@@ -177,11 +181,14 @@ private:
     std::function<double()> realClock_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> updaters_;  // null where a component was destroyed
+    // Components with an Update that have started and are enabled.
+    StepList<Component> updaters_{512};
+    uint64_t attachSerial_ = 0, registerSerial_ = 0;
     std::vector<Component*> startQueue_, startLater_;
     std::vector<RoutineSlot> routines_;
     std::vector<Collider*> colliders_;
-    std::vector<Animator*> animators_;
+    StepList<Collider> activeColliders_{256};
+    StepList<Animator> activeAnimators_{256};
     // Sides in the order of their objects' instance ids, so contacts are told in the same order
     // in every run, whatever the heap gave out.
     struct Contact {
@@ -192,12 +199,8 @@ private:
     };
     static Contact MakeContact(Collider* a, Collider* b);
     std::vector<Contact> contacts_, contactsNow_;
-    // This frame's world boxes of the enabled colliders, each computed once.
-    struct TriggerBox {
-        Collider* c;
-        Vector3 center, size;
-    };
-    std::vector<TriggerBox> boxes_;
+    // This frame's bodies and the other enabled colliders.
+    std::vector<Collider*> bodies_, others_;
     std::vector<GameObject*> doomed_;
     bool anyDoomed_ = false;
 
@@ -210,7 +213,6 @@ private:
     int buildDepth_ = 0;
     size_t buildFrom_ = 0;
     bool inFrame_ = false;
-    bool compactUpdaters_ = false;
     uint64_t systemSeed_ = 0;
     bool seedReported_ = false;
 };

@@ -146,5 +146,40 @@ TEST_F(LifecycleTest, LoopsSurviveStepsThatCreateAndActivateObjects) {
     EXPECT_EQ(j.Count("s3.Start"), 1u);
 }
 
+// The frame visits only started, enabled components, in the order they were added; one switched on
+// by an earlier Update still gets its own in the same frame when it comes later, and one switched
+// off before its turn does not.
+TEST_F(LifecycleTest, UpdatesFollowSwitchesMadeEarlierInTheSameFrame) {
+    struct Switch : Component {
+        Component* on = nullptr;
+        Component* off = nullptr;
+        bool armed = false;
+        void Update() override {
+            if (!armed) return;
+            if (on) on->SetEnabled(true);
+            if (off) off->SetEnabled(false);
+            armed = false;
+        }
+    };
+    auto* early = world.CreateObject("early").AddComponent<Recorder>(j, "early", true);
+    auto* sw = world.CreateObject("switch").AddComponent<Switch>();
+    auto* late = world.CreateObject("late").AddComponent<Recorder>(j, "late", true);
+    auto* victim = world.CreateObject("victim").AddComponent<Recorder>(j, "victim", true);
+    world.Step();  // all started
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    j.lines.clear();
+    sw->on = late;
+    sw->off = victim;
+    sw->armed = true;
+    world.Step();
+    sw->on = early;
+    sw->off = nullptr;
+    sw->armed = true;
+    world.Step();
+    EXPECT_EQ(j.lines,
+              (Lines{"late.OnEnable", "victim.OnDisable", "late.Update", "early.OnEnable", "late.Update"}));
+}
+
 }  // namespace
 }  // namespace dl

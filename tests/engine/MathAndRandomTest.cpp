@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <regex>
 #include <set>
 #include <string>
@@ -60,6 +62,26 @@ TEST(Math, EulerAnglesUseYawThenPitchThenRollInDegrees) {
     EXPECT_NEAR(Quaternion::Euler(0, 0, -5).eulerAngles().z, 355, 1e-3);
     Quaternion look = Quaternion::LookRotation({1, 0, 0});
     EXPECT_NEAR(look.eulerAngles().y, 90, 1e-3);
+}
+
+// Turns about a unit axis skip the normalising; they must be the very floats of the general path,
+// which normalises an axis of length 2 to exactly the same unit axis. Zeros keep their signs.
+TEST(Math, TurnsAboutAUnitAxisAreTheFloatsOfTheGeneralPath) {
+    auto same = [](Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const float angles[] = {0.0f, -0.0f, 1e-30f, 17.5f, -90, 180, 359.99f, -725.25f};
+    for (float a : angles) {
+        EXPECT_TRUE(same(Quaternion::AngleAxis(a, {1, 0, 0}), Quaternion::AngleAxis(a, {2, 0, 0}))) << a;
+        EXPECT_TRUE(same(Quaternion::AngleAxis(a, {0, 1, 0}), Quaternion::AngleAxis(a, {0, 2, 0}))) << a;
+        EXPECT_TRUE(same(Quaternion::AngleAxis(a, {0, 0, 1}), Quaternion::AngleAxis(a, {0, 0, 2}))) << a;
+        for (float b : angles) {
+            const Quaternion general = Quaternion::AngleAxis(b, {0, 2, 0}) *
+                                       Quaternion::AngleAxis(a, {2, 0, 0}) *
+                                       Quaternion::AngleAxis(-b, {0, 0, 2});
+            EXPECT_TRUE(same(Quaternion::Euler(a, b, -b), general)) << a << " " << b;
+        }
+    }
+    EXPECT_TRUE(std::signbit(Quaternion::AngleAxis(-0.0f, {0, 1, 0}).y));
+    EXPECT_TRUE(std::signbit(Quaternion::AngleAxis(-30, {0, 1, 0}).x));
 }
 
 TEST(Random, IntegerDrawsExcludeTheUpperBoundAndFloatDrawsIncludeBoth) {

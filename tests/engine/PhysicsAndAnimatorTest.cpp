@@ -104,6 +104,71 @@ TEST(Triggers, ContactsOfOneFrameAreToldInInstanceIdOrder) {
     EXPECT_EQ(told, expected);
 }
 
+// Colliders far along the corridor are passed over before their box is worked out; boxes that
+// reach the runner from far away through a turned, stretched or scaled offset must still meet it,
+// and boxes kept from an earlier frame must follow their objects.
+TEST(Triggers, FarCollidersArePassedOverWithoutLosingAContact) {
+    MemoryPreferences prefs;
+    World world(prefs);
+    testing::Journal j;
+    auto& runner = world.CreateObject("runner");
+    auto* body = runner.AddComponent<Collider>();
+    body->body = true;
+    body->size = {1, 1, 1};
+    runner.AddComponent<testing::Recorder>(j, "runner");
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale, center, size;
+        bool meets;
+    };
+    const Quaternion yaw180 = Quaternion::Euler(0, 180, 0);
+    // Not of unit length: it turns (20, 0, 10) into (0, 0, -50), longer than the offset itself.
+    const Quaternion stretched{0, 1, 0, 1};
+    const std::vector<Case> cases = {
+        {"behind", {0, 0, -40}, {}, {1, 1, 1}, {}, {1, 1, 1}, false},
+        {"ahead", {0, 0, 60}, {}, {1, 1, 1}, {}, {1, 1, 1}, false},
+        {"turned back", {0, 0, 50}, yaw180, {1, 1, 1}, {0, 0, 50}, {1, 1, 1}, true},
+        {"scaled back", {0, 0, 50}, {}, {10, 10, 10}, {0, 0, -5}, {0.1f, 0.1f, 0.1f}, true},
+        {"stretched back", {0, 0, 50}, stretched, {1, 1, 1}, {20, 0, 10}, {1, 1, 1}, true},
+        {"long", {0, 0, 30}, {}, {1, 1, 1}, {}, {1, 1, 59.5f}, true},
+        {"just short", {0, 0, 30}, {}, {1, 1, 1}, {}, {1, 1, 58.9f}, false},
+        {"beside", {3, 0, 0}, {}, {1, 1, 1}, {}, {1, 1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        GameObject& g = world.CreateObject(c.name);
+        g.transform().SetLocalPosition(c.position);
+        g.transform().SetLocalRotation(c.rotation);
+        g.transform().SetLocalScale(c.scale);
+        auto* col = g.AddComponent<Collider>();
+        col->center = c.center;
+        col->size = c.size;
+    }
+    // A monster passed long ago that comes back, and a gate carried on a tile that moves to it.
+    struct Mover : Component {
+        Vector3 step;
+        void Update() override { transform().Translate(step); }
+    };
+    auto& chaser = world.CreateObject("chaser");
+    chaser.transform().SetLocalPosition({0, 0, -30});
+    chaser.AddComponent<Collider>();
+    chaser.AddComponent<Mover>()->step = {0, 0, 0.5f};
+    auto& tile = world.CreateObject("tile");
+    tile.transform().SetLocalPosition({0, 0, 80});
+    tile.AddComponent<Mover>()->step = {0, 0, -1};
+    tile.AddChild("gate").AddComponent<Collider>()->center = {0, 0.5f, 0};
+
+    world.Step();
+    for (const Case& c : cases)
+        EXPECT_EQ(j.Count(std::string("runner.Trigger:") + c.name), c.meets ? 1u : 0u) << c.name;
+    EXPECT_EQ(j.Count("runner.Trigger:chaser"), 0u);
+    EXPECT_EQ(j.Count("runner.Trigger:gate"), 0u);
+    for (int i = 0; i < 100; ++i) world.Step();
+    EXPECT_EQ(j.Count("runner.Trigger:chaser"), 1u);
+    EXPECT_EQ(j.Count("runner.Trigger:gate"), 1u);
+}
+
 TEST(Animator, EventFiresOnceAtItsClipTimeAfterTheTransition) {
     MemoryPreferences prefs;
     World world(prefs);

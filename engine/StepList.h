@@ -1,0 +1,64 @@
+#pragma once
+// The members of a frame step that take part in it now, kept in the order they joined the world, so
+// the step visits only those instead of testing every member each frame. Members may join and leave
+// while the step runs: the walk goes on after the last one visited, as a walk over the full list
+// that tests each member when it reaches it would.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace dl {
+
+template <class T>
+class StepList {
+public:
+    explicit StepList(size_t room) { items_.reserve(room); }
+
+    void Add(uint64_t order, T* item) {
+        auto at = Find(order);
+        if (at != items_.end() && at->order == order) return;
+        items_.insert(at, {order, item});
+        moved_ = true;
+    }
+    void Remove(uint64_t order) {
+        auto at = Find(order);
+        if (at == items_.end() || at->order != order) return;
+        items_.erase(at);
+        moved_ = true;
+    }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+
+    template <class F>
+    void ForEach(F&& visit) {
+        for (size_t i = 0; i < items_.size();) {
+            const Entry e = items_[i];
+            moved_ = false;
+            visit(*e.item);
+            i = moved_ ? After(e.order) : i + 1;
+        }
+    }
+
+private:
+    struct Entry {
+        uint64_t order;
+        T* item;
+    };
+    struct Before {
+        bool operator()(const Entry& e, uint64_t o) const { return e.order < o; }
+        bool operator()(uint64_t o, const Entry& e) const { return o < e.order; }
+    };
+    size_t After(uint64_t order) const {
+        return static_cast<size_t>(std::upper_bound(items_.begin(), items_.end(), order, Before{}) -
+                                   items_.begin());
+    }
+    typename std::vector<Entry>::iterator Find(uint64_t order) {
+        return std::lower_bound(items_.begin(), items_.end(), order, Before{});
+    }
+
+    std::vector<Entry> items_;
+    bool moved_ = false;
+};
+
+}  // namespace dl
