@@ -190,11 +190,14 @@ TEST(AdGlueThreads, ManyNotificationsInFlightReachTheGameOnlyOnTheMainThread) {
         }
     });
     int shows = 0, continues = 0;
-    for (int frame = 0; frame < 600; ++frame) {
+    // At least 600 frames, and on a loaded machine as many more as the other threads need to be
+    // scheduled at all: the counts below say something happened, not how fast.
+    for (int frame = 0; frame < 600 || ((shows == 0 || continues == 0) && frame < 200000); ++frame) {
         runner.health = 0;
         if (s.ads.isLoaded(AdType::RewardedVideo) && s.ads.show(AdType::RewardedVideo)) ++shows;
         s.Step();
         if (runner.health == 100) ++continues;
+        if (frame >= 600) std::this_thread::yield();
     }
     stop = true;
     other.join();
