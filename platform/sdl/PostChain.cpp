@@ -368,6 +368,11 @@ void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
     glViewport(0, 0, width_, height_);
     gl_->UseProgram(lay_.id());
     glBindTexture(GL_TEXTURE_2D, layer_->texture());
+    // Blur, bloom and vignette leave the layer smooth across its pixels, so the nearest of them
+    // will do, at under half the cost of blending four; the frost's veins are finer and need them.
+    const GLint filter = frost > 0 ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, kRingCorners, kRingCorners);

@@ -45,6 +45,13 @@ void main() {
 }
 )";
 
+const char* kPlainFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 }  // namespace
 
 QuadBatch::~QuadBatch() {
@@ -54,9 +61,9 @@ QuadBatch::~QuadBatch() {
     if (ibo_) gl_->DeleteBuffers(1, &ibo_);
 }
 
-bool QuadBatch::Init(GLApi& gl, std::string* error) {
+bool QuadBatch::Init(GLApi& gl, std::string* error, bool textured) {
     gl_ = &gl;
-    if (!program_.Build(gl, kVertex, kFragment, error)) return false;
+    if (!program_.Build(gl, kVertex, textured ? kFragment : kPlainFragment, error)) return false;
     uViewProj_ = program_.Uniform("uViewProj");
     uAtlas_ = program_.Uniform("uAtlas");
     uFog_ = program_.Uniform("uFog");

@@ -1,5 +1,5 @@
 #pragma once
-// Textured, coloured quads in one draw: the glyphs of world texts, and the whole UI layer.
+// Textured, coloured quads in one draw: the glyphs of world texts, and the UI layer.
 #include <vector>
 
 #include "engine/Math.h"
@@ -31,7 +31,9 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
-    bool Init(GLApi& gl, std::string* error);
+    // Untextured batches draw only the corners' colours, for plain rectangles that would
+    // otherwise pay a filtered read of a white texel at every pixel.
+    bool Init(GLApi& gl, std::string* error, bool textured = true);
     void Clear() { vertices_.clear(); }
     // Corners counter-clockwise from the first; quads beyond the capacity are dropped.
     void Add(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {

@@ -134,18 +134,41 @@ bool UIRenderer::InitEffects() {
     return true;
 }
 
+void UIRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
+    gl_ = &gl;
+    atlas_ = &atlas;
+    batch_ = &batch;
+    // Without it the plain rectangles go into the textured batch, at the white texel.
+    std::string error;
+    plainReady_ = plain_.Init(gl, &error, false);
+}
+
 void UIRenderer::Flush(const Mat4& proj) {
     atlas_->Upload();
+    plain_.Draw(proj, 0, nullptr);
+    plain_.Clear();
     batch_->Draw(proj, atlas_->texture(), nullptr);
     batch_->Clear();
 }
 
+void UIRenderer::AddPlain(const QuadBatch::Vertex& a, const QuadBatch::Vertex& b, const QuadBatch::Vertex& c,
+                          const QuadBatch::Vertex& d) {
+    if (!plainReady_) {
+        batch_->Add(a, b, c, d);
+        return;
+    }
+    if (batch_->quads() > 0) Flush(proj_);
+    plain_.Add(a, b, c, d);
+}
+
 void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int height) {
     batch_->Clear();
+    plain_.Clear();
     const UISystem& ui = world.ui();
     const float scale = ui.Scale(width, height);
     const float wu = atlas_->whiteU(), wv = atlas_->whiteV();
-    const Mat4 proj = Mat4::OrthoPixels(static_cast<float>(width), static_cast<float>(height));
+    proj_ = Mat4::OrthoPixels(static_cast<float>(width), static_cast<float>(height));
+    const Mat4& proj = proj_;
     if (!effectsTried_) effectsReady_ = InitEffects();
 
     glDisable(GL_DEPTH_TEST);
@@ -194,11 +217,13 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
                 u0 = atlas_->discU0(), v0 = atlas_->discV0(), v1 = atlas_->discV1();
                 u1 = u0 + (atlas_->discU1() - u0) * fill;
             }
-            if (fill > 0)
-                batch_->Add({tl.x, br.y, 0, u0, v1, c.r, c.g, c.b, c.a},
-                            {right, br.y, 0, u1, v1, c.r, c.g, c.b, c.a},
-                            {right, tl.y, 0, u1, v0, c.r, c.g, c.b, c.a},
-                            {tl.x, tl.y, 0, u0, v0, c.r, c.g, c.b, c.a});
+            const QuadBatch::Vertex a{tl.x, br.y, 0, u0, v1, c.r, c.g, c.b, c.a},
+                b{right, br.y, 0, u1, v1, c.r, c.g, c.b, c.a}, d{right, tl.y, 0, u1, v0, c.r, c.g, c.b, c.a},
+                e{tl.x, tl.y, 0, u0, v0, c.r, c.g, c.b, c.a};
+            if (fill > 0 && u0 == wu && v0 == wv)
+                AddPlain(a, b, d, e);
+            else if (fill > 0)
+                batch_->Add(a, b, d, e);
         }
         if (item.text && !item.text->text.empty() && item.text->color.a > 0)
             AddText(*item.text, tl.x, tl.y, br.x, br.y, scale);
@@ -264,18 +289,18 @@ void UIRenderer::AddEdge(Color c, Vector2 tl, Vector2 br) {
     const float x0 = tl.x, y0 = tl.y, x1 = br.x, y1 = br.y;
     const float ix0 = x0 + band, iy0 = y0 + band, ix1 = x1 - band, iy1 = y1 - band;
     const float a = c.a;
-    batch_->Add(at(x0, y0, a), at(x1, y0, a), at(ix1, iy0, 0), at(ix0, iy0, 0));  // top
-    batch_->Add(at(ix0, iy1, 0), at(ix1, iy1, 0), at(x1, y1, a), at(x0, y1, a));  // bottom
-    batch_->Add(at(x0, y0, a), at(ix0, iy0, 0), at(ix0, iy1, 0), at(x0, y1, a));  // left
-    batch_->Add(at(ix1, iy0, 0), at(x1, y0, a), at(x1, y1, a), at(ix1, iy1, 0));  // right
+    AddPlain(at(x0, y0, a), at(x1, y0, a), at(ix1, iy0, 0), at(ix0, iy0, 0));  // top
+    AddPlain(at(ix0, iy1, 0), at(ix1, iy1, 0), at(x1, y1, a), at(x0, y1, a));  // bottom
+    AddPlain(at(x0, y0, a), at(ix0, iy0, 0), at(ix0, iy1, 0), at(x0, y1, a));  // left
+    AddPlain(at(ix1, iy0, 0), at(x1, y0, a), at(x1, y1, a), at(ix1, iy1, 0));  // right
 }
 
 void UIRenderer::AddText(const UIText& t, float left, float top, float right, float bottom, float scale) {
     AddRun(t.text, t.fontSize, t.color, t.align, {left, top, right, bottom}, scale, t.shrinkToFit);
 }
 
-void UIRenderer::AddRun(std::string_view text, float fontSize, Color c, TextAlign align, Box box,
-                        float scale, bool shrink) {
+void UIRenderer::AddRun(std::string_view text, float fontSize, Color c, TextAlign align, Box box, float scale,
+                        bool shrink) {
     const float left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     // The font size is the em in reference units; glyphs are stored at the atlas's em.
     float s = fontSize * scale / atlas_->pixelSize();

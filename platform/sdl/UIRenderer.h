@@ -22,11 +22,7 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    void Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
-        gl_ = &gl;
-        atlas_ = &atlas;
-        batch_ = &batch;
-    }
+    void Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch);
     void Draw(World& world, const FrameCollector& items, int width, int height);
 
 private:
@@ -34,6 +30,10 @@ private:
         float left, top, right, bottom;  // pixels, y down
     };
     void AddEdge(Color c, Vector2 tl, Vector2 br);
+    // A rectangle of one colour: into the plain batch, which draws before the textured one, so
+    // what the textured batch holds is drawn first whenever a plain one is to go over it.
+    void AddPlain(const QuadBatch::Vertex& a, const QuadBatch::Vertex& b, const QuadBatch::Vertex& c,
+                  const QuadBatch::Vertex& d);
     void AddText(const UIText& t, float left, float top, float right, float bottom, float scale);
     // shrink: made smaller, and onto one line, until it fits its box.
     void AddRun(std::string_view text, float fontSize, Color c, TextAlign align, Box box, float scale,
@@ -44,6 +44,9 @@ private:
 
     GlyphAtlas* atlas_ = nullptr;
     QuadBatch* batch_ = nullptr;
+    QuadBatch plain_;
+    bool plainReady_ = false;
+    Mat4 proj_;
 
     GLApi* gl_ = nullptr;
     bool effectsTried_ = false, effectsReady_ = false;

@@ -83,6 +83,10 @@ TEST_F(WindowScene, ShapesTextAndUiAppearWhereTheyStandInEveryWindowShape) {
     auto& score = panel.AddChild("score");
     score.AddComponent<UIRect>()->stretch = true;
     score.AddComponent<UIText>("88", 150.0f, Color::white());
+    // A plain plate after the text, over the panel's right half, hides that half of it.
+    auto& cover = panel.AddChild("cover");
+    cover.AddComponent<UIRect>(Vector2{1, 0}, Vector2{0, 0}, Vector2{300, 300})->pivot = {1, 0};
+    cover.AddComponent<UIImage>(Color{1, 0, 0, 1});
 
     struct Size {
         int w, h;
@@ -120,11 +124,12 @@ TEST_F(WindowScene, ShapesTextAndUiAppearWhereTheyStandInEveryWindowShape) {
         const Vector2 pTL = ui.ToPixels({240, 300}, s.w, s.h), pBR = ui.ToPixels({840, 0}, s.w, s.h);
         auto white = [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; };
         auto black = [](Rgb p) { return p.r < 10 && p.g < 10 && p.b < 10; };
-        const double whiteShare = Share(img, int(pTL.x), int(pTL.y), int(pBR.x), int(pBR.y), white);
+        const int pMidX = int((pTL.x + pBR.x) / 2);
+        const double whiteShare = Share(img, int(pTL.x), int(pTL.y), pMidX, int(pBR.y), white);
         EXPECT_GT(whiteShare, 0.05);
         EXPECT_LT(whiteShare, 0.5);
         EXPECT_TRUE(black(PixelAt(img, int(pTL.x) + 3, int(pTL.y) + 3)));
-        EXPECT_TRUE(black(PixelAt(img, int(pBR.x) - 3, int(pBR.y) - 3)));
+        EXPECT_EQ(Share(img, pMidX + 2, int(pTL.y) + 2, int(pBR.x) - 2, int(pBR.y) - 2, Dominant('r')), 1.0);
     }
 }
 
