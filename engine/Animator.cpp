@@ -78,16 +78,17 @@ void Animator::Advance(float dt) {
     float next = time_ + dt * speed;
     if (s.loop && s.length > 0) {
         while (next >= s.length) {
-            FireBetween(s, prev, s.length);
+            if (!s.events.empty()) FireBetween(s, prev, s.length);
             next -= s.length;
             prev = 0;
         }
-        FireBetween(s, prev, next);
+        // Most clips have no events: no call for them.
+        if (!s.events.empty()) FireBetween(s, prev, next);
         time_ = next;
     } else if (prev < s.length) {
         // A clip that has ended holds its last pose; an event at its very end still fires once.
-        float to = next >= s.length ? std::nextafter(s.length, s.length + 1) : next;
-        FireBetween(s, prev, to);
+        if (!s.events.empty())
+            FireBetween(s, prev, next >= s.length ? std::nextafter(s.length, s.length + 1) : next);
         time_ = next > s.length ? s.length : next;
     }
 }

@@ -65,6 +65,14 @@ Vector3 Quaternion::eulerAngles() const {
     return {Wrap360(pitch * Mathf::Rad2Deg), Wrap360(yaw * Mathf::Rad2Deg), Wrap360(roll * Mathf::Rad2Deg)};
 }
 
+float Quaternion::eulerZ() const {
+    const float m12 = 2 * (y * z - w * x);
+    const float sp = Mathf::Clamp(-m12, -1.0f, 1.0f);
+    float roll = 0;
+    if (std::fabs(sp) < 0.99999f) roll = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
+    return Wrap360(roll * Mathf::Rad2Deg);
+}
+
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.normalized();
     if (f.magnitude() < 0.5f) return identity();

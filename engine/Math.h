@@ -50,6 +50,8 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
     // Euler angles in degrees, each in 0..360.
     Vector3 eulerAngles() const;
+    // eulerAngles().z to the last bit, without the pitch's arcsine and the yaw's arctangent.
+    float eulerZ() const;
     Quaternion operator*(const Quaternion& o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
                 w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};

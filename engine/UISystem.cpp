@@ -40,17 +40,25 @@ Vector2 UISystem::ToPixels(Vector2 ref, int w, int h) const {
     return {ox + ref.x * s, h - (oy + ref.y * s)};
 }
 
+void UISystem::Gather() const {
+    if (gathered_ == world_.objectsRevision()) return;
+    gathered_ = world_.objectsRevision();
+    elements_.clear();
+    for (const auto& o : world_.objects())
+        if (const auto* rect = o->GetComponent<UIRect>())
+            elements_.push_back({o.get(), rect, o->GetComponent<UIImage>(), o->GetComponent<UIButton>()});
+}
+
 UIButton* UISystem::ButtonAt(Vector2 ref) const {
+    Gather();
     // Later objects draw on top, so the last hit wins.
     const GameObject* hit = nullptr;
-    for (const auto& o : world_.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        auto* rect = o->GetComponent<UIRect>();
-        if (!rect) continue;
-        auto* img = o->GetComponent<UIImage>();
-        auto* btn = o->GetComponent<UIButton>();
+    for (const Element& e : elements_) {
+        if (!e.go->activeInHierarchy()) continue;
+        const UIImage* img = e.image;
+        const UIButton* btn = e.button;
         bool target = (img && img->enabled() && img->raycastTarget) || (btn && btn->enabled());
-        if (target && RectOf(*rect).Contains(ref)) hit = o.get();
+        if (target && RectOf(*e.rect).Contains(ref)) hit = e.go;
     }
     for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
         if (auto* b = t->gameObject().GetComponent<UIButton>()) return b->isActiveAndEnabled() ? b : nullptr;

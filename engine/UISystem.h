@@ -1,5 +1,8 @@
 #pragma once
 // Layout and pointer handling of the screen-space UI.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/UIButton.h"
@@ -7,12 +10,14 @@
 
 namespace dl {
 
+class GameObject;
 class Input;
+class UIImage;
 class World;
 
 class UISystem {
 public:
-    explicit UISystem(World& w) : world_(w) {}
+    explicit UISystem(World& w) : world_(w) { elements_.reserve(256); }
     // The element's rectangle in reference units.
     UIRectF RectOf(const UIRect& r) const;
     // Reference units <-> pixels of a window, letterboxed to keep the reference aspect.
@@ -25,8 +30,20 @@ public:
     UIButton* ButtonAt(Vector2 ref) const;
 
 private:
+    // The objects with a rectangle, in the world's order, gathered again only once objects or
+    // components have come or gone: a press need not look through every object of the level.
+    struct Element {
+        const GameObject* go;
+        const UIRect* rect;
+        const UIImage* image;
+        const UIButton* button;
+    };
+    void Gather() const;
+
     World& world_;
     Ref<UIButton> pressed_;
+    mutable std::vector<Element> elements_;
+    mutable uint64_t gathered_ = ~uint64_t{0};
 };
 
 }  // namespace dl

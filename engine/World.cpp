@@ -53,6 +53,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
         ref.sceneSerial_ = parent->gameObject().sceneSerial_;
     }
     objects_.push_back(std::move(go));
+    ++objectsRevision_;
     return ref;
 }
 
@@ -95,6 +96,7 @@ GameObject* World::Instantiate(const Prefab& p, Vector3 pos, Quaternion rot) {
 }
 
 void World::AttachComponent(GameObject& go, Component& c) {
+    ++objectsRevision_;
     if (c.runsUpdate_) c.stepOrder_ = ++attachSerial_;
     if (buildDepth_ > 0 || !go.activeInHierarchy_) return;
     c.awoken_ = true;
@@ -412,6 +414,7 @@ void World::FlushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; }),
                    objects_.end());
+    ++objectsRevision_;
 }
 
 void World::DestroyNow(GameObject& go) {

@@ -90,6 +90,9 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Moves on whenever an object or a component comes or goes: what was gathered from the objects
+    // at one count still holds while it stands.
+    uint64_t objectsRevision() const { return objectsRevision_; }
     Camera* mainCamera() const;
 
     // --- scenes
@@ -181,6 +184,7 @@ private:
     std::function<double()> realClock_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    uint64_t objectsRevision_ = 0;
     // Components with an Update that have started and are enabled.
     StepList<Component> updaters_{512};
     uint64_t attachSerial_ = 0, registerSerial_ = 0;

@@ -40,7 +40,7 @@ void Tarantul::Update() {
     if (diff < 1.1f * v) {
         SetPosition({Mathf::Lerp(p.x, destinationx, 0.15f), Mathf::Lerp(p.y, 0.5f, 0.15f),
                      Mathf::Lerp(p.z, destinationz, 0.075f)});
-        Face({-20, 180, Mathf::LerpAngle(transform().eulerAngles().z, angleZ, 0.2f)});
+        Face({-20, 180, Mathf::LerpAngle(transform().rotation().eulerZ(), angleZ, 0.2f)});
     } else if (diff < 1.2f * v) {
         animator->SetInteger("atack", 1);
     } else {

@@ -108,7 +108,7 @@ void SwipeController::Update() {
                  0.02f * static_cast<float>(std::cos(R * forwardSpeed * 2.95)) + k;
         next.z = p.z + forwardSpeed * time.deltaTime;
         transform().SetPosition(next);
-        float e = transform().eulerAngles().z;
+        const float e = transform().rotation().eulerZ();
         float roll = Mathf::LerpAngle(e, (destination - next.x) * 30, time.deltaTime * 4) +
                      static_cast<float>(std::sin(R * 7.5)) * forwardSpeed * 0.029f;
         transform().SetRotation(Quaternion::AngleAxis(roll, {0, 0, 1}));  // Euler(0, 0, roll), one axis

@@ -62,6 +62,7 @@ void LocalAdService::StartLoad(Kind& k, double now) {
     k.slot = Slot::Loading;
     k.due = now + settings_.loadDelay;
     k.wanted = false;
+    quiet_.store(false, std::memory_order_release);
 }
 
 void LocalAdService::cache(int adTypes) {
@@ -121,6 +122,7 @@ bool LocalAdService::show(int adTypes) {
     Kind& k = KindOf(adTypes);
     if (k.slot != Slot::Loaded || showing_.adType != 0) return false;
     const bool rewarded = adTypes == AdType::RewardedVideo;
+    quiet_.store(false, std::memory_order_release);
     if (settings_.mode == AdNetworkMode::FailsToShow) {
         k.slot = Slot::Empty;
         if (k.autoCache) StartLoad(k, now_);
@@ -130,6 +132,7 @@ bool LocalAdService::show(int adTypes) {
     k.slot = Slot::Showing;
     showing_ = {adTypes, rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds, rewarded,
                 nextCreative_};
+    showingAny_.store(true, std::memory_order_release);
     nextCreative_ = (nextCreative_ + 1) % kCreatives;
     showEnd_ = now_ + showing_.secondsLeft;
     endHandled_ = false;
@@ -138,6 +141,7 @@ bool LocalAdService::show(int adTypes) {
 }
 
 AdShowing LocalAdService::showing() {
+    if (!showingAny_.load(std::memory_order_acquire)) return {};
     std::lock_guard<std::mutex> lock(mu_);
     return showing_;
 }
@@ -145,11 +149,13 @@ AdShowing LocalAdService::showing() {
 void LocalAdService::closeAd() {
     std::lock_guard<std::mutex> lock(mu_);
     if (commands_.size() < kQueueRoom) commands_.push_back(Command::Close);
+    quiet_.store(false, std::memory_order_release);
 }
 
 void LocalAdService::clickAd() {
     std::lock_guard<std::mutex> lock(mu_);
     if (commands_.size() < kQueueRoom) commands_.push_back(Command::Click);
+    quiet_.store(false, std::memory_order_release);
 }
 
 void LocalAdService::Configure(const AdNetworkSettings& s) {
@@ -159,6 +165,7 @@ void LocalAdService::Configure(const AdNetworkSettings& s) {
     // Switched off: what was loaded is gone, what shows goes without a word.
     for (Kind* k : {&rewarded_, &interstitial_}) k->slot = Slot::Empty;
     showing_ = {};
+    showingAny_.store(false, std::memory_order_release);
     commands_.clear();
     outbox_.clear();
 }
@@ -199,11 +206,24 @@ bool LocalAdService::Due() const {
     return showing_.adType != 0 && !endHandled_ && now_ >= showEnd_;
 }
 
+bool LocalAdService::Quiet() const {
+    for (const Kind* k : {&rewarded_, &interstitial_})
+        if (k->slot == Slot::Loading) return false;
+    return showing_.adType == 0 && commands_.empty() && outbox_.empty();
+}
+
 void LocalAdService::Advance(double now) {
+    if (quiet_.load(std::memory_order_acquire)) {
+        now_.store(now, std::memory_order_relaxed);
+        return;
+    }
     std::unique_lock<std::mutex> lock(mu_);
-    now_ = now;
+    now_.store(now, std::memory_order_relaxed);
     if (showing_.adType != 0) showing_.secondsLeft = showEnd_ > now ? showEnd_ - now : 0;
-    if (!Due()) return;
+    if (!Due()) {
+        if (Quiet()) quiet_.store(true, std::memory_order_relaxed);
+        return;
+    }
     const long long tick = ++ticks_;
     wake_.notify_one();
     if (!freeRunning_) done_.wait(lock, [&] { return ticksDone_ >= tick || stop_; });
@@ -239,6 +259,7 @@ void LocalAdService::Work(std::vector<Event>& out) {
         k.slot = Slot::Empty;
         if (k.autoCache) StartLoad(k, now_);
         showing_ = {};
+        showingAny_.store(false, std::memory_order_release);
         out.push_back({note, flag});
     };
     if (showing_.adType != 0 && !endHandled_ && now_ >= showEnd_) {

@@ -4,6 +4,7 @@
 // game's real clock, handed over once a frame through the dispatcher's hook; when something is
 // due the main thread waits until the network has delivered it, so a replayed run sees every
 // notification in the same frame.
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -117,6 +118,7 @@ private:
     void Work(std::vector<Event>& out);
     void StartLoad(Kind& k, double now);
     bool Due() const;
+    bool Quiet() const;
     void Deliver(const Event& e);
     Kind& KindOf(int adType) { return adType == AdType::RewardedVideo ? rewarded_ : interstitial_; }
 
@@ -130,13 +132,18 @@ private:
     int nextCreative_ = 0;
     bool initialised_ = false, testing_ = false, childDirected_ = false, muteWithCalls_ = false;
     std::string appKey_;
-    double now_ = 0;
+    // Written by Advance, which a quiet network lets do without the lock.
+    std::atomic<double> now_{0};
     std::vector<Command> commands_;
     std::vector<Event> outbox_;  // notifications made on the main thread (show), sent by the thread
     std::vector<Event> batch_;   // the thread's own: what it tells in one tick
     long long ticks_ = 0, ticksDone_ = 0, delivered_ = 0;
     bool freeRunning_ = false;
     bool stop_ = false;
+    // Nothing loads, shows or waits to be told: no clock can make the network due, and what shows
+    // is nothing. Most frames find it so and take no lock. Cleared under mu_ by whatever wakes it.
+    std::atomic<bool> quiet_{false};
+    std::atomic<bool> showingAny_{false};
 
     std::mutex deliverMu_;  // the listeners; held while they are told
     IRewardedVideoListener* rewardedListener_ = nullptr;

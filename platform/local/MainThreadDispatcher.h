@@ -1,6 +1,7 @@
 #pragma once
 // A locked queue drained once per frame on the main thread. The built-in services that keep a
 // clock of their own hook into the same per-frame call, so they advance in step with the game.
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -25,6 +26,8 @@ public:
 
 private:
     std::mutex mu_;
+    // Set with the queue's first action: most frames queue nothing and need not take the lock.
+    std::atomic<bool> pending_{false};
     std::vector<std::shared_ptr<const std::function<void()>>> queue_, running_;
     std::vector<std::function<void()>> hooks_;
 };

@@ -84,6 +84,27 @@ TEST(Math, TurnsAboutAUnitAxisAreTheFloatsOfTheGeneralPath) {
     EXPECT_TRUE(std::signbit(Quaternion::AngleAxis(-30, {0, 1, 0}).x));
 }
 
+// The runner's roll is read every frame; the short way must give the very float of the long one,
+// at the pitch's lock too, where the roll is dropped, and for unnormalised or empty turns.
+TEST(Math, RollAloneIsTheFloatOfTheFullEulerAngles) {
+    const Quaternion cases[] = {
+        Quaternion::identity(),
+        Quaternion::Euler(0, 0, -5),
+        Quaternion::Euler(10, 180, 30),
+        Quaternion::Euler(90, 20, 40),
+        Quaternion::Euler(-90, 0, 15),
+        Quaternion::Euler(0, 0, 179.99f),
+        Quaternion::AngleAxis(-0.0f, {0, 0, 1}),
+        {0.3f, -0.2f, 0.9f, 0.1f},
+        {0, 0, 0, 0},
+        {0, 0, -1e-20f, -1},
+    };
+    for (const Quaternion& q : cases) {
+        const float full = q.eulerAngles().z, alone = q.eulerZ();
+        EXPECT_EQ(std::memcmp(&full, &alone, sizeof full), 0) << full << " " << alone;
+    }
+}
+
 TEST(Random, IntegerDrawsExcludeTheUpperBoundAndFloatDrawsIncludeBoth) {
     Random r(42);
     std::set<int> seen;

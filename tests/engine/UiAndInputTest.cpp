@@ -53,6 +53,27 @@ TEST_F(UiTest, MissesHiddenPanelsAndReleasesElsewhere) {
     EXPECT_EQ(clicks, 0);
 }
 
+// Presses look only at what had a rectangle when last gathered; objects and parts that come or
+// go between presses must still be seen.
+TEST_F(UiTest, ButtonsMadeOrDestroyedBetweenPressesAreSeen) {
+    Tap(270, 480);
+    ASSERT_EQ(clicks, 1);
+    int later = 0;
+    auto& cover = panel->AddChild("cover");
+    cover.AddComponent<UIRect>(Vector2{0.5f, 0.5f}, Vector2{0, 0}, Vector2{200, 100});
+    Tap(270, 480);  // a bare rectangle catches nothing
+    EXPECT_EQ(clicks, 2);
+    cover.AddComponent<UIButton>([&later] { ++later; });
+    Tap(270, 480);  // drawn last, on top
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(later, 1);
+    world.Destroy(cover);
+    world.Step();
+    Tap(270, 480);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(later, 1);
+}
+
 TEST_F(UiTest, ReferenceSpaceIsLetterboxedIntoWideWindows) {
     auto& ui = world.ui();
     Vector2 centre = ui.ToReference({500, 300}, 1000, 600);

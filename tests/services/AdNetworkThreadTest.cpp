@@ -152,6 +152,21 @@ TEST_F(Network, LoadsAfterTheDelayItWasGiven) {
     EXPECT_TRUE(s.ads.isLoaded(AdType::RewardedVideo));
 }
 
+// A network with nothing to do is not woken each frame, but its clock must still run: a load
+// asked for after a long quiet spell takes its whole delay from the asking.
+TEST_F(Network, ALoadAskedForAfterAQuietSpellTakesItsDelayFromTheAsking) {
+    Start();
+    Seconds(2.5);
+    ASSERT_TRUE(s.ads.isLoaded(AdType::RewardedVideo));
+    Seconds(10);
+    EXPECT_FALSE(s.ads.state().interstitialLoading);
+    s.ads.cache(AdType::Interstitial);
+    Seconds(1.9);
+    EXPECT_FALSE(s.ads.isLoaded(AdType::Interstitial));
+    Seconds(0.2);
+    EXPECT_TRUE(s.ads.isLoaded(AdType::Interstitial));
+}
+
 TEST(NetworkKey, OnlyAWellFormedApplicationKeyStartsTheNetwork) {
     EXPECT_TRUE(IsAdAppKey(AdsService::appKey));
     for (const char* bad : {"", "16301ad9ee3eaf43b59a7734c3b70ee63341869de41a11c",
