@@ -215,20 +215,18 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     }
     gl.UseProgram(0);
     gl.GenVertexArrays(1, &vao_);
-    gl.GenVertexArrays(1, &blockVao_);
-    gl.BindVertexArray(blockVao_);
-    gl.GenBuffers(1, &blockBuffer_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof blocks_), nullptr, GL_STREAM_DRAW);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-    gl.GenVertexArrays(1, &ringVao_);
-    gl.BindVertexArray(ringVao_);
-    gl.GenBuffers(1, &ringBuffer_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, ringBuffer_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof ring_), nullptr, GL_STREAM_DRAW);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    // The glitch's blocks and the layer's ring: quads of four floats a corner, written each frame.
+    auto streamed = [&gl](GLuint& vao, GLuint& buffer, size_t bytes) {
+        gl.GenVertexArrays(1, &vao);
+        gl.BindVertexArray(vao);
+        gl.GenBuffers(1, &buffer);
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    };
+    streamed(blockVao_, blockBuffer_, sizeof blocks_);
+    streamed(ringVao_, ringBuffer_, sizeof ring_);
     gl.BindVertexArray(0);
 
     const std::vector<uint8_t> noise = FrostNoise();

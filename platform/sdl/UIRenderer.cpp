@@ -134,13 +134,11 @@ bool UIRenderer::InitEffects() {
     return true;
 }
 
-void UIRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
+bool UIRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error) {
     gl_ = &gl;
     atlas_ = &atlas;
     batch_ = &batch;
-    // Without it the plain rectangles go into the textured batch, at the white texel.
-    std::string error;
-    plainReady_ = plain_.Init(gl, &error, false);
+    return plain_.Init(gl, error, false);
 }
 
 void UIRenderer::Flush(const Mat4& proj) {
@@ -153,10 +151,6 @@ void UIRenderer::Flush(const Mat4& proj) {
 
 void UIRenderer::AddPlain(const QuadBatch::Vertex& a, const QuadBatch::Vertex& b, const QuadBatch::Vertex& c,
                           const QuadBatch::Vertex& d) {
-    if (!plainReady_) {
-        batch_->Add(a, b, c, d);
-        return;
-    }
     if (batch_->quads() > 0) Flush(proj_);
     plain_.Add(a, b, c, d);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The UI layer over the scene: images and texts laid out in the reference space and letterboxed
-// into the window, drawn in hierarchy order in one batch. Images with a material (card pictures,
-// glows) are drawn one by one with their effects: the locked look, the dissolve of a transition,
-// the band of a shine.
+// into the window, drawn in hierarchy order in one batch (plain rectangles in an untextured one).
+// Images with a material (card pictures, glows) are drawn one by one with their effects: the
+// locked look, the dissolve of a transition, the band of a shine.
+#include <string>
 #include <string_view>
 
 #include "engine/World.h"
@@ -22,7 +23,7 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    void Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch);
+    bool Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error);
     void Draw(World& world, const FrameCollector& items, int width, int height);
 
 private:
@@ -45,7 +46,6 @@ private:
     GlyphAtlas* atlas_ = nullptr;
     QuadBatch* batch_ = nullptr;
     QuadBatch plain_;
-    bool plainReady_ = false;
     Mat4 proj_;
 
     GLApi* gl_ = nullptr;

@@ -114,9 +114,9 @@ bool Window::Open(std::string* error) {
     glyphs.join();
     if (!glyphsOk) return fail(glyphsWhy);
     if (!atlas_->Open(*gl_, kGlyphPixels, &why) || !batch_->Init(*gl_, &why) ||
-        !scene_->Init(*gl_, *atlas_, *batch_, &why) || !post_->Init(*gl_, &why))
+        !scene_->Init(*gl_, *atlas_, *batch_, &why) || !post_->Init(*gl_, &why) ||
+        !ui_->Init(*gl_, *atlas_, *batch_, &why))
         return fail(why);
-    ui_->Init(*gl_, *atlas_, *batch_);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     world_.input().SetScreen(ww, wh);
