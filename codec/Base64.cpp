@@ -6,6 +6,7 @@
 #include <cstring>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -105,10 +106,12 @@ constexpr std::array<QuadTable, 4> kQuad = MakeQuadTables();
     return i;
 }
 
-// A static initialiser elsewhere that runs before this one reads it false and takes the plain loops.
+// One question to the processor. The compiler's own probe would link a start-up routine that asks
+// it a dozen, each a trip out of a virtual machine that every start of the game pays for. A static
+// initialiser elsewhere that runs before this one reads it false and takes the plain loops.
 const bool kHasSsse3 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3");
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid(1, &a, &b, &c, &d) != 0 && (c & bit_SSSE3) != 0;
 }();
 #endif
 

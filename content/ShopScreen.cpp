@@ -1,6 +1,6 @@
 #include "content/ShopScreen.h"
 
-#include "content/CardModels.h"
+#include "content/CardModelMaker.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/ShopParts.h"
@@ -21,7 +21,6 @@ ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
     using namespace ui;
     namespace pal = palette;
     ShopScreen s;
-    AddCardModels(world);
     GameObject& canvas = Canvas(world, "ShopCanvas");
     const float height = kUIReferenceHeight - kTopBand;
     GameObject& screen = Image(canvas, "ShopScreen", kTop, {0, -kTopBand - height / 2},
@@ -51,6 +50,8 @@ ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
     s.modal->SetActive(false);
     s.pack->SetActive(false);
     screen.SetActive(false);
+    // Hidden first, so the models wait for the shop to open.
+    screen.AddComponent<CardModelMaker>();
 
     menu.shop = s.screen;
     menu.enemies = s.enemies;

@@ -27,7 +27,7 @@ struct ShopScreen {
 };
 
 // Hidden, with the packs page up; sets the menu's shop, pages, notice and pack screen. The pack
-// screen plays its closing sound at camSound.
+// screen plays its closing sound at camSound. The card models come with the shop's first opening.
 ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound);
 
 }  // namespace content

@@ -1,8 +1,13 @@
 #include "engine/Random.h"
 
 #include <chrono>
-#include <random>
 #include <string>
+
+#if __has_include(<sys/random.h>)
+#include <sys/random.h>
+#else
+#include <random>
+#endif
 
 namespace dl {
 
@@ -20,13 +25,30 @@ void Random::Seed(uint64_t seed) {
     if (s_[0] == 0 && s_[1] == 0) s_[1] = 1;
 }
 
-uint64_t Random::EntropySeed() {
-    uint64_t seed = 0;
+namespace {
+
+// The kernel's pool, one call. std::random_device first asks the processor what it has, and each of
+// those questions is a trip out of a virtual machine that a start pays for.
+bool SystemEntropy(uint64_t& seed) {
+#if __has_include(<sys/random.h>)
+    return getrandom(&seed, sizeof seed, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof seed);
+#else
     try {
         std::random_device device;
         seed = (static_cast<uint64_t>(device()) << 32) ^ device();
+        return true;
     } catch (const std::exception&) {
-        // No entropy source: the clock still differs from one start to the next.
+        return false;
+    }
+#endif
+}
+
+}  // namespace
+
+uint64_t Random::EntropySeed() {
+    uint64_t seed = 0;
+    if (!SystemEntropy(seed)) {
+        // No entropy yet: the clock still differs from one start to the next.
         uint64_t t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         seed = SplitMix(t);

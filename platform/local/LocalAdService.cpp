@@ -23,10 +23,10 @@ LocalAdService::LocalAdService(MainThreadDispatcher& dispatcher, Clock clock) {
     // Made here: the thread must not allocate, whenever it first runs.
     batch_.reserve(kQueueRoom);
     dispatcher.AddFrameHook([this, clock = std::move(clock)] { Advance(clock ? clock() : 0); });
-    thread_ = std::thread([this] { Loop(); });
 }
 
 LocalAdService::~LocalAdService() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(mu_);
         stop_ = true;
@@ -99,6 +99,9 @@ void LocalAdService::initialize(const std::string& appKey, int adTypes, bool) {
     if (settings_.mode == AdNetworkMode::Off || initialised_ || !IsAdAppKey(appKey)) return;
     appKey_ = appKey;
     initialised_ = true;
+    // From here on the network has work of its own; a game that never asks for ads never pays for a
+    // thread, and a scene that does pays as it starts, not in a frame of play.
+    StartThread();
     for (int type : {AdType::RewardedVideo, AdType::Interstitial}) {
         Kind& k = KindOf(type);
         if ((adTypes & type) && (k.autoCache || k.wanted)) StartLoad(k, now_);
@@ -225,6 +228,7 @@ void LocalAdService::Advance(double now) {
         return;
     }
     const long long tick = ++ticks_;
+    StartThread();  // for what came due without an initialisation: a preloaded ad shown
     wake_.notify_one();
     if (!freeRunning_) done_.wait(lock, [&] { return ticksDone_ >= tick || stop_; });
 }
@@ -329,6 +333,11 @@ void LocalAdService::Deliver(const Event& e) {
             if (i) i->onInterstitialClicked();
             break;
     }
+}
+
+void LocalAdService::StartThread() {
+    // The thread waits for mu_, which the caller holds.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
 }
 
 void LocalAdService::Loop() {

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in ad network: house adverts for the game, loaded and shown as a real network does.
-// Its work runs on a thread of its own and every listener is called there. Its clock is the
+// Its work runs on a thread of its own, started with the network's initialisation, and every
+// listener is called there. Its clock is the
 // game's real clock, handed over once a frame through the dispatcher's hook; when something is
 // due the main thread waits until the network has delivered it, so a replayed run sees every
 // notification in the same frame.
@@ -82,6 +83,7 @@ public:
         long long delivered = 0;  // notifications told to listeners so far
     };
     State state();
+    // The network's thread; none (a default id) until it was initialised or something fell due.
     std::thread::id threadId() const { return thread_.get_id(); }
 
 private:
@@ -113,6 +115,8 @@ private:
     };
     enum class Command { Close, Click };
 
+    // With mu_ held; once.
+    void StartThread();
     void Loop();
     // With mu_ held: the work of one tick, its notifications into out.
     void Work(std::vector<Event>& out);

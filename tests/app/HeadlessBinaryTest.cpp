@@ -49,7 +49,10 @@ TEST_F(HeadlessBinary, RefusesAWindowBeforeItTouchesTheDataFolder) {
 
 TEST_F(HeadlessBinary, LoadsNoLibraryOfTheWindow) {
     testing::CommandResult r = testing::RunCaptured("ldd " + Quoted(DL_GAME_BINARY), root_);
-    ASSERT_EQ(r.code, 0) << r.err;
+    if (r.code != 0) {  // linked static: it loads no library at all
+        EXPECT_NE(r.err.find("not a dynamic executable"), std::string::npos) << r.err;
+        return;
+    }
     EXPECT_NE(r.out.find("libc.so"), std::string::npos) << r.out;
     EXPECT_FALSE(std::regex_search(r.out, std::regex(R"(lib(SDL2|GL|EGL|GLX|OpenGL|X11|png|asound|pulse))")))
         << r.out;

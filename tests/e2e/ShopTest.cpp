@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Json.h"
+#include "content/CardModels.h"
 #include "content/Cards.h"
 #include "content/Monsters.h"
 #include "meta/MenuScroll.h"
@@ -88,6 +89,37 @@ TEST(ShopEndToEnd, APackOfEachTierUnlocksItsCardOnTheMonstersPageAndInTheNextRun
         EXPECT_NE(std::find(active.begin(), active.end(), content::MonsterTemplate(id)->GetInstanceID()),
                   active.end())
             << id << " is among the kinds the spawner can place";
+}
+
+// The models each card picture is drawn from, as the scene holds them: names of the models under
+// every root named "CardModels", in order.
+std::vector<std::string> CardModelsOf(const World& world) {
+    std::vector<std::string> names;
+    for (const auto& o : world.objects()) {
+        if (o->name != "CardModels" || o->pendingDestroy()) continue;
+        for (const Transform* child : o->transform().children()) names.push_back(child->gameObject().name);
+    }
+    return names;
+}
+
+TEST(ShopEndToEnd, TheCardModelsComeWithTheShopsFirstOpeningOnceInEachScene) {
+    std::vector<std::string> every;
+    for (const std::string& id : content::CardPictures()) every.push_back(content::kCardModelPrefix + id);
+
+    testing::GameHarness g(5);
+    g.Run("frames 2");
+    EXPECT_TRUE(CardModelsOf(g.world()).empty()) << "built before anyone opened the shop";
+    g.Run("click Shop\nframes 1");
+    EXPECT_EQ(CardModelsOf(g.world()), every);
+    g.Run("click ShopClose\nclick Shop\nclick MonstersTab\nframes 1");
+    EXPECT_EQ(CardModelsOf(g.world()), every) << "a second opening builds them again";
+
+    // A new scene has its own shop, and its own models once that opens.
+    g.Run("click ShopClose\nclick Start");
+    ASSERT_TRUE(g.StepUntil(
+        240, [&] { return EnemyGenerator::Instance && g.world().activeSceneIndex() == 1; }, "the run scene"));
+    g.Run("frames 2");
+    EXPECT_TRUE(CardModelsOf(g.world()).empty());
 }
 
 }  // namespace

@@ -108,6 +108,26 @@ TEST_F(Network, TellsOnItsOwnThreadInTheOrderOfARealNetwork) {
     EXPECT_FALSE(s.ads.isLoaded(AdType::Interstitial));
 }
 
+TEST_F(Network, StartsItsThreadOnlyWhenItIsPutToWork) {
+    s.ads.cache(AdType::RewardedVideo);
+    Seconds(3);  // not initialised: nothing loads and there is nothing to tell
+    EXPECT_EQ(s.ads.threadId(), std::thread::id{});
+    Start();
+    EXPECT_NE(s.ads.threadId(), std::thread::id{});
+    Seconds(2.1);
+    EXPECT_EQ(journal.Notes(), std::vector<std::string>{"rewarded loaded"});
+    EXPECT_TRUE(journal.AllOn(s.ads.threadId()));
+}
+
+TEST_F(Network, APreloadedAdShownWithoutAnInitialisationIsToldOnTheNetworksThread) {
+    s.ads.Preload(AdType::RewardedVideo);
+    ASSERT_TRUE(s.ads.show(AdType::RewardedVideo));
+    s.Step();
+    EXPECT_EQ(journal.Notes(), std::vector<std::string>{"rewarded shown"});
+    EXPECT_NE(s.ads.threadId(), std::this_thread::get_id());
+    EXPECT_TRUE(journal.AllOn(s.ads.threadId()));
+}
+
 TEST_F(Network, AVideoClosedBeforeItsEndGivesNoReward) {
     Start();
     Seconds(2.1);
