@@ -57,10 +57,10 @@ private:
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
-    GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
-    std::unique_ptr<RenderTexture> soft_, softScratch_, layer_, copy_;
-    ShaderProgram blur_, lay_, block_;
-    GLint uBlurStep_ = -1, uSplit_ = -1;
+    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
+    std::unique_ptr<RenderTexture> soft_, layer_, copy_;
+    ShaderProgram lay_, block_;
+    GLint uSplit_ = -1;
     // The layer's shader without and with bloom, without and with frost.
     struct LayerProgram {
         ShaderProgram program;
