@@ -44,8 +44,10 @@ public:
 
 private:
     static constexpr int kBlockRows = 36, kBlockColumns = 6;
-    // Corners of the ring the layer is blended through: two triangles for each of 32 steps round.
-    static constexpr int kRingCorners = 32 * 6;
+    // Corners of the ring the layer is blended through: two triangles for each of 8 steps round, the
+    // hole an octagon inside the round one. Few, large triangles leave a software rasteriser more
+    // whole tiles to fill than thin slices would; the octagon covers a few hundredths more.
+    static constexpr int kRingCorners = 8 * 6;
 
     void Soften();
     void Glitch(float amount, float slot);
