@@ -245,12 +245,37 @@ PostChain::Lens PostChain::LensOf(const PostProcessing& pp, bool toneDown) {
     return {k * kBulge, k * kSway};
 }
 
-bool PostChain::Begin(int width, int height) {
+PostChain::Strengths PostChain::StrengthsOf(const PostProcessing& pp, bool toneDown) {
+    Strengths s;
+    s.glitch = pp.Distortion && !toneDown ? std::clamp(pp.PixelGlitch, 0.0f, 4.0f) / 4 : 0.0f;
+    s.bloom = pp.Bloom ? std::clamp(pp.BloomAmount, 0.0f, 15.0f) * kBloomGain : 0.0f;
+    s.frost = std::clamp(pp.FrostAmount, 0.0f, 0.48f);
+    s.blur = pp.Blur ? 1.0f : 0.0f;
+    s.vignette = std::clamp(pp.Vignette, 0.0f, 1.0f);
+    return s;
+}
+
+bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool toneDown, bool steady) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
+    const bool sameSize = width == width_ && height == height_;
     width_ = width, height_ = height;
     const bool ok = soft_->Resize(std::max(1, width / 4), std::max(1, height / 4), GL_RGBA8, false) &&
                     layer_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
                     copy_->Resize(width, height, GL_RGBA8, false, GL_NEAREST);
+    const bool previous = softMade_ && sameSize && ok;
+    softMade_ = layerMade_ = false;
+    // The layer is made before the scene whenever it can be, so the rasteriser's threads make it
+    // while the scene is still being handed to them, and nothing waits on the picture mid-frame
+    // but its one copy. The vignette alone needs no picture; blur, bloom and frost read the last
+    // frame's copy, a frame behind at the rim, where it is blurred, in steady drawing only.
+    const Strengths s = StrengthsOf(pp, toneDown);
+    if (ok && s.layered() && (!s.soft() || (steady && previous))) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        MakeLayer(s);
+        layerMade_ = true;
+    }
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width, height);
     return ok;
@@ -303,7 +328,8 @@ void PostChain::Glitch(float amount, float slot) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n / 4));
 }
 
-void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
+void PostChain::MakeLayer(const Strengths& s) {
+    const float blur = s.blur, bloom = s.bloom, frost = s.frost, vignette = s.vignette;
     // Without bloom the layer leaves the middle as it is: the rim starts a little over half way
     // out and the frost's ragged front no nearer than its reach lets it. Both passes then go round
     // that hole, the blend short of it by a couple of the layer's pixels for its filtering and the
@@ -330,9 +356,13 @@ void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
     gl_->Uniform4f(l.soft, blur, bloom, vignette, 0);
     gl_->Uniform4f(l.frost, frost, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, kRingCorners);
+}
 
+void PostChain::Blend(float frost) {
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
+    gl_->BindVertexArray(ringVao_);
+    gl_->ActiveTexture(GL_TEXTURE0);
     gl_->UseProgram(lay_.id());
     glBindTexture(GL_TEXTURE_2D, layer_->texture());
     // Blur, bloom and vignette leave the layer smooth across its pixels, so the nearest of them
@@ -375,14 +405,16 @@ void PostChain::Finish(const PostProcessing& pp, bool toneDown, double time) {
     glDisable(GL_BLEND);
 
     const auto t = static_cast<float>(std::fmod(time, 3600.0));
-    const float glitch = pp.Distortion && !toneDown ? std::clamp(pp.PixelGlitch, 0.0f, 4.0f) / 4 : 0.0f;
-    const float bloom = pp.Bloom ? std::clamp(pp.BloomAmount, 0.0f, 15.0f) * kBloomGain : 0.0f;
-    const float frost = std::clamp(pp.FrostAmount, 0.0f, 0.48f);
-    const float blur = pp.Blur ? 1.0f : 0.0f;
-    const float vignette = std::clamp(pp.Vignette, 0.0f, 1.0f);
-    if (glitch > 0) Glitch(glitch, std::floor(t * kGlitchPerSecond));
-    if (blur > 0 || bloom > 0 || frost > 0) Soften();
-    if (blur > 0 || bloom > 0 || frost > 0 || vignette > 0) Lay(blur, bloom, frost, vignette);
+    const Strengths s = StrengthsOf(pp, toneDown);
+    if (s.glitch > 0) Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
+    if (s.soft()) {
+        Soften();
+        softMade_ = true;
+    }
+    if (s.layered()) {
+        if (!layerMade_) MakeLayer(s);
+        Blend(s.frost);
+    }
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
     gl_->BindVertexArray(0);
