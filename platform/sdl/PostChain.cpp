@@ -12,35 +12,11 @@ namespace dl::sdl {
 
 namespace {
 
-// One triangle over the whole target; the texture coordinates run 0..1 across it.
-const char* kVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 // Where the layer's rim starts (smoothstep's lower edge, over the corner's distance), how far the
 // frost's front moves in per unit of frost, how far its ragged edge and smoothing reach ahead of it,
 // and its scale from the middle outwards: all as the layer's shader below has them.
 constexpr float kRimStart = 0.45f / 0.7071f, kFrostFront = 0.9f, kFrostRagged = 0.04f + 0.125f,
                 kFrostEdge = 0.78f;
-
-// Nine taps of a Gaussian in five filtered reads, along uStep.
-const char* kBlur = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSrc;
-uniform vec2 uStep;
-void main() {
-    vec3 c = texture(uSrc, vUv).rgb * 0.2270270;
-    c += (texture(uSrc, vUv + uStep * 1.3846154).rgb + texture(uSrc, vUv - uStep * 1.3846154).rgb) * 0.3162162;
-    c += (texture(uSrc, vUv + uStep * 3.2307692).rgb + texture(uSrc, vUv - uStep * 3.2307692).rgb) * 0.0702703;
-    fragColor = vec4(c, 1.0);
-}
-)";
 
 // Edge blur, bloom, frost and vignette, worked out at a quarter of the size as one layer: the
 // picture is to become rgb + picture * (1 - a), which a blend lays over it without reading it.
@@ -49,9 +25,9 @@ void main() {
 const char* kLayer = R"(
 in vec2 vUv;
 out vec4 fragColor;
-uniform sampler2D uSoftTex;  // blurred across; blurred down here, as kBlur does
+uniform sampler2D uSoftTex;  // the picture at this size, blurred here
 uniform sampler2D uNoise;
-uniform vec4 uAspect;  // width / height, noise tiles, blur step down
+uniform vec4 uAspect;  // width / height, noise tiles, blur step across and down
 uniform vec4 uSoft;    // edge blur, bloom gain, vignette
 uniform vec4 uFrost;   // reach 0..0.48
 void main() {
@@ -59,10 +35,14 @@ void main() {
     // The rim: from a little over half way out to the corners, clear of the task and the lanes.
     float rim = smoothstep(0.45, 1.0, length(q) * 0.7071);
 
-    vec2 step = vec2(0.0, uAspect.z);
-    vec3 soft = texture(uSoftTex, vUv).rgb * 0.2270270;
-    soft += (texture(uSoftTex, vUv + step * 1.3846154).rgb + texture(uSoftTex, vUv - step * 1.3846154).rgb) * 0.3162162;
-    soft += (texture(uSoftTex, vUv + step * 3.2307692).rgb + texture(uSoftTex, vUv - step * 3.2307692).rgb) * 0.0702703;
+    // Nine filtered reads a step apart, weighted 1 2 1 each way: each read already blends four
+    // pixels, so the blur reaches a step and a half out to every side.
+    vec3 x = vec3(uAspect.z, 0.0, -uAspect.z), y = vec3(uAspect.w, 0.0, -uAspect.w);
+    vec3 soft = texture(uSoftTex, vUv).rgb * 0.25;
+    soft += (texture(uSoftTex, vUv + x.xy).rgb + texture(uSoftTex, vUv + x.zy).rgb +
+             texture(uSoftTex, vUv + y.yx).rgb + texture(uSoftTex, vUv + y.yz).rgb) * 0.125;
+    soft += (texture(uSoftTex, vUv + vec2(x.x, y.x)).rgb + texture(uSoftTex, vUv + vec2(x.z, y.x)).rgb +
+             texture(uSoftTex, vUv + vec2(x.x, y.z)).rgb + texture(uSoftTex, vUv + vec2(x.z, y.z)).rgb) * 0.0625;
     vec3 keep = vec3(1.0 - uSoft.x * rim);
     vec3 add = soft * (uSoft.x * rim);
     // Bloom as a screen: the blurred picture, its bright parts most, adds light towards white but
@@ -125,7 +105,7 @@ constexpr float kNoiseTiles = 1.6f;  // across the picture's height
 // Bloom gain per unit of BloomAmount: the end of the level, at 15, lays the blurred picture nearly
 // twice over itself.
 constexpr float kBloomGain = 0.12f;
-constexpr float kSoftSpread = 1.5f;  // blur taps apart, in quarter-size pixels
+constexpr float kSoftSpread = 2.0f;  // blur reads apart, in quarter-size pixels
 constexpr float kGlitchPerSecond = 12;
 constexpr float kGlitchSplit = 0.008f;
 // The lens at full strength: the middle a fifth larger, a slow sway of a few pixels.
@@ -181,18 +161,17 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    GLuint vaos[] = {vao_, blockVao_, ringVao_}, buffers[] = {blockBuffer_, ringBuffer_};
-    gl_->DeleteVertexArrays(3, vaos);
+    GLuint vaos[] = {blockVao_, ringVao_}, buffers[] = {blockBuffer_, ringBuffer_};
+    gl_->DeleteVertexArrays(2, vaos);
     gl_->DeleteBuffers(2, buffers);
 }
 
 bool PostChain::Init(GLApi& gl, std::string* error) {
     gl_ = &gl;
     soft_ = std::make_unique<RenderTexture>(gl);
-    softScratch_ = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
     copy_ = std::make_unique<RenderTexture>(gl);
-    if (!blur_.Build(gl, kVertex, kBlur, error) || !lay_.Build(gl, kBlockVertex, kLay, error) ||
+    if (!lay_.Build(gl, kBlockVertex, kLay, error) ||
         !block_.Build(gl, kBlockVertex, kBlock, error))
         return false;
     for (size_t k = 0; k < layers_.size(); ++k) {
@@ -207,14 +186,12 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
         gl.Uniform1i(l.program.Uniform("uSoftTex"), 0);
         gl.Uniform1i(l.program.Uniform("uNoise"), 1);
     }
-    uBlurStep_ = blur_.Uniform("uStep");
     uSplit_ = block_.Uniform("uSplit");
-    for (ShaderProgram* p : {&blur_, &lay_, &block_}) {
+    for (ShaderProgram* p : {&lay_, &block_}) {
         gl.UseProgram(p->id());
         gl.Uniform1i(p->Uniform("uSrc"), 0);
     }
     gl.UseProgram(0);
-    gl.GenVertexArrays(1, &vao_);
     // The glitch's blocks and the layer's ring: quads of four floats a corner, written each frame.
     auto streamed = [&gl](GLuint& vao, GLuint& buffer, size_t bytes) {
         gl.GenVertexArrays(1, &vao);
@@ -268,13 +245,37 @@ PostChain::Lens PostChain::LensOf(const PostProcessing& pp, bool toneDown) {
     return {k * kBulge, k * kSway};
 }
 
-bool PostChain::Begin(int width, int height) {
+PostChain::Strengths PostChain::StrengthsOf(const PostProcessing& pp, bool toneDown) {
+    Strengths s;
+    s.glitch = pp.Distortion && !toneDown ? std::clamp(pp.PixelGlitch, 0.0f, 4.0f) / 4 : 0.0f;
+    s.bloom = pp.Bloom ? std::clamp(pp.BloomAmount, 0.0f, 15.0f) * kBloomGain : 0.0f;
+    s.frost = std::clamp(pp.FrostAmount, 0.0f, 0.48f);
+    s.blur = pp.Blur ? 1.0f : 0.0f;
+    s.vignette = std::clamp(pp.Vignette, 0.0f, 1.0f);
+    return s;
+}
+
+bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool toneDown, bool steady) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
+    const bool sameSize = width == width_ && height == height_;
     width_ = width, height_ = height;
     const bool ok = soft_->Resize(std::max(1, width / 4), std::max(1, height / 4), GL_RGBA8, false) &&
-                    softScratch_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
                     layer_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
                     copy_->Resize(width, height, GL_RGBA8, false, GL_NEAREST);
+    const bool previous = softMade_ && sameSize && ok;
+    softMade_ = layerMade_ = false;
+    // The layer is made before the scene whenever it can be, so the rasteriser's threads make it
+    // while the scene is still being handed to them, and nothing waits on the picture mid-frame
+    // but its one copy. The vignette alone needs no picture; blur, bloom and frost read the last
+    // frame's copy, a frame behind at the rim, where it is blurred, in steady drawing only.
+    const Strengths s = StrengthsOf(pp, toneDown);
+    if (ok && s.layered() && (!s.soft() || (steady && previous))) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        MakeLayer(s);
+        layerMade_ = true;
+    }
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width, height);
     return ok;
@@ -285,13 +286,6 @@ void PostChain::Soften() {
     gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, soft_->framebuffer());
     gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, soft_->width(), soft_->height(), GL_COLOR_BUFFER_BIT,
                          GL_LINEAR);
-    gl_->BindVertexArray(vao_);
-    gl_->ActiveTexture(GL_TEXTURE0);
-    gl_->UseProgram(blur_.id());
-    softScratch_->Bind();
-    gl_->Uniform2f(uBlurStep_, kSoftSpread / static_cast<float>(soft_->width()), 0);
-    glBindTexture(GL_TEXTURE_2D, soft_->texture());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void PostChain::Glitch(float amount, float slot) {
@@ -334,7 +328,8 @@ void PostChain::Glitch(float amount, float slot) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n / 4));
 }
 
-void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
+void PostChain::MakeLayer(const Strengths& s) {
+    const float blur = s.blur, bloom = s.bloom, frost = s.frost, vignette = s.vignette;
     // Without bloom the layer leaves the middle as it is: the rim starts a little over half way
     // out and the frost's ragged front no nearer than its reach lets it. Both passes then go round
     // that hole, the blend short of it by a couple of the layer's pixels for its filtering and the
@@ -355,15 +350,19 @@ void PostChain::Lay(float blur, float bloom, float frost, float vignette) {
     gl_->ActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_);
     gl_->ActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, softScratch_->texture());
+    glBindTexture(GL_TEXTURE_2D, soft_->texture());
     gl_->Uniform4f(l.aspect, static_cast<float>(width_) / static_cast<float>(height_), kNoiseTiles,
-                   kSoftSpread / static_cast<float>(soft_->height()), 0);
+                   kSoftSpread / static_cast<float>(soft_->width()), kSoftSpread / static_cast<float>(soft_->height()));
     gl_->Uniform4f(l.soft, blur, bloom, vignette, 0);
     gl_->Uniform4f(l.frost, frost, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, kRingCorners);
+}
 
+void PostChain::Blend(float frost) {
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
+    gl_->BindVertexArray(ringVao_);
+    gl_->ActiveTexture(GL_TEXTURE0);
     gl_->UseProgram(lay_.id());
     glBindTexture(GL_TEXTURE_2D, layer_->texture());
     // Blur, bloom and vignette leave the layer smooth across its pixels, so the nearest of them
@@ -406,14 +405,16 @@ void PostChain::Finish(const PostProcessing& pp, bool toneDown, double time) {
     glDisable(GL_BLEND);
 
     const auto t = static_cast<float>(std::fmod(time, 3600.0));
-    const float glitch = pp.Distortion && !toneDown ? std::clamp(pp.PixelGlitch, 0.0f, 4.0f) / 4 : 0.0f;
-    const float bloom = pp.Bloom ? std::clamp(pp.BloomAmount, 0.0f, 15.0f) * kBloomGain : 0.0f;
-    const float frost = std::clamp(pp.FrostAmount, 0.0f, 0.48f);
-    const float blur = pp.Blur ? 1.0f : 0.0f;
-    const float vignette = std::clamp(pp.Vignette, 0.0f, 1.0f);
-    if (glitch > 0) Glitch(glitch, std::floor(t * kGlitchPerSecond));
-    if (blur > 0 || bloom > 0 || frost > 0) Soften();
-    if (blur > 0 || bloom > 0 || frost > 0 || vignette > 0) Lay(blur, bloom, frost, vignette);
+    const Strengths s = StrengthsOf(pp, toneDown);
+    if (s.glitch > 0) Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
+    if (s.soft()) {
+        Soften();
+        softMade_ = true;
+    }
+    if (s.layered()) {
+        if (!layerMade_) MakeLayer(s);
+        Blend(s.frost);
+    }
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
     gl_->BindVertexArray(0);

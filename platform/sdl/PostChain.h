@@ -2,9 +2,11 @@
 // The picture's post-processing, as the enabled PostProcessing component asks for it, made for a
 // software rasteriser: nothing reads the whole picture back unless it must. The grade and the lens
 // go into the scene's own drawing (see SceneRenderer::Pass) and the floor's mirror image is drawn
-// under the floor. Afterwards a quarter-size blurred copy feeds a layer, as small, of edge blur,
-// bloom, frost and vignette, which one blended pass lays over the picture, both passes only where
-// the layer changes it; the glitch's displaced blocks are quads that read a copy of the picture.
+// under the floor. Afterwards a quarter-size copy feeds a layer, as small, of edge blur, bloom,
+// frost and vignette, which one blended pass lays over the picture, both passes only where the
+// layer changes it; in steady drawing the layer is made from the last frame's copy before the
+// scene, so no pass waits on the picture but the copy. The glitch's displaced blocks are quads that
+// read a copy of the picture.
 #include <array>
 #include <memory>
 #include <string>
@@ -27,9 +29,11 @@ public:
     PostChain& operator=(const PostChain&) = delete;
 
     bool Init(GLApi& gl, std::string* error);
-    // Starts a frame of this size, drawn into the target bound now. False if the driver gives no
-    // off-screen copies; the frame is then drawn plain.
-    bool Begin(int width, int height);
+    // Starts a frame of this size, drawn into the target bound now, with the effects pp asks for.
+    // Steady drawing, frame after frame at one size, may make the effects from the picture of the
+    // frame before; a single picture (a capture) is made from itself alone. False if the driver
+    // gives no off-screen copies; the frame is then drawn plain.
+    bool Begin(int width, int height, const PostProcessing& pp, bool toneDown, bool steady);
     // The grade as a 3D texture, made on first use.
     GLuint GradeTexture(const LookupTexture* grade);
     // How far the lens bulges and sways; nothing while distortion is off or the effects are toned
@@ -44,12 +48,24 @@ public:
 
 private:
     static constexpr int kBlockRows = 36, kBlockColumns = 6;
-    // Corners of the ring the layer is blended through: two triangles for each of 32 steps round.
-    static constexpr int kRingCorners = 32 * 6;
+    // Corners of the ring the layer is blended through: two triangles for each of 8 steps round, the
+    // hole an octagon inside the round one. Few, large triangles leave a software rasteriser more
+    // whole tiles to fill than thin slices would; the octagon covers a few hundredths more.
+    static constexpr int kRingCorners = 8 * 6;
+
+    struct Strengths {
+        float glitch = 0, bloom = 0, frost = 0, blur = 0, vignette = 0;
+        // Whether the layer reads the picture, and whether there is a layer at all.
+        bool soft() const { return blur > 0 || bloom > 0 || frost > 0; }
+        bool layered() const { return soft() || vignette > 0; }
+    };
+    static Strengths StrengthsOf(const PostProcessing& pp, bool toneDown);
 
     void Soften();
     void Glitch(float amount, float slot);
-    void Lay(float blur, float bloom, float frost, float vignette);
+    // The quarter-size layer, then its blend over the picture.
+    void MakeLayer(const Strengths& s);
+    void Blend(float frost);
     // Fills ring slot 0 or 1 with the picture between a hole in the middle, of this radius (1
     // reaching the picture's sides), and its edges.
     void Ring(size_t slot, float hole);
@@ -57,10 +73,12 @@ private:
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
-    GLuint vao_ = 0, noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
-    std::unique_ptr<RenderTexture> soft_, softScratch_, layer_, copy_;
-    ShaderProgram blur_, lay_, block_;
-    GLint uBlurStep_ = -1, uSplit_ = -1;
+    // The quarter-size copy holds the last frame's picture; this frame's layer is already made.
+    bool softMade_ = false, layerMade_ = false;
+    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
+    std::unique_ptr<RenderTexture> soft_, layer_, copy_;
+    ShaderProgram lay_, block_;
+    GLint uSplit_ = -1;
     // The layer's shader without and with bloom, without and with frost.
     struct LayerProgram {
         ShaderProgram program;

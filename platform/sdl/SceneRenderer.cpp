@@ -255,6 +255,11 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
             const float depth = std::max(Vector3::Dot(centre - camPos, camForward), nearClip);
             if (2 * radius * pixelsPerUnit / depth < kCoarseBelowPixels) shape = kCoarse + shape;
         }
+        // The corridor's long pieces wholly above the eye, its ceiling, are lost in the dark, and
+        // their mirror image would fill the whole floor a second time for nothing one can see.
+        if (pass.mirror && shape >= static_cast<size_t>(kLongBox) && shape < static_cast<size_t>(kCoarse) &&
+            centre.y - 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y)) > eye.y)
+            continue;
         // A floor that mirrors is drawn after what stands on it, over its mirror image.
         const bool seeThrough =
             r.color.a < 0.999f || (pass.reflectivity > 0 &&

@@ -185,7 +185,7 @@ bool Window::Advance() {
     return true;
 }
 
-void Window::RenderTo(int width, int height) {
+void Window::RenderTo(int width, int height, bool steady) {
     if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
     collector_->Collect(world_);
@@ -196,7 +196,7 @@ void Window::RenderTo(int width, int height) {
     else
         lights_->Reset();
     const PostProcessing* pp = world_.renderSettings().postProcessing;
-    if (pp && post_->Begin(width, height)) {
+    if (pp && post_->Begin(width, height, *pp, toneDown, steady)) {
         const double time = world_.time().time;
         SceneRenderer::Pass view;
         view.grade = pp->grade();
@@ -221,10 +221,10 @@ void Window::RenderTo(int width, int height) {
 }
 
 void Window::Render() {
-    RenderTo(drawableWidth(), drawableHeight());
+    RenderTo(drawableWidth(), drawableHeight(), true);
 }
 
-bool Window::Capture(PngImage& image, std::string* error) {
+bool Window::Capture(PngImage& image, std::string* error, bool steady) {
     const int w = drawableWidth(), h = drawableHeight();
     // An off-screen target of the window's size, so captures never depend on what the window shows.
     RenderTexture target(*gl_);
@@ -232,7 +232,7 @@ bool Window::Capture(PngImage& image, std::string* error) {
         if (error) *error = "screenshot: no off-screen target";
         return false;
     }
-    RenderTo(w, h);
+    RenderTo(w, h, steady);
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -279,7 +279,7 @@ void Window::Frame() {
     if (beforeDraw_) beforeDraw_(world_);
     if (bench_) {
         gl_->BindFramebuffer(GL_FRAMEBUFFER, benchTarget_->framebuffer());
-        RenderTo(drawableWidth(), drawableHeight());
+        RenderTo(drawableWidth(), drawableHeight(), true);
         glFinish();
         return;
     }

@@ -65,8 +65,9 @@ public:
 
     // Draws the world as it stands into the back buffer.
     void Render();
-    // Draws the world into an image of the window's size.
-    bool Capture(PngImage& image, std::string* error);
+    // Draws the world into an image of the window's size: as a single picture, or as the next of
+    // the steady frames Render has drawn, which may draw on the frame before.
+    bool Capture(PngImage& image, std::string* error, bool steady = false);
     // Captures and writes a PNG.
     bool Screenshot(const std::string& path, std::string* error);
 
@@ -79,7 +80,8 @@ private:
     void StepOnce();
     bool PollEvents();
     void WaitForStep();
-    void RenderTo(int width, int height);
+    // steady: one of a run of frames, which may draw from the one before (see PostChain::Begin).
+    void RenderTo(int width, int height, bool steady);
 
     World& world_;
     WindowConfig config_;

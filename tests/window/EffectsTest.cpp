@@ -91,6 +91,35 @@ TEST_F(Effects, FrostAtLowHealthCoversTheEdgesAndLeavesTheMiddleReadable) {
               0.02);
 }
 
+// Frame after frame the layer is made from the last frame's copy before the scene is drawn; on a
+// still picture that must come to what a single picture makes of itself, with no effect laid on
+// twice, whichever effects read the picture.
+TEST_F(Effects, SteadyFramesLayTheEffectsAsASinglePictureDoes) {
+    RunningGame run;
+    ASSERT_NE(run.filter, nullptr);
+    struct Case {
+        const char* name;
+        bool bloom;
+        float frost;
+    };
+    for (const Case& c : {Case{"blur", false, 0.0f}, Case{"frost", false, 0.48f}, Case{"bloom", true, 0.48f}}) {
+        SCOPED_TRACE(c.name);
+        run.filter->Bloom = c.bloom;
+        run.filter->BloomAmount = c.bloom ? 15.0f : 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            run.filter->FrostAmount = c.frost;
+            run.g.app().Render();
+        }
+        sdl::PngImage steady, single;
+        std::string error;
+        ASSERT_TRUE(run.g.app().Capture(steady, &error, true)) << error;
+        ASSERT_TRUE(run.g.app().Capture(single, &error)) << error;
+        // The window's picture and a capture's round a few pixels apart; an effect laid on twice
+        // moves a tenth of the picture or more.
+        EXPECT_LT(ChangedShare(steady, single, 0, 0, 1, 1, 0), 0.002);
+    }
+}
+
 TEST_F(Effects, TheEndOfTheLevelWashesTheCorridorInLightWithoutClippingIt) {
     RunningGame run;
     ASSERT_NE(run.filter, nullptr);
