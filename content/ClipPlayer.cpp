@@ -80,6 +80,13 @@ void ClipPlayer::Update() {
     posedState_ = state;
     posedType_ = type;
     posedTime_ = t;
+    // Nothing in play reads the parts: the pose of this moment is made when the picture needs it.
+    PoseLater();
+}
+
+void ClipPlayer::Pose() {
+    const int state = posedState_, type = posedType_;
+    const float t = posedTime_;
     for (PartPose& p : parts_) {
         p.dPos = {};
         p.dEuler = {};

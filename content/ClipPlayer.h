@@ -42,6 +42,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void Pose() override;
 
 private:
     struct PartPose {

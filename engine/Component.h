@@ -32,6 +32,17 @@ public:
     void StartCoroutine(Routine r);
     void StopAllCoroutines();
 
+    // Pose work that only the picture sees waits until the frame is drawn: the component records
+    // what the pose is made from and asks for Pose(), which runs once before the next drawing, or
+    // at once when something in play has to read the pose (or the component is switched off).
+    void PoseLater();
+    bool posePending() const { return posePending_; }
+    void PoseNow() {
+        if (!posePending_) return;
+        posePending_ = false;
+        Pose();
+    }
+
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -46,6 +57,7 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
+    virtual void Pose() {}
 
 protected:
     // Engine-side state holders (renderers, texts, UI) have no per-frame step and say so here,
@@ -67,6 +79,8 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
+    bool posePending_ = false;
+    bool poseListed_ = false;  // in the world's list of poses to make before drawing
 };
 
 }  // namespace dl

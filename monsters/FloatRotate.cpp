@@ -12,16 +12,31 @@ void FloatRotate::Update() {
     // A tile shown on its own, with no run around it, keeps its props still.
     if (!Runner::Instance) return;
     Transform& t = transform();
-    Vector3 p = t.position();
-    const double R = world().time().realtimeSinceStartup;
-    t.SetPosition({p.x, 0.1f + 0.1f * static_cast<float>(std::sin(3 * R)), p.z});
+    const Vector3 p = t.position();
     // Three degrees a frame, whatever the frame rate. The yaw is kept rather than read back from the
-    // orientation, unless something else has turned the object since.
-    if (!(t.rotation() == spun_)) yaw_ = t.eulerAngles().y;
+    // orientation, unless something else has turned the object since. A turn still waiting to be
+    // drawn is compared as it will read once written.
+    const Quaternion shown = posePending() ? Written(spun_) : t.rotation();
+    if (!(shown == spun_)) yaw_ = shown.eulerAngles().y;
     yaw_ = std::fmod(yaw_ + 3, 360.0f);
     spun_ = Quaternion::AngleAxis(yaw_, {0, 1, 0});
-    t.SetRotation(spun_);
+    posedClock_ = world().time().realtimeSinceStartup;
+    PoseLater();
     if (p.z - Runner::Instance->camPos.z < -2) gameObject().SetActive(false);
+}
+
+Quaternion FloatRotate::Written(Quaternion q) const {
+    const Transform* parent = transform().parent();
+    if (!parent) return q;
+    const Quaternion above = parent->rotation();
+    return above * (Quaternion{-above.x, -above.y, -above.z, above.w} * q);
+}
+
+void FloatRotate::Pose() {
+    Transform& t = transform();
+    const Vector3 p = t.position();
+    t.SetPosition({p.x, 0.1f + 0.1f * static_cast<float>(std::sin(3 * posedClock_)), p.z});
+    t.SetRotation(spun_);
 }
 
 }  // namespace dl

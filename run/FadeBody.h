@@ -12,6 +12,8 @@ public:
     // Authored with the model: how far from the monster's place the centre of any of its parts can
     // be, in any pose; below 0 when not known.
     float reach = -1;
+    // What poses the parts, when that waits for drawing: the fade reads the parts as drawn.
+    Component* pose = nullptr;
 
     void OnEnable() override;
 };

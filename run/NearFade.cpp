@@ -24,7 +24,8 @@ void NearFade::Find() {
         const bool marked = marker != nullptr;
         const bool listed = !marked || go.activeInHierarchy();
         const float reach = marked && marker->reach >= 0 ? marker->reach : kReach;
-        bodies_.push_back({&go, parts_.size(), scratch_.size(), 0, reach, false, 0, marked, listed});
+        Component* pose = marked ? marker->pose : nullptr;
+        bodies_.push_back({&go, pose, parts_.size(), scratch_.size(), 0, reach, false, 0, marked, listed});
         for (MeshRenderer* r : scratch_) parts_.push_back({r, r->color.a});
     }
     live_.reserve(bodies_.size());
@@ -80,6 +81,11 @@ void NearFade::Update() {
                 parts_[i].renderer->color.a = settle > 0 ? parts_[i].alpha : 0;
             continue;
         }
+        // The parts where they are drawn: a pose waiting for the picture is made now.
+        if (b.pose)
+            b.pose->PoseNow();
+        else
+            world().PoseForDrawing();
         for (size_t i = b.first; i < b.first + b.count; ++i) {
             Part& p = parts_[i];
             const Vector3 at = p.renderer->transform().TransformPoint(p.renderer->offset);

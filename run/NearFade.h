@@ -30,6 +30,7 @@ private:
     };
     struct Body {
         GameObject* root;
+        Component* pose;  // of its parts; null when not known
         size_t first, count;
         float depth;
         float reach;  // of its parts from its root, along the corridor
