@@ -39,7 +39,8 @@ void Lookup::Update() {
 }
 
 void Lookup::Pose() {
-    transform().SetRotation(Quaternion::AngleAxis(std::atan2(toward_.x, toward_.z) * Mathf::Rad2Deg, {0, 1, 0}));
+    transform().SetRotation(
+        Quaternion::AngleAxis(std::atan2(toward_.x, toward_.z) * Mathf::Rad2Deg, {0, 1, 0}));
 }
 
 }  // namespace dl
