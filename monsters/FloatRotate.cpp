@@ -16,26 +16,25 @@ void FloatRotate::Update() {
     // Three degrees a frame, whatever the frame rate. The yaw is kept rather than read back from the
     // orientation, unless something else has turned the object since. A turn still waiting to be
     // drawn is compared as it will read once written.
-    const Quaternion shown = posePending() ? Written(spun_) : t.rotation();
-    if (!(shown == spun_)) yaw_ = shown.eulerAngles().y;
+    if (!posePending()) {
+        if (!(t.rotation() == spun_)) yaw_ = t.eulerAngles().y;
+    } else if (const Transform* parent = t.parent(); parent && !(parent->rotation() == Quaternion::identity())) {
+        const Quaternion waiting = Quaternion::AngleAxis(yaw_, {0, 1, 0});
+        const Quaternion above = parent->rotation();
+        const Quaternion shown = above * (Quaternion{-above.x, -above.y, -above.z, above.w} * waiting);
+        if (!(shown == waiting)) yaw_ = shown.eulerAngles().y;
+    }  // under an unturned parent the turn reads back as written, zeros aside, which compare equal
     yaw_ = std::fmod(yaw_ + 3, 360.0f);
-    spun_ = Quaternion::AngleAxis(yaw_, {0, 1, 0});
     posedClock_ = world().time().realtimeSinceStartup;
     PoseLater();
     if (p.z - Runner::Instance->camPos.z < -2) gameObject().SetActive(false);
-}
-
-Quaternion FloatRotate::Written(Quaternion q) const {
-    const Transform* parent = transform().parent();
-    if (!parent) return q;
-    const Quaternion above = parent->rotation();
-    return above * (Quaternion{-above.x, -above.y, -above.z, above.w} * q);
 }
 
 void FloatRotate::Pose() {
     Transform& t = transform();
     const Vector3 p = t.position();
     t.SetPosition({p.x, 0.1f + 0.1f * static_cast<float>(std::sin(3 * posedClock_)), p.z});
+    spun_ = Quaternion::AngleAxis(yaw_, {0, 1, 0});
     t.SetRotation(spun_);
 }
 

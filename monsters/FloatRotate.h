@@ -12,9 +12,6 @@ public:
     void Pose() override;
 
 private:
-    // What the world turn reads once `q` is written as it.
-    Quaternion Written(Quaternion q) const;
-
     float yaw_ = 0;
     double posedClock_ = 0;
     Quaternion spun_{0, 0, 0, 0};  // the orientation written last; none at first
