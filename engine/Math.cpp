@@ -1,6 +1,7 @@
 #include "engine/Math.h"
 
 #include <math.h>
+
 #include <cstring>
 
 namespace dl {

@@ -18,7 +18,8 @@ void FloatRotate::Update() {
     // drawn is compared as it will read once written.
     if (!posePending()) {
         if (!(t.rotation() == spun_)) yaw_ = t.eulerAngles().y;
-    } else if (const Transform* parent = t.parent(); parent && !(parent->rotation() == Quaternion::identity())) {
+    } else if (const Transform* parent = t.parent();
+               parent && !(parent->rotation() == Quaternion::identity())) {
         const Quaternion waiting = Quaternion::AngleAxis(yaw_, {0, 1, 0});
         const Quaternion above = parent->rotation();
         const Quaternion shown = above * (Quaternion{-above.x, -above.y, -above.z, above.w} * waiting);
