@@ -796,7 +796,12 @@ void Seal(GameObject& g) {
     std::vector<MeshRenderer*> parts;
     g.GetComponentsInChildren(parts, true);
     float reach = 0;
-    for (const MeshRenderer* r : parts) reach = std::max(reach, clips->Reach(r->transform(), r->offset));
+    body->partReach.clear();
+    for (const MeshRenderer* r : parts) {
+        const float part = clips->Reach(r->transform(), r->offset);
+        body->partReach.push_back(part + 0.05f);
+        reach = std::max(reach, part);
+    }
     body->reach = reach + 0.05f;
 }
 

@@ -27,6 +27,7 @@ private:
     struct Part {
         MeshRenderer* renderer;
         float alpha;  // as authored
+        float reach;  // of its centre from its body's root, along the corridor
     };
     struct Body {
         GameObject* root;
