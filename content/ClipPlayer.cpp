@@ -84,7 +84,7 @@ void ClipPlayer::Update() {
     PoseLater();
 }
 
-void ClipPlayer::Pose() {
+void ClipPlayer::MakePose() {
     const int state = posedState_, type = posedType_;
     const float t = posedTime_;
     for (PartPose& p : parts_) {

@@ -42,7 +42,7 @@ public:
 
     void Awake() override;
     void Update() override;
-    void Pose() override;
+    void MakePose() override;
 
 private:
     struct PartPose {

@@ -56,7 +56,7 @@ void Spin::Update() {
     PoseLater();
 }
 
-void Spin::Pose() {
+void Spin::MakePose() {
     Transform& t = transform();
     Vector3 p = t.localPosition();
     t.SetLocalPosition({p.x, baseY_ + bob * std::sin(posedPhase_), p.z});

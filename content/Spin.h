@@ -14,7 +14,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    void Pose() override;
+    void MakePose() override;
 
 private:
     float angle_ = 0;

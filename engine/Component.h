@@ -33,14 +33,14 @@ public:
     void StopAllCoroutines();
 
     // Pose work that only the picture sees waits until the frame is drawn: the component records
-    // what the pose is made from and asks for Pose(), which runs once before the next drawing, or
+    // what the pose is made from and asks for MakePose(), which runs once before the next drawing, or
     // at once when something in play has to read the pose (or the component is switched off).
     void PoseLater();
     bool posePending() const { return posePending_; }
     void PoseNow() {
         if (!posePending_) return;
         posePending_ = false;
-        Pose();
+        MakePose();
     }
 
     template <class T>
@@ -57,7 +57,7 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
-    virtual void Pose() {}
+    virtual void MakePose() {}
 
 protected:
     // Engine-side state holders (renderers, texts, UI) have no per-frame step and say so here,

@@ -31,7 +31,7 @@ void FloatRotate::Update() {
     if (p.z - Runner::Instance->camPos.z < -2) gameObject().SetActive(false);
 }
 
-void FloatRotate::Pose() {
+void FloatRotate::MakePose() {
     Transform& t = transform();
     const Vector3 p = t.position();
     t.SetPosition({p.x, 0.1f + 0.1f * static_cast<float>(std::sin(3 * posedClock_)), p.z});

@@ -9,7 +9,7 @@ class FloatRotate : public Component {
 public:
     void Update() override;
     // The bob and the turn: only drawn.
-    void Pose() override;
+    void MakePose() override;
 
 private:
     float yaw_ = 0;

@@ -48,7 +48,7 @@ void Hanged::Swing(const Moment& m) {
     t.SetPosition({pos.x - 0.0025f * s, Mathf::Lerp(pos.y, 0, 5 * m.dt), pos.z});
 }
 
-void Hanged::Pose() {
+void Hanged::MakePose() {
     // Put away by its tile's rack or by itself, it is not drawn again before the rack lays it afresh
     // at its authored place: its swing so far would never be seen.
     const Transform* tile = transform().parent();

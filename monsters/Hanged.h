@@ -16,7 +16,7 @@ public:
     void Update() override;
     void SelfDestruct();
     // The swing of the frames since it was last drawn, one frame after another.
-    void Pose() override;
+    void MakePose() override;
 
 private:
     // Each frame's swing goes on from the last one's, so every frame is kept until it is drawn; a

@@ -38,7 +38,7 @@ void Lookup::Update() {
     PoseLater();
 }
 
-void Lookup::Pose() {
+void Lookup::MakePose() {
     transform().SetRotation(
         Quaternion::AngleAxis(std::atan2(toward_.x, toward_.z) * Mathf::Rad2Deg, {0, 1, 0}));
 }

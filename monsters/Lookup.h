@@ -16,7 +16,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void Pose() override;
+    void MakePose() override;
 
 private:
     Vector3 toward_;  // from the figure to the camera, when last turned
