@@ -51,7 +51,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Does nothing: a component that keeps it is left out of the frame after its first call.
+    virtual void Update() { updateIsEmpty_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -79,6 +80,7 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
+    bool updateIsEmpty_ = false;
     bool posePending_ = false;
     bool poseListed_ = false;  // in the world's list of poses to make before drawing
 };

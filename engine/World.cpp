@@ -393,7 +393,13 @@ void World::Step() {
     input_.Sample();
     ui_->ProcessPointer(input_);
     RunStarts();
-    updaters_.ForEach([this](Component& c) { Guard(c, "Update", [&c] { c.Update(); }); });
+    updaters_.ForEach([this](Component& c) {
+        Guard(c, "Update", [&c] { c.Update(); });
+        if (c.updateIsEmpty_) {
+            c.runsUpdate_ = false;
+            updaters_.Remove(c.stepOrder_);
+        }
+    });
     if (services_.dispatcher) services_.dispatcher->RunPending();
     RunRoutines();
     activeAnimators_.ForEach([dt](Animator& a) { a.Advance(dt); });

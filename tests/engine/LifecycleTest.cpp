@@ -232,5 +232,26 @@ TEST_F(LifecycleTest, AnObjectDestroyedWithAPoseAskedForIsLeftOutOfTheDrawing) {
     EXPECT_EQ(kept->madeFrom, 2);
 }
 
+// No steps of its own: the frame drops it after its first call.
+struct Idle : Component {};
+
+TEST_F(LifecycleTest, AComponentWithoutAnUpdateOfItsOwnLeavesTheOthersStepsInTheirOrder) {
+    auto& a = world.CreateObject("a");
+    a.AddComponent<Recorder>(j, "a", true);
+    auto& idle = world.CreateObject("idle");
+    idle.AddComponent<Idle>();
+    auto& b = world.CreateObject("b");
+    b.AddComponent<Recorder>(j, "b", true);
+    j.lines.clear();
+    world.Step();  // its first call, in the middle of the others'
+    for (int i = 0; i < 2; ++i) {
+        idle.SetActive(false);
+        idle.SetActive(true);
+        world.Step();
+    }
+    EXPECT_EQ(j.lines, (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update",
+                              "a.Update", "b.Update"}));
+}
+
 }  // namespace
 }  // namespace dl
