@@ -8,6 +8,18 @@
 
 namespace dl {
 
+namespace {
+
+// fmod(a, 360) without the division loop for a turn just past a full one, where a - 360 is exact:
+// the same value to the last bit.
+float Wrap360(float a) {
+    if (a >= 0 && a < 360) return a;
+    if (a >= 360 && a < 720) return a - 360;
+    return std::fmod(a, 360.0f);
+}
+
+}  // namespace
+
 void FloatRotate::Update() {
     // A tile shown on its own, with no run around it, keeps its props still.
     if (!Runner::Instance) return;
@@ -25,7 +37,7 @@ void FloatRotate::Update() {
         const Quaternion shown = above * (Quaternion{-above.x, -above.y, -above.z, above.w} * waiting);
         if (!(shown == waiting)) yaw_ = shown.eulerAngles().y;
     }  // under an unturned parent the turn reads back as written, zeros aside, which compare equal
-    yaw_ = std::fmod(yaw_ + 3, 360.0f);
+    yaw_ = Wrap360(yaw_ + 3);
     posedClock_ = world().time().realtimeSinceStartup;
     PoseLater();
     if (p.z - Runner::Instance->camPos.z < -2) gameObject().SetActive(false);
