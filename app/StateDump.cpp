@@ -399,6 +399,8 @@ void Shop(std::string& out, World& world) {
 }  // namespace
 
 std::string DumpState(World& world, long long frame) {
+    // Objects as they would be drawn now.
+    world.PoseForDrawing();
     std::string out;
     out.reserve(16384);
     const SwipeController* runner = SwipeController::Instance.get();

@@ -72,7 +72,8 @@ void ClipPlayer::Update() {
         if (ahead < -2 || ahead > restBeyond) return;
     }
     const int state = animator->currentState();
-    const int type = typed_ ? animator->GetInteger("type") : kAnyType;
+    if (typed_ && typeParam_ == kUnknown) typeParam_ = animator->ParameterIndex("type");
+    const int type = typed_ ? animator->GetInteger(typeParam_) : kAnyType;
     const float t = animator->stateTime();
     // A held clip, a finished one or a frozen animator: the parts stand as they were posed.
     if (posed_ && state == posedState_ && type == posedType_ && t == posedTime_) return;
@@ -80,6 +81,13 @@ void ClipPlayer::Update() {
     posedState_ = state;
     posedType_ = type;
     posedTime_ = t;
+    // Nothing in play reads the parts: the pose of this moment is made when the picture needs it.
+    PoseLater();
+}
+
+void ClipPlayer::MakePose() {
+    const int state = posedState_, type = posedType_;
+    const float t = posedTime_;
     for (PartPose& p : parts_) {
         p.dPos = {};
         p.dEuler = {};

@@ -42,6 +42,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void MakePose() override;
 
 private:
     struct PartPose {
@@ -68,6 +69,8 @@ private:
     float posedTime_ = 0;
     bool posed_ = false;
     bool typed_ = false;  // some track is kept to one "type": only then is it read
+    static constexpr int kUnknown = -2;
+    int typeParam_ = kUnknown;  // where the animator keeps "type", once looked up
     std::vector<PartPose> parts_;
     std::vector<Track> tracks_;
 };

@@ -789,13 +789,19 @@ static_assert(std::size(kRecipes) == kMonsterIds.size());
 // How far the model's parts can reach from its place, for the near fade: worked out once the whole
 // model and its clips are built, with room for the rounding of world positions far down the corridor.
 void Seal(GameObject& g) {
-    const auto* clips = g.GetComponent<ClipPlayer>();
+    auto* clips = g.GetComponent<ClipPlayer>();
     auto* body = g.GetComponent<FadeBody>();
     if (!clips || !body) return;
+    body->pose = clips;
     std::vector<MeshRenderer*> parts;
     g.GetComponentsInChildren(parts, true);
     float reach = 0;
-    for (const MeshRenderer* r : parts) reach = std::max(reach, clips->Reach(r->transform(), r->offset));
+    body->partReach.clear();
+    for (const MeshRenderer* r : parts) {
+        const float part = clips->Reach(r->transform(), r->offset);
+        body->partReach.push_back(part + 0.05f);
+        reach = std::max(reach, part);
+    }
     body->reach = reach + 0.05f;
 }
 

@@ -43,16 +43,24 @@ void Spin::Update() {
     }
     Transform& t = transform();
     // The pose is made from the angle and the phase alone, which go on: one out of sight is not
-    // written, and the pickup comes into view as it would have.
+    // written, and the pickup comes into view as it would have. One in sight is drawn with this
+    // frame's angle and phase.
     if (camera_) {
         const Transform& pickup = t.parent() ? *t.parent() : t;
         const float ahead = pickup.localPosition().z - camera_->position().z;
         const RenderSettings& rs = world().renderSettings();
         if (!pickup.parent() && (ahead < -kReach || (rs.fog && ahead - kReach > rs.fogEnd))) return;
     }
+    posedAngle_ = angle_;
+    posedPhase_ = phase_;
+    PoseLater();
+}
+
+void Spin::MakePose() {
+    Transform& t = transform();
     Vector3 p = t.localPosition();
-    t.SetLocalPosition({p.x, baseY_ + bob * std::sin(phase_), p.z});
-    t.SetLocalRotation(Quaternion::AngleAxis(angle_, {0, 1, 0}));  // Euler(0, angle, 0), one axis
+    t.SetLocalPosition({p.x, baseY_ + bob * std::sin(posedPhase_), p.z});
+    t.SetLocalRotation(Quaternion::AngleAxis(posedAngle_, {0, 1, 0}));  // Euler(0, angle, 0), one axis
 }
 
 }  // namespace dl

@@ -14,10 +14,12 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void MakePose() override;
 
 private:
     float angle_ = 0;
     float phase_ = 0;
+    float posedAngle_ = 0, posedPhase_ = 0;
     float baseY_ = 0;
     bool hasBase_ = false;
     const Transform* camera_ = nullptr;

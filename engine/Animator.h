@@ -22,6 +22,10 @@ public:
 
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
+    // For a step that reads one parameter every frame: its place, below 0 for none, and its value
+    // by that place without looking the name up again.
+    int ParameterIndex(std::string_view name) const { return ParamIndex(name); }
+    int GetInteger(int index) const { return index < 0 ? 0 : params_[static_cast<size_t>(index)].value; }
     float speed = 1;
 
     int currentState() const { return current_; }

@@ -18,8 +18,9 @@ bool Collider::Kept() const {
            std::memcmp(&keptSize_, &size, sizeof size) == 0;
 }
 
-const Collider::Box& Collider::worldBox() const {
-    if (Kept()) return box_;
+const Collider::Box& Collider::worldBox() const { return Kept() ? box_ : Refresh(); }
+
+const Collider::Box& Collider::Refresh() const {
     const Transform& t = transform();
     const uint32_t stamp = t.worldStamp();
     box_.center = t.TransformPoint(center);

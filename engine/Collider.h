@@ -33,10 +33,14 @@ public:
     // place without working out the box; false when unsure.
     bool FarAlong(const Box& o) const;
     // The box, unless it has moved since it was kept and cannot reach the other.
-    const Box* BoxNear(const Box& o) const { return Kept() || !FarAlong(o) ? &worldBox() : nullptr; }
+    const Box* BoxNear(const Box& o) const {
+        if (Kept()) return &box_;
+        return FarAlong(o) ? nullptr : &Refresh();
+    }
 
 private:
     bool Kept() const;
+    const Box& Refresh() const;
 
     mutable Vector3 keptCenter_, keptSize_;
     mutable Box box_;

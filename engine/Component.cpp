@@ -21,4 +21,11 @@ void Component::StartCoroutine(Routine r) { go_->world().StartRoutine(*this, std
 
 void Component::StopAllCoroutines() { go_->world().StopRoutines(*this); }
 
+void Component::PoseLater() {
+    posePending_ = true;
+    if (poseListed_) return;
+    poseListed_ = true;
+    world_->poses_.push_back(this);
+}
+
 }  // namespace dl

@@ -32,6 +32,17 @@ public:
     void StartCoroutine(Routine r);
     void StopAllCoroutines();
 
+    // Pose work that only the picture sees waits until the frame is drawn: the component records
+    // what the pose is made from and asks for MakePose(), which runs once before the next drawing, or
+    // at once when something in play has to read the pose (or the component is switched off).
+    void PoseLater();
+    bool posePending() const { return posePending_; }
+    void PoseNow() {
+        if (!posePending_) return;
+        posePending_ = false;
+        MakePose();
+    }
+
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -40,12 +51,14 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Does nothing: a component that keeps it is left out of the frame after its first call.
+    virtual void Update() { updateIsEmpty_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
+    virtual void MakePose() {}
 
 protected:
     // Engine-side state holders (renderers, texts, UI) have no per-frame step and say so here,
@@ -67,6 +80,9 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
+    bool updateIsEmpty_ = false;
+    bool posePending_ = false;
+    bool poseListed_ = false;  // in the world's list of poses to make before drawing
 };
 
 }  // namespace dl

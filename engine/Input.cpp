@@ -76,6 +76,7 @@ bool Input::GetKey(Key k) const {
 void Input::Sample() {
     down_ = up_ = false;
     keyDown_.fill(false);
+    anyKeyDown_ = false;
     for (const Event& e : queue_) {
         switch (e.kind) {
             case Event::Down:
@@ -92,7 +93,7 @@ void Input::Sample() {
                 pos_ = {e.x, e.y};
                 break;
             case Event::KDown:
-                if (!GetKey(e.key)) keyDown_[static_cast<size_t>(e.key)] = true;
+                if (!GetKey(e.key)) keyDown_[static_cast<size_t>(e.key)] = anyKeyDown_ = true;
                 keyHeld_[static_cast<size_t>(e.key)] = true;
                 break;
             case Event::KUp:
@@ -107,7 +108,7 @@ void Input::Sample() {
     const float along[4] = {stick_.y, -stick_.y, -stick_.x, stick_.x};
     for (size_t i = 0; i < 4; ++i) {
         const bool held = stickHeld_[i] ? along[i] > kStickRelease : along[i] >= kStickPress;
-        if (held && !GetKey(kStickKeys[i])) keyDown_[static_cast<size_t>(kStickKeys[i])] = true;
+        if (held && !GetKey(kStickKeys[i])) keyDown_[static_cast<size_t>(kStickKeys[i])] = anyKeyDown_ = true;
         stickHeld_[i] = held;
     }
 }

@@ -63,6 +63,8 @@ public:
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
     bool GetKeyDown(Key k) const { return keyDown_[static_cast<size_t>(k)]; }
+    // Some key went down this frame: a frame without one needs no key asked about.
+    bool anyKeyDown() const { return anyKeyDown_; }
     bool GetKey(Key k) const;
     Vector2 padStick() const { return stick_; }
 
@@ -77,6 +79,7 @@ private:
     Vector2 pos_;
     int width_ = 1080, height_ = 1920;
     std::array<bool, static_cast<size_t>(Key::Count)> keyDown_{}, keyHeld_{};
+    bool anyKeyDown_ = false;
     Vector2 stick_;
     // Up, down, left, right as the stick holds them.
     std::array<bool, 4> stickHeld_{};

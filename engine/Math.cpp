@@ -1,6 +1,7 @@
 #include "engine/Math.h"
 
-#include <cfenv>
+#include <math.h>
+
 #include <cstring>
 
 namespace dl {
@@ -116,12 +117,8 @@ float LerpAngle(float a, float b, float t) {
 }
 
 float Round(float v) {
-    // nearbyint follows the rounding mode, which is to-nearest-even unless someone changed it.
-    int old = std::fegetround();
-    if (old != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-    float r = std::nearbyint(v);
-    if (old != FE_TONEAREST) std::fesetround(old);
-    return r;
+    // Halves to even whatever the rounding mode, without asking for the mode.
+    return ::roundevenf(v);
 }
 
 int RoundToInt(float v) { return static_cast<int>(Round(v)); }

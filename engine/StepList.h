@@ -32,11 +32,16 @@ public:
 
     template <class F>
     void ForEach(F&& visit) {
+        moved_ = false;
         for (size_t i = 0; i < items_.size();) {
             const Entry e = items_[i];
-            moved_ = false;
             visit(*e.item);
-            i = moved_ ? After(e.order) : i + 1;
+            if (!moved_) {
+                ++i;
+                continue;
+            }
+            moved_ = false;
+            i = After(e.order);
         }
     }
 

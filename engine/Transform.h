@@ -89,6 +89,8 @@ private:
     void Forget();
     // Marks a derived value as held, and tells the chain above that something below holds one.
     void Keep(uint8_t what) const {
+        // Held already: the chain above was marked then, and is cleared only together with it.
+        if ((kept_ & what) == what) return;
         kept_ |= what;
         for (const Transform* p = parent_; p && !p->keptBelow_; p = p->parent_) p->keptBelow_ = true;
     }

@@ -22,6 +22,7 @@ World::World(IPreferences& prefs)
     startQueue_.reserve(512);
     startLater_.reserve(512);
     routines_.reserve(64);
+    poses_.reserve(1024);
     colliders_.reserve(256);
     contacts_.reserve(256);
     contactsNow_.reserve(256);
@@ -35,6 +36,7 @@ World::~World() {
     for (auto& r : routines_)
         if (r.h) r.h.destroy();
     routines_.clear();
+    poses_.clear();
     // Components may look at each other while going away; keep every object until all are told.
     for (auto& o : objects_) o->pendingDestroy_ = true;
     objects_.clear();
@@ -149,6 +151,8 @@ void World::EnableComponent(Component& c) {
 
 void World::DisableComponent(Component& c) {
     c.enabledCalled_ = false;
+    // Its last frame's pose is what stays in the picture while it is off.
+    c.PoseNow();
     if (c.runsUpdate_) updaters_.Remove(c.stepOrder_);
     StopRoutines(c);
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
@@ -301,6 +305,16 @@ float World::frameDuration() const {
     return 1.0f / static_cast<float>(app_.targetFrameRate > 0 ? app_.targetFrameRate : 60);
 }
 
+void World::PoseForDrawing() {
+    // Index by index: a pose asked for while they are made is made in this pass too.
+    for (size_t i = 0; i < poses_.size(); ++i) {
+        Component& c = *poses_[i];
+        c.poseListed_ = false;
+        c.PoseNow();
+    }
+    poses_.clear();
+}
+
 void World::RunStarts() {
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i];
@@ -379,7 +393,13 @@ void World::Step() {
     input_.Sample();
     ui_->ProcessPointer(input_);
     RunStarts();
-    updaters_.ForEach([this](Component& c) { Guard(c, "Update", [&c] { c.Update(); }); });
+    updaters_.ForEach([this](Component& c) {
+        Guard(c, "Update", [&c] { c.Update(); });
+        if (c.updateIsEmpty_) {
+            c.runsUpdate_ = false;
+            updaters_.Remove(c.stepOrder_);
+        }
+    });
     if (services_.dispatcher) services_.dispatcher->RunPending();
     RunRoutines();
     activeAnimators_.ForEach([dt](Animator& a) { a.Advance(dt); });
@@ -426,6 +446,10 @@ void World::DestroyNow(GameObject& go) {
         if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.destroyed_ = true;
         if (c.runsUpdate_) updaters_.Remove(c.stepOrder_);
+        if (c.poseListed_) {
+            c.poseListed_ = false;
+            poses_.erase(std::find(poses_.begin(), poses_.end(), &c));
+        }
         StopRoutines(c);
     }
     for (Transform* ch : go.transform_.children_) DestroyNow(ch->gameObject());

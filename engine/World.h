@@ -110,6 +110,9 @@ public:
     // --- frame loop
     void Step();
     float frameDuration() const;
+    // Makes the poses the last frames left for drawing (see Component::PoseLater); a front end calls
+    // it before it collects what to draw, and so does anything that shows the scene as drawn.
+    void PoseForDrawing();
     // Real clock for the bob of the runner; headless leaves it simulated.
     void SetRealClock(std::function<double()> clock) { realClock_ = std::move(clock); }
     void SetApplicationPause(bool paused);
@@ -205,6 +208,8 @@ private:
     std::vector<Contact> contacts_, contactsNow_;
     // This frame's bodies and the other enabled colliders.
     std::vector<Collider*> bodies_, others_;
+    // Components with a pose to make before drawing, in the order they asked; room for all of them.
+    std::vector<Component*> poses_;
     std::vector<GameObject*> doomed_;
     bool anyDoomed_ = false;
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "monsters/PropRack.h"
 
 namespace dl {
 
@@ -29,15 +30,32 @@ void Hanged::Start() {
 
 void Hanged::Update() {
     if (!cameraTransform) return;
-    const float dt = world().time().deltaTime;
-    const float R = static_cast<float>(world().time().realtimeSinceStartup);
+    // Only the picture sees the swing: it moves the figure across and up, never along the corridor,
+    // so the moment it is behind the camera is the same whether or not it has swung yet.
+    if (held_ == kHeld) PoseNow();
+    frames_[held_++] = {world().time().realtimeSinceStartup, world().time().deltaTime};
+    PoseLater();
+    SelfDestruct();
+}
+
+void Hanged::Swing(const Moment& m) {
+    const float R = static_cast<float>(m.clock);
     Transform& t = transform();
-    const float p = Mathf::Lerp(t.rotation().x, 0, 2.5f * dt);
+    const float p = Mathf::Lerp(t.rotation().x, 0, 2.5f * m.dt);
     const float s = std::sin(R);
     t.SetRotation(PitchYawRoll(p, 180 + 30 * s, -3 * s));
     Vector3 pos = t.position();
-    t.SetPosition({pos.x - 0.0025f * s, Mathf::Lerp(pos.y, 0, 5 * dt), pos.z});
-    SelfDestruct();
+    t.SetPosition({pos.x - 0.0025f * s, Mathf::Lerp(pos.y, 0, 5 * m.dt), pos.z});
+}
+
+void Hanged::MakePose() {
+    // Put away by its tile's rack or by itself, it is not drawn again before the rack lays it afresh
+    // at its authored place: its swing so far would never be seen.
+    const Transform* tile = transform().parent();
+    const bool relaid = tile && tile->gameObject().GetComponent<PropRack>();
+    if (gameObject().activeInHierarchy() || !relaid)
+        for (size_t i = 0; i < held_; ++i) Swing(frames_[i]);
+    held_ = 0;
 }
 
 void Hanged::SelfDestruct() {

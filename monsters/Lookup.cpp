@@ -33,7 +33,14 @@ void Lookup::Update() {
     if (rs.fog && at.z - eye.z > rs.fogEnd + kReach) return;
     const Vector3 d = eye - at;
     if (d.x == 0 && d.z == 0) return;
-    t.SetRotation(Quaternion::AngleAxis(std::atan2(d.x, d.z) * Mathf::Rad2Deg, {0, 1, 0}));
+    // Nothing in play reads the figure's turn: it is made when the picture needs it.
+    toward_ = d;
+    PoseLater();
+}
+
+void Lookup::MakePose() {
+    transform().SetRotation(
+        Quaternion::AngleAxis(std::atan2(toward_.x, toward_.z) * Mathf::Rad2Deg, {0, 1, 0}));
 }
 
 }  // namespace dl

@@ -16,6 +16,10 @@ public:
 
     void Start() override;
     void Update() override;
+    void MakePose() override;
+
+private:
+    Vector3 toward_;  // from the figure to the camera, when last turned
 };
 
 }  // namespace dl

@@ -41,16 +41,18 @@ void KeyControls::Start() {
 void KeyControls::Update() {
     if (!runner_) return;
     const Input& in = world().input();
-    // Each key pressed is a swipe of its own, also two pressed in the same frame.
-    for (Key k : {Key::Left, Key::A, Key::PadLeft})
-        if (in.GetKeyDown(k)) QueueSwipe(-1);
-    for (Key k : {Key::Right, Key::D, Key::PadRight})
-        if (in.GetKeyDown(k)) QueueSwipe(+1);
-    for (Key k : {Key::Escape, Key::P, Key::PadStart, Key::PadB})
-        if (in.GetKeyDown(k)) {
-            TogglePause();
-            break;
-        }
+    if (in.anyKeyDown()) {
+        // Each key pressed is a swipe of its own, also two pressed in the same frame.
+        for (Key k : {Key::Left, Key::A, Key::PadLeft})
+            if (in.GetKeyDown(k)) QueueSwipe(-1);
+        for (Key k : {Key::Right, Key::D, Key::PadRight})
+            if (in.GetKeyDown(k)) QueueSwipe(+1);
+        for (Key k : {Key::Escape, Key::P, Key::PadStart, Key::PadB})
+            if (in.GetKeyDown(k)) {
+                TogglePause();
+                break;
+            }
+    }
     PlaySwipe();
 }
 

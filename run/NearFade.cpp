@@ -24,8 +24,11 @@ void NearFade::Find() {
         const bool marked = marker != nullptr;
         const bool listed = !marked || go.activeInHierarchy();
         const float reach = marked && marker->reach >= 0 ? marker->reach : kReach;
-        bodies_.push_back({&go, parts_.size(), scratch_.size(), 0, reach, false, 0, marked, listed});
-        for (MeshRenderer* r : scratch_) parts_.push_back({r, r->color.a});
+        Component* pose = marked ? marker->pose : nullptr;
+        bodies_.push_back({&go, pose, parts_.size(), scratch_.size(), 0, reach, false, 0, marked, listed});
+        const bool eachPart = marked && marker->partReach.size() == scratch_.size();
+        for (size_t i = 0; i < scratch_.size(); ++i)
+            parts_.push_back({scratch_[i], scratch_[i]->color.a, eachPart ? marker->partReach[i] : reach});
     }
     live_.reserve(bodies_.size());
     for (size_t i = 0; i < bodies_.size(); ++i)
@@ -80,10 +83,24 @@ void NearFade::Update() {
                 parts_[i].renderer->color.a = settle > 0 ? parts_[i].alpha : 0;
             continue;
         }
+        // Part by part, as for the whole body: only a part that may be within the fade is looked at
+        // where it is drawn, its pose made now if it waits for the picture.
+        bool posed = false;
         for (size_t i = b.first; i < b.first + b.count; ++i) {
             Part& p = parts_[i];
-            const Vector3 at = p.renderer->transform().TransformPoint(p.renderer->offset);
-            const float a = b.root == exempt ? p.alpha : p.alpha * AlphaAt(at.z - eye.z);
+            const bool whole = b.root == exempt || depth > distance + p.reach;
+            float a = whole ? p.alpha : 0;
+            if (!whole && depth >= gone - p.reach) {
+                if (!posed) {
+                    posed = true;
+                    if (b.pose)
+                        b.pose->PoseNow();
+                    else
+                        world().PoseForDrawing();
+                }
+                const Vector3 at = p.renderer->transform().TransformPoint(p.renderer->offset);
+                a = p.alpha * AlphaAt(at.z - eye.z);
+            }
             if (p.renderer->color.a != a) p.renderer->color.a = a;
         }
     }

@@ -27,9 +27,11 @@ private:
     struct Part {
         MeshRenderer* renderer;
         float alpha;  // as authored
+        float reach;  // of its centre from its body's root, along the corridor
     };
     struct Body {
         GameObject* root;
+        Component* pose;  // of its parts; null when not known
         size_t first, count;
         float depth;
         float reach;  // of its parts from its root, along the corridor

@@ -188,6 +188,7 @@ bool Window::Advance() {
 void Window::RenderTo(int width, int height, bool steady) {
     if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
+    world_.PoseForDrawing();
     collector_->Collect(world_);
     static const std::string kToneDown = PostProcessing::kReducedEffectsKey;
     const bool toneDown = world_.prefs().GetInt(kToneDown) == 1;

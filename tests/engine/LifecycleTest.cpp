@@ -181,5 +181,77 @@ TEST_F(LifecycleTest, UpdatesFollowSwitchesMadeEarlierInTheSameFrame) {
               (Lines{"late.OnEnable", "victim.OnDisable", "late.Update", "early.OnEnable", "late.Update"}));
 }
 
+// Asks for a pose every frame and counts the poses made, with the frame each was asked in.
+struct Poser : Component {
+    int asked = 0, made = 0, madeFrom = 0;
+    void Update() override {
+        ++asked;
+        PoseLater();
+    }
+    void MakePose() override {
+        ++made;
+        madeFrom = asked;
+    }
+};
+
+TEST_F(LifecycleTest, APoseAskedForIsMadeOnceBeforeDrawingFromTheLastFrameOrAtOnceWhenSwitchedOff) {
+    auto& go = world.CreateObject("p");
+    auto* p = go.AddComponent<Poser>();
+    world.Step();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(p->made, 0);  // nothing draws, nothing is posed
+    world.PoseForDrawing();
+    world.PoseForDrawing();
+    EXPECT_EQ(p->made, 1);
+    EXPECT_EQ(p->madeFrom, 3);
+    world.Step();
+    p->PoseNow();  // something in play reads the pose
+    world.PoseForDrawing();
+    EXPECT_EQ(p->made, 2);
+    EXPECT_EQ(p->madeFrom, 4);
+    // Switched off, it is drawn no more: the pose it asked for is what it leaves behind.
+    world.Step();
+    go.SetActive(false);
+    EXPECT_EQ(p->made, 3);
+    EXPECT_EQ(p->madeFrom, 5);
+    world.PoseForDrawing();
+    EXPECT_EQ(p->made, 3);
+}
+
+TEST_F(LifecycleTest, AnObjectDestroyedWithAPoseAskedForIsLeftOutOfTheDrawing) {
+    auto& a = world.CreateObject("a");
+    auto& b = world.CreateObject("b");
+    a.AddComponent<Poser>();
+    auto* kept = b.AddComponent<Poser>();
+    world.Step();
+    world.Destroy(a);
+    world.Step();
+    world.PoseForDrawing();  // a's pose went with it
+    EXPECT_EQ(kept->made, 1);
+    EXPECT_EQ(kept->madeFrom, 2);
+}
+
+// No steps of its own: the frame drops it after its first call.
+struct Idle : Component {};
+
+TEST_F(LifecycleTest, AComponentWithoutAnUpdateOfItsOwnLeavesTheOthersStepsInTheirOrder) {
+    auto& a = world.CreateObject("a");
+    a.AddComponent<Recorder>(j, "a", true);
+    auto& idle = world.CreateObject("idle");
+    idle.AddComponent<Idle>();
+    auto& b = world.CreateObject("b");
+    b.AddComponent<Recorder>(j, "b", true);
+    j.lines.clear();
+    world.Step();  // its first call, in the middle of the others'
+    for (int i = 0; i < 2; ++i) {
+        idle.SetActive(false);
+        idle.SetActive(true);
+        world.Step();
+    }
+    EXPECT_EQ(j.lines, (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update",
+                              "a.Update", "b.Update"}));
+}
+
 }  // namespace
 }  // namespace dl

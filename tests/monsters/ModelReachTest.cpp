@@ -1,6 +1,6 @@
-// Every monster model keeps the centres of its parts within the reach it tells the camera's near
-// fade, in every clip of every form: the fade settles a monster farther off than that and does not
-// look at its parts at all.
+// Every monster model keeps the centre of each part within the reach it tells the camera's near fade
+// for that part, and all of them within the model's, in every clip of every form: the fade settles a
+// monster (or a part) farther off than that and does not look at its parts (or that part).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,16 +17,18 @@
 namespace dl::testing {
 namespace {
 
-// The farthest any part's centre gets from the root over `frames` frames.
-float Farthest(MonsterScene& s, GameObject& m, int frames) {
+// The farthest each part's centre gets from the root over `frames` frames, in the model's order of
+// renderers.
+std::vector<float> Farthest(MonsterScene& s, GameObject& m, int frames) {
     std::vector<MeshRenderer*> parts;
     m.GetComponentsInChildren(parts, true);
-    float far = 0;
+    std::vector<float> far(parts.size(), 0.0f);
     for (int f = 0; f < frames; ++f) {
         s.Step();
         const Vector3 root = m.transform().position();
-        for (const MeshRenderer* r : parts)
-            far = std::max(far, (r->transform().TransformPoint(r->offset) - root).magnitude());
+        for (size_t i = 0; i < parts.size(); ++i)
+            far[i] =
+                std::max(far[i], (parts[i]->transform().TransformPoint(parts[i]->offset) - root).magnitude());
     }
     return far;
 }
@@ -51,9 +53,14 @@ TEST(FadeBody, EveryPartStaysWithinTheModelsReachInEveryClipAndForm) {
                 auto* anim = m.GetComponent<Animator>();
                 anim->SetInteger("type", type);
                 if (*c.param) anim->SetInteger(c.param, c.value);
-                const float reach = m.GetComponent<FadeBody>()->reach;
-                ASSERT_GT(reach, 0);
-                EXPECT_LE(Farthest(s, m, 150), reach);
+                const FadeBody& body = *m.GetComponent<FadeBody>();
+                ASSERT_GT(body.reach, 0);
+                const std::vector<float> far = Farthest(s, m, 150);
+                ASSERT_EQ(body.partReach.size(), far.size());
+                for (size_t i = 0; i < far.size(); ++i) {
+                    EXPECT_LE(far[i], body.partReach[i]) << "part " << i;
+                    EXPECT_LE(body.partReach[i], body.reach);
+                }
                 s.world.Destroy(m);
             }
         }

@@ -35,7 +35,7 @@ public:
     explicit MonsterScene(bool touchable = false) {
         prefs.SetInt("played", 3);  // no tutorial stop
         world.LoadScene(1);
-        world.Step();
+        Frame();
         runner = SwipeController::Instance.get();
         EnemyGenerator::Instance->gameObject().SetActive(false);
         runner->GetComponent<Collider>()->SetEnabled(touchable);
@@ -47,14 +47,19 @@ public:
         Step(2);
     }
 
+    // Each frame is followed by what a window does before it draws, so tests see the poses as shown.
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step();
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    void Frame() {
+        world.Step();
+        world.PoseForDrawing();
     }
     template <class P>
     int StepUntil(int maxFrames, P done) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return i;
-            world.Step();
+            Frame();
         }
         return done() ? maxFrames : -1;
     }

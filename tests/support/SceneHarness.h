@@ -58,15 +58,20 @@ public:
         world.LoadScene(buildIndex);
     }
 
+    // Each frame is followed by what a window does before it draws, so tests see the poses as shown.
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step();
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+    void Frame() {
+        world.Step();
+        world.PoseForDrawing();
     }
     // Steps until done() holds, at most maxFrames; a wait that runs out fails, naming what it was for.
     template <class Done>
     bool StepUntil(int maxFrames, Done&& done, std::string_view what) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            world.Step();
+            Frame();
         }
         if (done()) return true;
         ADD_FAILURE() << "still waiting for " << what << " after " << maxFrames << " frames (frame "
