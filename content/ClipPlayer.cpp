@@ -60,6 +60,38 @@ float ClipPlayer::Reach(const Transform& t, Vector3 local) const {
     return reach;
 }
 
+Vector3 ClipPlayer::ReachAxes(const Transform& t, Vector3 local) const {
+    Vector3 far{std::fabs(local.x), std::fabs(local.y), std::fabs(local.z)};
+    float reach = local.magnitude();
+    for (const Transform* n = &t; n; n = n->parent()) {
+        Vector3 position = n->localPosition(), scale = n->localScale(), moves;
+        float grows = 0;
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            if (parts_[i].go != &n->gameObject()) continue;
+            position = parts_[i].position;
+            scale = parts_[i].scale;
+            for (const Track& k : tracks_) {
+                if (k.part != static_cast<int>(i)) continue;
+                const float a = std::fabs(k.amp);
+                if (k.ch == Channel::Scale) grows += a;
+                if (k.ch == Channel::PosX) moves.x += a;
+                if (k.ch == Channel::PosY) moves.y += a;
+                if (k.ch == Channel::PosZ) moves.z += a;
+            }
+        }
+        const float stretch = 1 + grows;
+        if (n == &transform())
+            return {far.x * std::fabs(scale.x) * stretch, far.y * std::fabs(scale.y) * stretch,
+                    far.z * std::fabs(scale.z) * stretch};
+        reach *= std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * stretch;
+        // Below this link the turns may point the rest anywhere: its length bounds every axis.
+        far = {std::fabs(position.x) + moves.x + reach, std::fabs(position.y) + moves.y + reach,
+               std::fabs(position.z) + moves.z + reach};
+        reach += position.magnitude() + moves.x + moves.y + moves.z;
+    }
+    return far;
+}
+
 void ClipPlayer::Awake() {
     if (!animator) animator = GetComponent<Animator>();
 }

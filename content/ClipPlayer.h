@@ -39,6 +39,10 @@ public:
     // it) can ever be, whatever the clips make of the parts: turns keep lengths, so what bounds it is
     // the length of each link up the hierarchy, stretched as far as the clips can move and scale it.
     float Reach(const Transform& t, Vector3 local) const;
+    // The same bound axis by axis in this object's own frame, scaled by it but not turned: the link
+    // that hangs from this object is bounded along each axis rather than by its length, so a part
+    // held high above the monster's place is not taken to reach as far along the corridor.
+    Vector3 ReachAxes(const Transform& t, Vector3 local) const;
 
     void Awake() override;
     void Update() override;

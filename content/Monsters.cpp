@@ -797,9 +797,11 @@ void Seal(GameObject& g) {
     g.GetComponentsInChildren(parts, true);
     float reach = 0;
     body->partReach.clear();
+    body->partAxes.clear();
     for (const MeshRenderer* r : parts) {
         const float part = clips->Reach(r->transform(), r->offset);
         body->partReach.push_back(part + 0.05f);
+        body->partAxes.push_back(clips->ReachAxes(r->transform(), r->offset) + Vector3{0.05f, 0.05f, 0.05f});
         reach = std::max(reach, part);
     }
     body->reach = reach + 0.05f;

@@ -1,7 +1,6 @@
 #include "engine/Collider.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/World.h"
 
@@ -11,12 +10,6 @@ void Collider::Awake() { world().RegisterCollider(this); }
 void Collider::OnEnable() { world().SetColliderActive(this, true); }
 void Collider::OnDisable() { world().SetColliderActive(this, false); }
 void Collider::OnDestroy() { world().UnregisterCollider(this); }
-
-bool Collider::Kept() const {
-    return kept_ && transform().worldStamp() == stamp_ &&
-           std::memcmp(&keptCenter_, &center, sizeof center) == 0 &&
-           std::memcmp(&keptSize_, &size, sizeof size) == 0;
-}
 
 const Collider::Box& Collider::worldBox() const { return Kept() ? box_ : Refresh(); }
 
@@ -47,13 +40,6 @@ bool Collider::FarAlong(const Box& o) const {
     const float half = 0.5f * (std::fabs(size.x * s.x) + std::fabs(size.y * s.y) + std::fabs(size.z * s.z));
     // With room for rounding.
     return std::fabs(p.z - o.center.z) > (stretch * offset + half + 0.5f * o.size.z) * 1.01f + 1e-3f;
-}
-
-bool Collider::Box::Overlaps(const Box& o) const {
-    // Along the corridor first: most boxes are far ahead or behind.
-    return std::fabs(center.z - o.center.z) * 2 < size.z + o.size.z &&
-           std::fabs(center.x - o.center.x) * 2 < size.x + o.size.x &&
-           std::fabs(center.y - o.center.y) * 2 < size.y + o.size.y;
 }
 
 }  // namespace dl

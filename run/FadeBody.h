@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace dl {
 
@@ -17,6 +18,8 @@ public:
     // The same for each part on its own, in the order the model's renderers are found; empty when
     // not known.
     std::vector<float> partReach;
+    // Each part's reach along each of the monster's own axes, before its turn; empty when not known.
+    std::vector<Vector3> partAxes;
     // What poses the parts, when that waits for drawing: the fade reads the parts as drawn.
     Component* pose = nullptr;
 

@@ -26,15 +26,17 @@ public:
 private:
     struct Part {
         MeshRenderer* renderer;
-        float alpha;  // as authored
-        float reach;  // of its centre from its body's root, along the corridor
+        float alpha;   // as authored
+        float reach;   // of its centre from its body's root, along the corridor
+        Vector3 axes;  // the same along each of the root's own axes, before its turn
     };
     struct Body {
         GameObject* root;
         Component* pose;  // of its parts; null when not known
         size_t first, count;
         float depth;
-        float reach;  // of its parts from its root, along the corridor
+        float reach;   // of its parts from its root, along the corridor
+        Vector3 axes;  // the most of its parts' along each of the root's axes
         bool seen;
         int settled;  // +1 all parts at their own alpha, -1 all gone, 0 fading part by part
         bool marked;  // says when it comes out: looked at only while it is
@@ -42,6 +44,7 @@ private:
     };
     void Find();
     float AlphaAt(float depth) const;
+    int Settle(const Body& b, float depth, float reach) const;
 
     std::vector<Part> parts_;
     std::vector<Body> bodies_;

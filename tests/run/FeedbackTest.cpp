@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/ClipPlayer.h"
 #include "content/Clips.h"
 #include "content/Monsters.h"
+#include "engine/Animator.h"
+#include "run/FadeBody.h"
 #include "run/HitFeedback.h"
 #include "run/NearFade.h"
 #include "run/ResultBoard.h"
@@ -147,6 +150,53 @@ TEST(NearFade, APooledCopyFadesEachTimeItComesOutAndCountsWhenItGoesPast) {
         place(m, -1);
         scene.Step();
         EXPECT_EQ(fade.passed(), passed + 1);
+        m.SetActive(false);
+        scene.Step();
+    }
+}
+
+// Parts the fade does not look at are settled from bounds on where they can be: whatever way the
+// monster is turned, every part shows as its drawn centre says.
+TEST(NearFade, EveryPartOfATurnedMonsterShowsAsItsDrawnCentreSays) {
+    RunnerScene scene;
+    scene.Step();
+    scene.runner->forwardSpeed = 0;
+    const NearFade& fade = *scene.camera->GetComponent<NearFade>();
+    PoolManager& pools = *PoolManager::Instance;
+    const int32_t key = RunnerScene::KeyOf(*content::MonsterTemplate("banshee"));
+    const Vector3 turns[] = {{0, 180, 0}, {0, 90, 0}, {20, 37, 0}, {0, 0, 0}, {-15, 200, 30}};
+    for (const Vector3& turn : turns) {
+        SCOPED_TRACE("turn " + std::to_string(turn.x) + " " + std::to_string(turn.y) + " " +
+                     std::to_string(turn.z));
+        pools.Reuse(key, {2.5f, 0, View(scene).position().z + 20});
+        GameObject& m = *pools.pool.at(key).back();
+        std::vector<MeshRenderer*> parts;
+        m.GetComponentsInChildren(parts, true);
+        // Only the clips play: the kind's own steps would move it on after the fade has looked.
+        for (const auto& c : m.components())
+            if (!dynamic_cast<Animator*>(c.get()) && !dynamic_cast<ClipPlayer*>(c.get()) &&
+                !dynamic_cast<FadeBody*>(c.get()))
+                c->SetEnabled(false);
+        scene.Step();
+        std::vector<float> authored;
+        for (const MeshRenderer* r : parts) authored.push_back(r->color.a);
+        for (float ahead = 5; ahead > -4; ahead -= 0.125f) {
+            m.transform().SetPosition({2.5f, 0, View(scene).position().z + ahead});
+            m.transform().SetRotation(Quaternion::Euler(turn));
+            scene.Step();
+            scene.world.PoseForDrawing();
+            const float eye = View(scene).position().z;
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const float depth = parts[i]->transform().TransformPoint(parts[i]->offset).z - eye;
+                const float along = depth >= fade.distance ? 1
+                                    : depth <= fade.gone   ? 0
+                                                         : (depth - fade.gone) / (fade.distance - fade.gone);
+                // Near: the camera settles a hair after the fade has looked.
+                ASSERT_NEAR(parts[i]->color.a, authored[i] * along, 0.01f)
+                    << "part " << i << " ahead " << ahead;
+            }
+        }
+        for (const auto& c : m.components()) c->SetEnabled(true);
         m.SetActive(false);
         scene.Step();
     }
