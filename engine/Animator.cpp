@@ -19,6 +19,7 @@ void Animator::AddParameter(std::string name) {
 void Animator::AddTransition(int from, int to, std::string param, int value) {
     AddParameter(param);
     transitions_.push_back({from, to, ParamIndex(param), value});
+    recheck_ = true;
 }
 
 void Animator::AddEvent(int state, float time, std::function<void()> call) {
@@ -35,6 +36,7 @@ void Animator::SetInteger(std::string_view name, int value) {
     int i = ParamIndex(name);
     if (i < 0) throw std::invalid_argument("animator has no parameter '" + std::string(name) + "'");
     params_[static_cast<size_t>(i)].value = value;
+    recheck_ = true;
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -57,6 +59,7 @@ void Animator::OnEnable() {
     current_ = 0;
     time_ = 0;
     for (auto& p : params_) p.value = 0;
+    recheck_ = true;
 }
 
 void Animator::FireBetween(const State& s, float from, float to) {
@@ -66,11 +69,16 @@ void Animator::FireBetween(const State& s, float from, float to) {
 
 void Animator::Advance(float dt) {
     if (states_.empty()) return;
-    for (const Transition& t : transitions_) {
-        if (t.from == current_ && params_[static_cast<size_t>(t.param)].value == t.value) {
-            current_ = t.to;
-            time_ = 0;
-            break;
+    if (recheck_) {
+        recheck_ = false;
+        for (const Transition& t : transitions_) {
+            if (t.from == current_ && params_[static_cast<size_t>(t.param)].value == t.value) {
+                current_ = t.to;
+                time_ = 0;
+                // The new state's own transitions are looked at next frame.
+                recheck_ = true;
+                break;
+            }
         }
     }
     const State& s = states_[current_];

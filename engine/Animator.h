@@ -69,6 +69,9 @@ private:
     std::vector<Param> params_;
     int current_ = 0;
     float time_ = 0;
+    // No transition can fire until a parameter, the state or the transitions change: until then the
+    // frame does not look at them.
+    bool recheck_ = true;
 };
 
 }  // namespace dl

@@ -38,7 +38,9 @@ Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
 }
 
 static float Wrap360(float deg) {
-    float r = std::fmod(deg, 360.0f);
+    // An angle from atan2 or asin is within a turn, where fmod gives it back unchanged, signed zero
+    // included: no call for it.
+    float r = std::fabs(deg) < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
     return r;

@@ -214,5 +214,39 @@ TEST(Animator, ActivationResetsToEntryWithParametersAtZero) {
     EXPECT_THROW(anim->SetInteger("nope", 1), std::invalid_argument);
 }
 
+// Transitions are taken one a frame, each as soon as its parameter holds, however long the
+// parameters stood still before, and also when an animation event set it.
+TEST(Animator, EachFrameTakesTheTransitionItsParametersAllow) {
+    MemoryPreferences prefs;
+    World world(prefs);
+    auto& go = world.CreateObject("rig");
+    auto* anim = go.AddComponent<Animator>();
+    int a = anim->AddState("a", 1, true);
+    int b = anim->AddState("b", 1, true);
+    int c = anim->AddState("c", 0.5f);
+    anim->AddTransition(a, b, "go", 1);
+    anim->AddTransition(b, c, "go", 1);
+    anim->AddTransition(c, a, "go", 0);
+    int step = 0, firedIn = -1;
+    anim->AddEvent(c, 0.25f, [&] {
+        firedIn = step;
+        anim->SetInteger("go", 0);
+    });
+    for (int i = 0; i < 30; ++i) world.Step();
+    EXPECT_EQ(anim->currentState(), a);
+    anim->SetInteger("go", 1);
+    std::vector<int> seen;
+    for (step = 0; step < 24; ++step) {
+        world.Step();
+        seen.push_back(anim->currentState());
+    }
+    // b, then c until the frame after the event, which sends it back to a.
+    ASSERT_GT(firedIn, 1);
+    std::vector<int> want{b};
+    want.resize(static_cast<size_t>(firedIn) + 1, c);
+    want.resize(24, a);
+    EXPECT_EQ(seen, want);
+}
+
 }  // namespace
 }  // namespace dl
