@@ -37,25 +37,32 @@ Quaternion Turn(Vector3 e) {
 
 }  // namespace
 
+ClipPlayer::Link ClipPlayer::LinkOf(const Transform& n) const {
+    Link l{n.localPosition(), n.localScale(), {}, 0, 0};
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].go != &n.gameObject()) continue;
+        l.position = parts_[i].position;
+        l.scale = parts_[i].scale;
+        for (const Track& k : tracks_) {
+            if (k.part != static_cast<int>(i)) continue;
+            const float a = std::fabs(k.amp);
+            if (k.ch == Channel::Scale) l.grows += a;
+            if (k.ch == Channel::PosX) l.moves.x += a;
+            if (k.ch == Channel::PosY) l.moves.y += a;
+            if (k.ch == Channel::PosZ) l.moves.z += a;
+            if (k.ch == Channel::PosX || k.ch == Channel::PosY || k.ch == Channel::PosZ) l.moved += a;
+        }
+    }
+    return l;
+}
+
 float ClipPlayer::Reach(const Transform& t, Vector3 local) const {
     float reach = local.magnitude();
     for (const Transform* n = &t; n; n = n->parent()) {
-        Vector3 position = n->localPosition(), scale = n->localScale();
-        float moves = 0, grows = 0;
-        for (size_t i = 0; i < parts_.size(); ++i) {
-            if (parts_[i].go != &n->gameObject()) continue;
-            position = parts_[i].position;
-            scale = parts_[i].scale;
-            for (const Track& k : tracks_) {
-                if (k.part != static_cast<int>(i)) continue;
-                if (k.ch == Channel::Scale) grows += std::fabs(k.amp);
-                if (k.ch == Channel::PosX || k.ch == Channel::PosY || k.ch == Channel::PosZ)
-                    moves += std::fabs(k.amp);
-            }
-        }
-        reach *= std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * (1 + grows);
+        const Link l = LinkOf(*n);
+        reach *= std::max({std::fabs(l.scale.x), std::fabs(l.scale.y), std::fabs(l.scale.z)}) * (1 + l.grows);
         if (n == &transform()) break;
-        reach += position.magnitude() + moves;
+        reach += l.position.magnitude() + l.moved;
     }
     return reach;
 }
@@ -64,22 +71,9 @@ Vector3 ClipPlayer::ReachAxes(const Transform& t, Vector3 local) const {
     Vector3 far{std::fabs(local.x), std::fabs(local.y), std::fabs(local.z)};
     float reach = local.magnitude();
     for (const Transform* n = &t; n; n = n->parent()) {
-        Vector3 position = n->localPosition(), scale = n->localScale(), moves;
-        float grows = 0;
-        for (size_t i = 0; i < parts_.size(); ++i) {
-            if (parts_[i].go != &n->gameObject()) continue;
-            position = parts_[i].position;
-            scale = parts_[i].scale;
-            for (const Track& k : tracks_) {
-                if (k.part != static_cast<int>(i)) continue;
-                const float a = std::fabs(k.amp);
-                if (k.ch == Channel::Scale) grows += a;
-                if (k.ch == Channel::PosX) moves.x += a;
-                if (k.ch == Channel::PosY) moves.y += a;
-                if (k.ch == Channel::PosZ) moves.z += a;
-            }
-        }
-        const float stretch = 1 + grows;
+        const Link l = LinkOf(*n);
+        const Vector3 position = l.position, scale = l.scale, moves = l.moves;
+        const float stretch = 1 + l.grows;
         if (n == &transform())
             return {far.x * std::fabs(scale.x) * stretch, far.y * std::fabs(scale.y) * stretch,
                     far.z * std::fabs(scale.z) * stretch};

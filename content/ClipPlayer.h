@@ -49,6 +49,14 @@ public:
     void MakePose() override;
 
 private:
+    // One link of a part's hierarchy as the clips can make it: its authored place and size, how far
+    // its clips move it along each axis and in all, and how much they grow it.
+    struct Link {
+        Vector3 position, scale, moves;
+        float moved, grows;
+    };
+    Link LinkOf(const Transform& n) const;
+
     struct PartPose {
         GameObject* go;
         Vector3 position;  // authored

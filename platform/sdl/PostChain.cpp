@@ -268,7 +268,8 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     // while the scene is still being handed to them, and nothing waits on the picture mid-frame
     // but its one copy. The vignette alone needs no picture; blur, bloom and frost read the last
     // frame's copy, a frame behind at the rim, where it is blurred, in steady drawing only.
-    const Strengths s = StrengthsOf(pp, toneDown);
+    strengths_ = StrengthsOf(pp, toneDown);
+    const Strengths& s = strengths_;
     if (ok && s.layered() && (!s.soft() || (steady && previous))) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -399,13 +400,13 @@ void PostChain::Ring(size_t slot, float hole) {
         }
 }
 
-void PostChain::Finish(const PostProcessing& pp, bool toneDown, double time) {
+void PostChain::Finish(double time) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
 
     const auto t = static_cast<float>(std::fmod(time, 3600.0));
-    const Strengths s = StrengthsOf(pp, toneDown);
+    const Strengths& s = strengths_;
     if (s.glitch > 0) Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
     if (s.soft()) {
         Soften();

@@ -42,9 +42,9 @@ public:
         float bulge = 0, sway = 0;
     };
     static Lens LensOf(const PostProcessing& pp, bool toneDown);
-    // Lays the effects that work on the finished picture over it. time is the game clock, so a
+    // Lays the effects Begin was asked for over the finished picture. time is the game clock, so a
     // picture of a step repeats.
-    void Finish(const PostProcessing& pp, bool toneDown, double time);
+    void Finish(double time);
 
 private:
     static constexpr int kBlockRows = 36, kBlockColumns = 6;
@@ -75,6 +75,7 @@ private:
     int width_ = 0, height_ = 0;
     // The quarter-size copy holds the last frame's picture; this frame's layer is already made.
     bool softMade_ = false, layerMade_ = false;
+    Strengths strengths_;  // this frame's, from Begin
     GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
     std::unique_ptr<RenderTexture> soft_, layer_, copy_;
     ShaderProgram lay_, block_;

@@ -231,9 +231,10 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
                 break;
             }
         if (!visible || r.color.a <= 0.004f) continue;
+        const float halfHeight = 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y));
+        const float top = centre.y + halfHeight;
         if (pass.mirror) {
             // The floor itself and what lies flat on it show nothing in the mirror.
-            const float top = centre.y + 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y));
             if (top < pass.floorHeight + 0.02f ||
                 Vector3::Dot(centre - eye, camForward) - radius > pass.reach)
                 continue;
@@ -258,13 +259,11 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
         // The corridor's long pieces wholly above the eye, its ceiling, are lost in the dark, and
         // their mirror image would fill the whole floor a second time for nothing one can see.
         if (pass.mirror && shape >= static_cast<size_t>(kLongBox) && shape < static_cast<size_t>(kCoarse) &&
-            centre.y - 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y)) > eye.y)
+            centre.y - halfHeight > eye.y)
             continue;
         // A floor that mirrors is drawn after what stands on it, over its mirror image.
         const bool seeThrough =
-            r.color.a < 0.999f || (pass.reflectivity > 0 &&
-                                   centre.y + 0.5f * (std::fabs(c0.y) + std::fabs(c1.y) + std::fabs(c2.y)) <
-                                       pass.floorHeight + 0.02f);
+            r.color.a < 0.999f || (pass.reflectivity > 0 && top < pass.floorHeight + 0.02f);
         (seeThrough ? shapes_[shape].transparent : shapes_[shape].opaque).push_back(in);
         ++drawn_;
     }

@@ -214,7 +214,7 @@ void Window::RenderTo(int width, int height, bool steady) {
             view.reflectivity = std::min(pp->FloorReflection, 1.0f);
         }
         scene_->Draw(world_, *collector_, width, height, view);
-        post_->Finish(*pp, toneDown, time);
+        post_->Finish(time);
     } else {
         scene_->Draw(world_, *collector_, width, height);
     }
