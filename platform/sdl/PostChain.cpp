@@ -168,11 +168,9 @@ PostChain::~PostChain() {
 
 bool PostChain::Init(GLApi& gl, std::string* error) {
     gl_ = &gl;
-    soft_ = std::make_unique<RenderTexture>(gl);
+    for (auto& soft : softs_) soft = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
-    copy_ = std::make_unique<RenderTexture>(gl);
-    if (!lay_.Build(gl, kBlockVertex, kLay, error) ||
-        !block_.Build(gl, kBlockVertex, kBlock, error))
+    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !block_.Build(gl, kBlockVertex, kBlock, error))
         return false;
     for (size_t k = 0; k < layers_.size(); ++k) {
         LayerProgram& l = layers_[k];
@@ -259,18 +257,22 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
     const bool sameSize = width == width_ && height == height_;
     width_ = width, height_ = height;
-    const bool ok = soft_->Resize(std::max(1, width / 4), std::max(1, height / 4), GL_RGBA8, false) &&
-                    layer_->Resize(soft_->width(), soft_->height(), GL_RGBA8, false) &&
-                    copy_->Resize(width, height, GL_RGBA8, false, GL_NEAREST);
+    const int quarterW = std::max(1, width / 4), quarterH = std::max(1, height / 4);
+    const bool ok = softs_[0]->Resize(quarterW, quarterH, GL_RGBA8, false) &&
+                    softs_[1]->Resize(quarterW, quarterH, GL_RGBA8, false) &&
+                    layer_->Resize(quarterW, quarterH, GL_RGBA8, false);
     const bool previous = softMade_ && sameSize && ok;
     softMade_ = layerMade_ = false;
+    // This frame's copy goes into the other texture, so the last frame's can still be read.
+    fromLast_ = steady && previous;
+    made_ ^= 1;
     // The layer is made before the scene whenever it can be, so the rasteriser's threads make it
     // while the scene is still being handed to them, and nothing waits on the picture mid-frame
     // but its one copy. The vignette alone needs no picture; blur, bloom and frost read the last
     // frame's copy, a frame behind at the rim, where it is blurred, in steady drawing only.
     strengths_ = StrengthsOf(pp, toneDown);
     const Strengths& s = strengths_;
-    if (ok && s.layered() && (!s.soft() || (steady && previous))) {
+    if (ok && s.layered() && (!s.soft() || fromLast_)) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
@@ -284,8 +286,9 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
 
 void PostChain::Soften() {
     gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
-    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, soft_->framebuffer());
-    gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, soft_->width(), soft_->height(), GL_COLOR_BUFFER_BIT,
+    const RenderTexture& soft = *softs_[made_];
+    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, soft.framebuffer());
+    gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, soft.width(), soft.height(), GL_COLOR_BUFFER_BIT,
                          GL_LINEAR);
 }
 
@@ -312,21 +315,23 @@ void PostChain::Glitch(float amount, float slot) {
         }
     }
     if (n == 0) return;
-    // The picture as it stands, for the blocks to read: one copy, which the driver makes without
-    // drawing, where a copy of each row would wait on the picture once per row.
-    gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
-    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_->framebuffer());
-    gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // The blocks read the quarter-size copy, still finer than their own coarse pixels; in steady
+    // drawing the last frame's, long finished, so nothing waits on this frame's picture for them.
+    // Its nearest pixels: filtered reads of a small picture cost more than a copy of a large one.
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
     gl_->UseProgram(block_.id());
     gl_->Uniform2f(uSplit_, amount * kGlitchSplit, 0);
     gl_->ActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, copy_->texture());
+    glBindTexture(GL_TEXTURE_2D, Soft().texture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl_->BindVertexArray(blockVao_);
     gl_->BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
     gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(float)), blocks_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n / 4));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 void PostChain::MakeLayer(const Strengths& s) {
@@ -351,9 +356,11 @@ void PostChain::MakeLayer(const Strengths& s) {
     gl_->ActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_);
     gl_->ActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, soft_->texture());
+    const RenderTexture& soft = Soft();
+    glBindTexture(GL_TEXTURE_2D, soft.texture());
     gl_->Uniform4f(l.aspect, static_cast<float>(width_) / static_cast<float>(height_), kNoiseTiles,
-                   kSoftSpread / static_cast<float>(soft_->width()), kSoftSpread / static_cast<float>(soft_->height()));
+                   kSoftSpread / static_cast<float>(soft.width()),
+                   kSoftSpread / static_cast<float>(soft.height()));
     gl_->Uniform4f(l.soft, blur, bloom, vignette, 0);
     gl_->Uniform4f(l.frost, frost, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, kRingCorners);
@@ -375,6 +382,10 @@ void PostChain::Blend(float frost) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, kRingCorners, kRingCorners);
     glDisable(GL_BLEND);
+}
+
+const RenderTexture& PostChain::Soft() const {
+    return *softs_[fromLast_ ? made_ ^ 1 : made_];
 }
 
 void PostChain::Ring(size_t slot, float hole) {
@@ -407,11 +418,12 @@ void PostChain::Finish(double time) {
 
     const auto t = static_cast<float>(std::fmod(time, 3600.0));
     const Strengths& s = strengths_;
-    if (s.glitch > 0) Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
-    if (s.soft()) {
+    // The copy is taken before the glitch and the layer, so neither feeds into the next frame.
+    if (s.soft() || s.glitch > 0) {
         Soften();
         softMade_ = true;
     }
+    if (s.glitch > 0) Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
     if (s.layered()) {
         if (!layerMade_) MakeLayer(s);
         Blend(s.frost);

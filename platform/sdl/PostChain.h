@@ -6,7 +6,7 @@
 // frost and vignette, which one blended pass lays over the picture, both passes only where the
 // layer changes it; in steady drawing the layer is made from the last frame's copy before the
 // scene, so no pass waits on the picture but the copy. The glitch's displaced blocks are quads that
-// read a copy of the picture.
+// read the quarter-size copy, the last frame's in steady drawing.
 #include <array>
 #include <memory>
 #include <string>
@@ -62,6 +62,8 @@ private:
     static Strengths StrengthsOf(const PostProcessing& pp, bool toneDown);
 
     void Soften();
+    // The copy the effects read this frame.
+    const RenderTexture& Soft() const;
     void Glitch(float amount, float slot);
     // The quarter-size layer, then its blend over the picture.
     void MakeLayer(const Strengths& s);
@@ -77,7 +79,12 @@ private:
     bool softMade_ = false, layerMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
     GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
-    std::unique_ptr<RenderTexture> soft_, layer_, copy_;
+    // The quarter-size copies: this frame's is made into one while the last frame's is in the other.
+    std::array<std::unique_ptr<RenderTexture>, 2> softs_;
+    std::unique_ptr<RenderTexture> layer_;
+    size_t made_ = 0;  // which copy this frame makes
+    // The effects read the last frame's copy; otherwise this frame's, once made.
+    bool fromLast_ = false;
     ShaderProgram lay_, block_;
     GLint uSplit_ = -1;
     // The layer's shader without and with bloom, without and with frost.

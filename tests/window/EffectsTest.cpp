@@ -91,8 +91,8 @@ TEST_F(Effects, FrostAtLowHealthCoversTheEdgesAndLeavesTheMiddleReadable) {
               0.02);
 }
 
-// Frame after frame the layer is made from the last frame's copy before the scene is drawn; on a
-// still picture that must come to what a single picture makes of itself, with no effect laid on
+// Frame after frame the layer is made, and the glitch's blocks read, from the last frame's copy; on
+// a still picture that must come to what a single picture makes of itself, with no effect laid on
 // twice, whichever effects read the picture.
 TEST_F(Effects, SteadyFramesLayTheEffectsAsASinglePictureDoes) {
     RunningGame run;
@@ -100,12 +100,15 @@ TEST_F(Effects, SteadyFramesLayTheEffectsAsASinglePictureDoes) {
     struct Case {
         const char* name;
         bool bloom;
-        float frost;
+        float frost, glitch;
     };
-    for (const Case& c : {Case{"blur", false, 0.0f}, Case{"frost", false, 0.48f}, Case{"bloom", true, 0.48f}}) {
+    for (const Case& c : {Case{"blur", false, 0.0f, 0.0f}, Case{"frost", false, 0.48f, 0.0f},
+                          Case{"bloom", true, 0.48f, 0.0f}, Case{"glitch", true, 0.48f, 4.0f}}) {
         SCOPED_TRACE(c.name);
         run.filter->Bloom = c.bloom;
         run.filter->BloomAmount = c.bloom ? 15.0f : 0.0f;
+        run.filter->Distortion = c.glitch > 0;
+        run.filter->PixelGlitch = c.glitch;
         for (int i = 0; i < 3; ++i) {
             run.filter->FrostAmount = c.frost;
             run.g.app().Render();
