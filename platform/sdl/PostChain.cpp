@@ -105,7 +105,9 @@ constexpr float kNoiseTiles = 1.6f;  // across the picture's height
 // Bloom gain per unit of BloomAmount: the end of the level, at 15, lays the blurred picture nearly
 // twice over itself.
 constexpr float kBloomGain = 0.12f;
-constexpr float kSoftSpread = 2.0f;  // blur reads apart, in quarter-size pixels
+constexpr float kSoftSpread = 2.0f;  // blur reads apart, in the layer's pixels
+// The layer is at most a quarter of the picture's size, and its smaller side about this many pixels.
+constexpr int kShrink = 4, kSmallSide = 135;
 constexpr float kGlitchPerSecond = 12;
 constexpr float kGlitchSplit = 0.008f;
 // The lens at full strength: the middle a fifth larger, a slow sway of a few pixels.
@@ -257,7 +259,11 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
     const bool sameSize = width == width_ && height == height_;
     width_ = width, height_ = height;
-    const int quarterW = std::max(1, width / 4), quarterH = std::max(1, height / 4);
+    // A quarter of the size, or as many pixels as that on a larger picture: the effects are smooth
+    // across the layer's pixels and look the same at any size, while a larger layer costs as many
+    // times more to make as it has pixels.
+    const int shrink = std::max(kShrink, std::min(width, height) / kSmallSide);
+    const int quarterW = std::max(1, width / shrink), quarterH = std::max(1, height / shrink);
     const bool ok = softs_[0]->Resize(quarterW, quarterH, GL_RGBA8, false) &&
                     softs_[1]->Resize(quarterW, quarterH, GL_RGBA8, false) &&
                     layer_->Resize(quarterW, quarterH, GL_RGBA8, false);
