@@ -42,8 +42,7 @@ void Transform::Forget() {
 
 // Misses hand back what they worked out rather than reading it back from the keeping: a read of
 // what was stored a moment ago, as one piece, waits for the stores to land.
-Vector3 Transform::position() const {
-    if (kept_ & kPosition) return worldPosition_;
+Vector3 Transform::FindPosition() const {
     const Vector3 p = Carry(parent_, localPosition_);
     worldPosition_ = p;
     Keep(kPosition);

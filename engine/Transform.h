@@ -19,7 +19,8 @@ public:
 
     GameObject& gameObject() const { return go_; }
 
-    Vector3 position() const;
+    // Inline when kept: most reads in a frame find it so, and many want one lane of it.
+    Vector3 position() const { return (kept_ & kPosition) ? worldPosition_ : FindPosition(); }
     void SetPosition(Vector3 p);
     Quaternion rotation() const;
     // Inline: out of line, g++ puts the argument together through memory and stalls on it.
@@ -70,6 +71,7 @@ private:
     enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kStamp = 16 };
 
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    Vector3 FindPosition() const;
     // Bitwise, so that a zero changing sign counts as a change; lane by lane, which keeps the value
     // in registers.
     static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
