@@ -28,15 +28,11 @@ public:
         moved_ = true;
     }
     size_t size() const { return items_.size(); }
-    // A walk for a visit that neither adds nor removes members.
-    template <class F>
-    void ForEachStill(F&& visit) const {
-        for (const Entry& e : items_) visit(*e.item);
-    }
     bool empty() const { return items_.empty(); }
 
-    // The list's storage changes only together with moved_: until it is set, the walk keeps its
-    // place and its end in registers instead of reading the vector back after every visit.
+    // The storage changes only together with moved_: until it is set, the walk keeps its place and
+    // its end in registers instead of reading the vector back after every visit. A walk leaves it
+    // set, so that a walk around it, whose visit started this one, looks for its place again.
     template <class F>
     void ForEach(F&& visit) {
         moved_ = false;
@@ -53,6 +49,12 @@ public:
             at = items_.data() + After(order);
             end = items_.data() + items_.size();
         }
+        moved_ = true;
+    }
+    // A walk for a visit that neither adds nor removes members.
+    template <class F>
+    void ForEachStill(F&& visit) const {
+        for (const Entry& e : items_) visit(*e.item);
     }
 
 private:
