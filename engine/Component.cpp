@@ -7,6 +7,8 @@ namespace dl {
 
 const std::string& Component::name() const { return go_->name; }
 
+void Component::Update() { updateIsEmpty_ = true; }
+
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -51,8 +51,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // Does nothing: a component that keeps it is left out of the frame after its first call.
-    virtual void Update() { updateIsEmpty_ = true; }
+    // Does nothing: a component that keeps it is left out of the frame after its first call. Out of
+    // line, so the frame's walk calls every Update the same way instead of testing for this one.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
