@@ -338,11 +338,10 @@ World::Contact World::MakeContact(Collider* a, Collider* b) {
 
 void World::RunTriggers() {
     contactsNow_.clear();
-    // Bodies first. A collider that has moved and cannot reach a body along the corridor (a monster
-    // passed long ago) is passed over without working out its box; the others' boxes are worked
-    // out once and kept by their colliders until they move.
-    // The others are read straight from the list of enabled colliders, body by body: there is
-    // mostly one body, and the list of the others would be made only to be read once.
+    // Bodies first; the others are read straight from the list of enabled colliders, body by body
+    // (there is mostly one). A collider that has moved and cannot reach a body along the corridor (a
+    // monster passed long ago) is passed over without working out its box; the others' boxes are
+    // worked out once and kept by their colliders until they move.
     bodies_.clear();
     activeColliders_.ForEachStill([this](Collider& c) {
         if (c.body) bodies_.push_back(&c);
