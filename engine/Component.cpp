@@ -23,9 +23,7 @@ void Component::StartCoroutine(Routine r) { go_->world().StartRoutine(*this, std
 
 void Component::StopAllCoroutines() { go_->world().StopRoutines(*this); }
 
-void Component::PoseLater() {
-    posePending_ = true;
-    if (poseListed_) return;
+void Component::ListPose() {
     poseListed_ = true;
     world_->poses_.push_back(this);
 }

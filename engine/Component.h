@@ -35,7 +35,12 @@ public:
     // Pose work that only the picture sees waits until the frame is drawn: the component records
     // what the pose is made from and asks for MakePose(), which runs once before the next drawing, or
     // at once when something in play has to read the pose (or the component is switched off).
-    void PoseLater();
+    // Inline: asked for by most animated parts in every frame; only the first ask since the last
+    // drawing lists it.
+    void PoseLater() {
+        posePending_ = true;
+        if (!poseListed_) ListPose();
+    }
     bool posePending() const { return posePending_; }
     void PoseNow() {
         if (!posePending_) return;
@@ -69,6 +74,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    void ListPose();
     GameObject* go_ = nullptr;
     Transform* transform_ = nullptr;
     World* world_ = nullptr;
