@@ -16,8 +16,11 @@ const Collider::Box& Collider::worldBox() const { return Kept() ? box_ : Refresh
 const Collider::Box& Collider::Refresh() const {
     const Transform& t = transform();
     const uint32_t stamp = t.worldStamp();
-    box_.center = t.TransformPoint(center);
-    const Vector3 s = t.lossyScale();
+    // Worked out again only once the object has moved (or the box changed), so nothing kept
+    // by the transform from before would serve.
+    box_.center = t.CarryPoint(center);
+    // A root's scale is its own: no need to keep it.
+    const Vector3 s = t.parent() ? t.lossyScale() : t.localScale();
     box_.size = {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
     keptCenter_ = center;
     keptSize_ = size;

@@ -7,6 +7,8 @@ namespace dl {
 
 const std::string& Component::name() const { return go_->name; }
 
+void Component::Update() { updateIsEmpty_ = true; }
+
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -21,9 +23,7 @@ void Component::StartCoroutine(Routine r) { go_->world().StartRoutine(*this, std
 
 void Component::StopAllCoroutines() { go_->world().StopRoutines(*this); }
 
-void Component::PoseLater() {
-    posePending_ = true;
-    if (poseListed_) return;
+void Component::ListPose() {
     poseListed_ = true;
     world_->poses_.push_back(this);
 }

@@ -35,7 +35,12 @@ public:
     // Pose work that only the picture sees waits until the frame is drawn: the component records
     // what the pose is made from and asks for MakePose(), which runs once before the next drawing, or
     // at once when something in play has to read the pose (or the component is switched off).
-    void PoseLater();
+    // Inline: asked for by most animated parts in every frame; only the first ask since the last
+    // drawing lists it.
+    void PoseLater() {
+        posePending_ = true;
+        if (!poseListed_) ListPose();
+    }
     bool posePending() const { return posePending_; }
     void PoseNow() {
         if (!posePending_) return;
@@ -51,8 +56,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // Does nothing: a component that keeps it is left out of the frame after its first call.
-    virtual void Update() { updateIsEmpty_ = true; }
+    // Does nothing: a component that keeps it is left out of the frame after its first call. Out of
+    // line, so the frame's walk calls every Update the same way instead of testing for this one.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -68,6 +74,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    void ListPose();
     GameObject* go_ = nullptr;
     Transform* transform_ = nullptr;
     World* world_ = nullptr;

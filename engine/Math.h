@@ -1,5 +1,6 @@
 #pragma once
 // Vectors, quaternions, colours and the interpolation helpers the game relies on.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -45,7 +46,11 @@ struct Quaternion {
     static constexpr Quaternion identity() { return {}; }
     static Quaternion Euler(float pitch, float yaw, float roll);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
-    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // Inline: callers mostly turn about a named axis, which is then told apart as the code is built.
+    static Quaternion AngleAxis(float degrees, Vector3 axis) {
+        const int named = NamedAxis(axis);
+        return named >= 0 ? AboutAxis(degrees, named) : AboutAnyAxis(degrees, axis);
+    }
     // Looks along forward with up as the upright hint; forward is +z for the identity.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
     // Euler angles in degrees, each in 0..360.
@@ -62,6 +67,20 @@ struct Quaternion {
         return v + t * w + Vector3::Cross(u, t);
     }
     bool operator==(const Quaternion&) const = default;
+
+private:
+    // 0, 1 or 2 for the unit x, y or z axis to the bit (a signed zero makes another axis), else -1.
+    static int NamedAxis(Vector3 a) {
+        constexpr uint32_t kOne = 0x3f800000;
+        const uint32_t x = std::bit_cast<uint32_t>(a.x), y = std::bit_cast<uint32_t>(a.y),
+                       z = std::bit_cast<uint32_t>(a.z);
+        if (x == kOne && y == 0 && z == 0) return 0;
+        if (x == 0 && y == kOne && z == 0) return 1;
+        if (x == 0 && y == 0 && z == kOne) return 2;
+        return -1;
+    }
+    static Quaternion AboutAxis(float degrees, int axis);
+    static Quaternion AboutAnyAxis(float degrees, Vector3 axis);
 };
 
 struct Color32;

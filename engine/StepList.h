@@ -30,19 +30,31 @@ public:
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
 
+    // The storage changes only together with moved_: until it is set, the walk keeps its place and
+    // its end in registers instead of reading the vector back after every visit. A walk leaves it
+    // set, so that a walk around it, whose visit started this one, looks for its place again.
     template <class F>
     void ForEach(F&& visit) {
         moved_ = false;
-        for (size_t i = 0; i < items_.size();) {
-            const Entry e = items_[i];
-            visit(*e.item);
+        const Entry* at = items_.data();
+        const Entry* end = at + items_.size();
+        while (at != end) {
+            const uint64_t order = at->order;
+            visit(*at->item);
             if (!moved_) {
-                ++i;
+                ++at;
                 continue;
             }
             moved_ = false;
-            i = After(e.order);
+            at = items_.data() + After(order);
+            end = items_.data() + items_.size();
         }
+        moved_ = true;
+    }
+    // A walk for a visit that neither adds nor removes members.
+    template <class F>
+    void ForEachStill(F&& visit) const {
+        for (const Entry& e : items_) visit(*e.item);
     }
 
 private:

@@ -9,21 +9,38 @@ namespace dl {
 
 namespace {
 
+using Lanes = float __attribute__((vector_size(16)));
+static_assert(sizeof(Quaternion) == sizeof(Lanes));
+
+// x, y, z in the first three lanes; the fourth is never read.
+Lanes Load(Vector3 v) { return Lanes{v.x, v.y, v.z, 0}; }
+Lanes YZX(Lanes v) { return __builtin_shufflevector(v, v, 1, 2, 0, 3); }
+Lanes ZXY(Lanes v) { return __builtin_shufflevector(v, v, 2, 0, 1, 3); }
+
 // A local point carried up to the world, one parent at a time: the order of the float operations is
-// what makes every run play the same.
-[[gnu::always_inline]] inline Vector3 Carry(const Transform* t, Vector3 v) {
+// what makes every run play the same. Each lane does what the scalar turn of a vector does to its
+// axis, operation for operation, so the floats are the same to the bit; only a lane at a time
+// fewer instructions.
+[[gnu::always_inline]] inline Vector3 Carry(const Transform* t, Vector3 local) {
+    Lanes v = Load(local);
     for (; t; t = t->parent()) {
-        const Vector3 s = t->localScale();
-        const Vector3 scaled{v.x * s.x, v.y * s.y, v.z * s.z};
-        v = t->localPosition() + t->localRotation() * scaled;
+        const Quaternion q = t->localRotation();
+        Lanes u;  // x, y, z and w, read as one
+        std::memcpy(&u, &q, sizeof u);
+        const Lanes w = __builtin_shufflevector(u, u, 3, 3, 3, 3), uYZX = YZX(u), uZXY = ZXY(u);
+        const Lanes scaled = v * Load(t->localScale());
+        // As Quaternion * Vector3: v + t w + u x t, with t = 2 (u x v).
+        const Lanes turn = (uYZX * ZXY(scaled) - uZXY * YZX(scaled)) * 2.0f;
+        const Lanes turned = (scaled + turn * w) + (uYZX * ZXY(turn) - uZXY * YZX(turn));
+        v = Load(t->localPosition()) + turned;
     }
     // Put together in registers: g++ would otherwise store the lanes one by one and read the
     // first two back as a pair, which stalls on the stores.
     using Pair = float __attribute__((vector_size(8)));
-    const Pair xy = {v.x, v.y};
+    const Pair xy = __builtin_shufflevector(v, v, 0, 1);
     Vector3 r;
     std::memcpy(static_cast<void*>(&r), &xy, sizeof xy);
-    r.z = v.z;
+    r.z = v[2];
     return r;
 }
 
@@ -42,8 +59,7 @@ void Transform::Forget() {
 
 // Misses hand back what they worked out rather than reading it back from the keeping: a read of
 // what was stored a moment ago, as one piece, waits for the stores to land.
-Vector3 Transform::position() const {
-    if (kept_ & kPosition) return worldPosition_;
+Vector3 Transform::FindPosition() const {
     const Vector3 p = Carry(parent_, localPosition_);
     worldPosition_ = p;
     Keep(kPosition);
@@ -52,12 +68,11 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const {
-    if (!(kept_ & kRotation)) {
-        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-        Keep(kRotation);
-    }
-    return worldRotation_;
+Quaternion Transform::FindRotation() const {
+    const Quaternion q = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    worldRotation_ = q;
+    Keep(kRotation);
+    return q;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -83,6 +98,8 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     Keep(kPoint);
     return p;
 }
+
+Vector3 Transform::CarryPoint(Vector3 local) const { return Carry(this, local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;

@@ -19,9 +19,10 @@ public:
 
     GameObject& gameObject() const { return go_; }
 
-    Vector3 position() const;
+    // Inline when kept: most reads in a frame find them so, and many want one lane.
+    Vector3 position() const { return (kept_ & kPosition) ? worldPosition_ : FindPosition(); }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return (kept_ & kRotation) ? worldRotation_ : FindRotation(); }
     // Inline: out of line, g++ puts the argument together through memory and stalls on it.
     void SetRotation(Quaternion q) { SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -48,6 +49,9 @@ public:
     // The last point asked for is kept: callers ask for the same one (a box centre, a part's
     // offset) frame after frame.
     Vector3 TransformPoint(Vector3 local) const;
+    // The same point, neither looked up in nor kept as the last one: for a caller that asks once
+    // after every move, when the kept one is always gone.
+    Vector3 CarryPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
     Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
@@ -70,6 +74,8 @@ private:
     enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kStamp = 16 };
 
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    Vector3 FindPosition() const;
+    Quaternion FindRotation() const;
     // Bitwise, so that a zero changing sign counts as a change; lane by lane, which keeps the value
     // in registers.
     static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }

@@ -206,8 +206,8 @@ private:
     };
     static Contact MakeContact(Collider* a, Collider* b);
     std::vector<Contact> contacts_, contactsNow_;
-    // This frame's bodies and the other enabled colliders.
-    std::vector<Collider*> bodies_, others_;
+    // This frame's bodies.
+    std::vector<Collider*> bodies_;
     // Components with a pose to make before drawing, in the order they asked; room for all of them.
     std::vector<Component*> poses_;
     std::vector<GameObject*> doomed_;

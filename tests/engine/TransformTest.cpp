@@ -184,5 +184,33 @@ TEST_F(TransformCacheTest, TheStampMovesWithAnyChangeAboveAndOnlyThen) {
     EXPECT_NE(t.worldStamp(), s1);
 }
 
+// The carry up the hierarchy works on all three axes at once; it must give the scalar walk's floats
+// for any numbers, signed zeros, rotations off unit length and mirrored scales among them.
+TEST_F(TransformCacheTest, PointsAndPositionsAreTheScalarWalkToTheBitForAnyPlacement) {
+    Random draw(20240611);
+    auto value = [&] {
+        const int kind = draw.Range(0, 8);
+        if (kind == 0) return -0.0f;
+        if (kind == 1) return 0.0f;
+        if (kind == 2) return draw.Range(-1e-3f, 1e-3f);
+        return draw.Range(-50.0f, 50.0f);
+    };
+    auto vec = [&] { return Vector3{value(), value(), value()}; };
+    Transform* chain[] = {&root.transform(), &mid.transform(), &leaf.transform()};
+    for (int round = 0; round < 500; ++round) {
+        for (Transform* t : chain) {
+            t->SetLocalPosition(vec());
+            const bool unit = draw.Range(0, 2) == 0;
+            t->SetLocalRotation(unit ? Quaternion::Euler(vec() * 7)
+                                     : Quaternion{value(), value(), value(), value()});
+            t->SetLocalScale(draw.Range(0, 3) == 0 ? Vector3{1, 1, 1} : vec());
+        }
+        const Transform& t = leaf.transform();
+        const Vector3 local = vec();
+        ASSERT_TRUE(Same(t.TransformPoint(local), Walk(&t, local))) << "round " << round;
+        ASSERT_TRUE(Same(t.position(), Walk(t.parent(), t.localPosition()))) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace dl
