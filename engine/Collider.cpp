@@ -6,12 +6,22 @@
 
 namespace dl {
 
-void Collider::Awake() { world().RegisterCollider(this); }
-void Collider::OnEnable() { world().SetColliderActive(this, true); }
-void Collider::OnDisable() { world().SetColliderActive(this, false); }
-void Collider::OnDestroy() { world().UnregisterCollider(this); }
+void Collider::Awake() {
+    world().RegisterCollider(this);
+}
+void Collider::OnEnable() {
+    world().SetColliderActive(this, true);
+}
+void Collider::OnDisable() {
+    world().SetColliderActive(this, false);
+}
+void Collider::OnDestroy() {
+    world().UnregisterCollider(this);
+}
 
-const Collider::Box& Collider::worldBox() const { return Kept() ? box_ : Refresh(); }
+const Collider::Box& Collider::worldBox() const {
+    return Kept() ? box_ : Refresh();
+}
 
 const Collider::Box& Collider::Refresh() const {
     const Transform& t = transform();
@@ -19,8 +29,7 @@ const Collider::Box& Collider::Refresh() const {
     // Worked out again only once the object has moved (or the box changed), so nothing kept
     // by the transform from before would serve.
     box_.center = t.CarryPoint(center);
-    // A root's scale is its own: no need to keep it.
-    const Vector3 s = t.parent() ? t.lossyScale() : t.localScale();
+    const Vector3 s = t.lossyScale();
     box_.size = {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
     keptCenter_ = center;
     keptSize_ = size;

@@ -13,9 +13,15 @@ using Lanes = float __attribute__((vector_size(16)));
 static_assert(sizeof(Quaternion) == sizeof(Lanes));
 
 // x, y, z in the first three lanes; the fourth is never read.
-Lanes Load(Vector3 v) { return Lanes{v.x, v.y, v.z, 0}; }
-Lanes YZX(Lanes v) { return __builtin_shufflevector(v, v, 1, 2, 0, 3); }
-Lanes ZXY(Lanes v) { return __builtin_shufflevector(v, v, 2, 0, 1, 3); }
+Lanes Load(Vector3 v) {
+    return Lanes{v.x, v.y, v.z, 0};
+}
+Lanes YZX(Lanes v) {
+    return __builtin_shufflevector(v, v, 1, 2, 0, 3);
+}
+Lanes ZXY(Lanes v) {
+    return __builtin_shufflevector(v, v, 2, 0, 1, 3);
+}
 
 // A local point carried up to the world, one parent at a time: the order of the float operations is
 // what makes every run play the same. Each lane does what the scalar turn of a vector does to its
@@ -66,7 +72,9 @@ Vector3 Transform::FindPosition() const {
     return p;
 }
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
 Quaternion Transform::FindRotation() const {
     const Quaternion q = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -76,13 +84,11 @@ Quaternion Transform::FindRotation() const {
 }
 
 Vector3 Transform::lossyScale() const {
+    // A root's scale is its own: nothing to keep.
+    if (!parent_) return localScale_;
     if (!(kept_ & kScale)) {
-        Vector3 s = localScale_;
-        if (parent_) {
-            Vector3 p = parent_->lossyScale();
-            s = {s.x * p.x, s.y * p.y, s.z * p.z};
-        }
-        worldScale_ = s;
+        const Vector3 s = localScale_, p = parent_->lossyScale();
+        worldScale_ = {s.x * p.x, s.y * p.y, s.z * p.z};
         Keep(kScale);
     }
     return worldScale_;
@@ -99,7 +105,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return p;
 }
 
-Vector3 Transform::CarryPoint(Vector3 local) const { return Carry(this, local); }
+Vector3 Transform::CarryPoint(Vector3 local) const {
+    return Carry(this, local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;

@@ -20,6 +20,8 @@ constexpr float kLevel = 1;
 constexpr float kSidePenalty = 2;
 
 bool AnyDown(const Input& in, std::initializer_list<Key> keys) {
+    // Most frames have no key down at all.
+    if (!in.anyKeyDown()) return false;
     for (Key k : keys)
         if (in.GetKeyDown(k)) return true;
     return false;
@@ -77,12 +79,10 @@ void UIFocus::Update() {
         in.PointerUp(pressAt_.x, pressAt_.y);
         releasing_ = false;
     }
-    const bool keys = in.anyKeyDown();
-    const Move move = keys ? MoveOf(in) : Move::None;
-    const bool activate = keys && AnyDown(in, {Key::Enter, Key::Space, Key::PadA});
-    const bool back = keys && AnyDown(in, {Key::Escape, Key::PadB});
-    const bool anyKey =
-        move != Move::None || activate || back || (keys && AnyDown(in, {Key::PadStart, Key::P}));
+    const Move move = MoveOf(in);
+    const bool activate = AnyDown(in, {Key::Enter, Key::Space, Key::PadA});
+    const bool back = AnyDown(in, {Key::Escape, Key::PadB});
+    const bool anyKey = move != Move::None || activate || back || AnyDown(in, {Key::PadStart, Key::P});
     if (anyKey) keys_ = true;
     if (!TopScope()) {
         focused_.reset();

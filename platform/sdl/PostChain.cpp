@@ -263,10 +263,10 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     // across the layer's pixels and look the same at any size, while a larger layer costs as many
     // times more to make as it has pixels.
     const int shrink = std::max(kShrink, std::min(width, height) / kSmallSide);
-    const int quarterW = std::max(1, width / shrink), quarterH = std::max(1, height / shrink);
-    const bool ok = softs_[0]->Resize(quarterW, quarterH, GL_RGBA8, false) &&
-                    softs_[1]->Resize(quarterW, quarterH, GL_RGBA8, false) &&
-                    layer_->Resize(quarterW, quarterH, GL_RGBA8, false);
+    const int smallW = std::max(1, width / shrink), smallH = std::max(1, height / shrink);
+    const bool ok = softs_[0]->Resize(smallW, smallH, GL_RGBA8, false) &&
+                    softs_[1]->Resize(smallW, smallH, GL_RGBA8, false) &&
+                    layer_->Resize(smallW, smallH, GL_RGBA8, false);
     const bool previous = softMade_ && sameSize && ok;
     softMade_ = layerMade_ = false;
     // This frame's copy goes into the other texture, so the last frame's can still be read.

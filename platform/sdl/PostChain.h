@@ -75,11 +75,11 @@ private:
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
-    // The quarter-size copy holds the last frame's picture; this frame's layer is already made.
+    // The small copy holds the last frame's picture; this frame's layer is already made.
     bool softMade_ = false, layerMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
     GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
-    // The quarter-size copies: this frame's is made into one while the last frame's is in the other.
+    // The small copies: this frame's is made into one while the last frame's is in the other.
     std::array<std::unique_ptr<RenderTexture>, 2> softs_;
     std::unique_ptr<RenderTexture> layer_;
     size_t made_ = 0;  // which copy this frame makes
