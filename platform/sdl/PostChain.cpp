@@ -100,6 +100,21 @@ void main() {
 }
 )";
 
+// The vignette alone: each corner says how much of the picture stays, which the blend multiplies in.
+const char* kShadeVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCorner;  // position, what stays
+out float vKeep;
+void main() {
+    vKeep = aCorner.z;
+    gl_Position = vec4(aCorner.xy * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kShade = R"(#version 330 core
+in float vKeep;
+out vec4 fragColor;
+void main() { fragColor = vec4(vKeep); }
+)";
+
 constexpr int kNoiseSize = 128;
 constexpr float kNoiseTiles = 1.6f;  // across the picture's height
 // Bloom gain per unit of BloomAmount: the end of the level, at 15, lays the blurred picture nearly
@@ -163,16 +178,17 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    GLuint vaos[] = {blockVao_, ringVao_}, buffers[] = {blockBuffer_, ringBuffer_};
-    gl_->DeleteVertexArrays(2, vaos);
-    gl_->DeleteBuffers(2, buffers);
+    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_}, buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_};
+    gl_->DeleteVertexArrays(3, vaos);
+    gl_->DeleteBuffers(3, buffers);
 }
 
 bool PostChain::Init(GLApi& gl, std::string* error) {
     gl_ = &gl;
     for (auto& soft : softs_) soft = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
-    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !block_.Build(gl, kBlockVertex, kBlock, error))
+    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !block_.Build(gl, kBlockVertex, kBlock, error) ||
+        !shade_.Build(gl, kShadeVertex, kShade, error))
         return false;
     for (size_t k = 0; k < layers_.size(); ++k) {
         LayerProgram& l = layers_[k];
@@ -204,6 +220,13 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     };
     streamed(blockVao_, blockBuffer_, sizeof blocks_);
     streamed(ringVao_, ringBuffer_, sizeof ring_);
+    gl.GenVertexArrays(1, &shadeVao_);
+    gl.BindVertexArray(shadeVao_);
+    gl.GenBuffers(1, &shadeBuffer_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, shadeBuffer_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof shadeCorners_), nullptr, GL_STATIC_DRAW);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     gl.BindVertexArray(0);
 
     const std::vector<uint8_t> noise = FrostNoise();
@@ -274,11 +297,11 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     made_ ^= 1;
     // The layer is made before the scene whenever it can be, so the rasteriser's threads make it
     // while the scene is still being handed to them, and nothing waits on the picture mid-frame
-    // but its one copy. The vignette alone needs no picture; blur, bloom and frost read the last
-    // frame's copy, a frame behind at the rim, where it is blurred, in steady drawing only.
+    // but its one copy. Blur, bloom and frost read the last frame's copy, a frame behind at the
+    // rim, where it is blurred, in steady drawing only; the vignette alone needs no layer.
     strengths_ = StrengthsOf(pp, toneDown);
     const Strengths& s = strengths_;
-    if (ok && s.layered() && (!s.soft() || fromLast_)) {
+    if (ok && s.soft() && fromLast_) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
@@ -390,6 +413,41 @@ void PostChain::Blend(float frost) {
     glDisable(GL_BLEND);
 }
 
+void PostChain::Shade(float vignette) {
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    gl_->BindVertexArray(shadeVao_);
+    if (vignette != shadeFor_) {
+        // The layer's rim, a function of the distance out to the corners, at the rings; in between
+        // the rasteriser's interpolation stays within a few thousandths of it. The outermost ring
+        // reaches past the corners, where the rim is whole.
+        shadeFor_ = vignette;
+        constexpr float kFrom = kRimStart * 0.7071f, kTo = 1.02f;
+        size_t n = 0;
+        auto corner = [&](int step, int ring) {
+            const float r = kFrom + (kTo - kFrom) * static_cast<float>(ring) / kShadeRings;
+            const float a = 2 * Mathf::PI * static_cast<float>(step) / kShadeSteps;
+            const float t = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
+            shadeCorners_[n++] = 0.5f + 0.7071f * r * std::cos(a);
+            shadeCorners_[n++] = 0.5f + 0.7071f * r * std::sin(a);
+            shadeCorners_[n++] = 1 - vignette * t * t * (3 - 2 * t);
+        };
+        for (int ring = 0; ring < kShadeRings; ++ring)
+            for (int step = 0; step < kShadeSteps; ++step) {
+                corner(step, ring), corner(step, ring + 1), corner(step + 1, ring + 1);
+                corner(step, ring), corner(step + 1, ring + 1), corner(step + 1, ring);
+            }
+        gl_->BindBuffer(GL_ARRAY_BUFFER, shadeBuffer_);
+        gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof shadeCorners_),
+                           shadeCorners_.data());
+    }
+    gl_->UseProgram(shade_.id());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glDrawArrays(GL_TRIANGLES, 0, kShadeCorners);
+    glDisable(GL_BLEND);
+}
+
 const RenderTexture& PostChain::Soft() const {
     return *softs_[fromLast_ ? made_ ^ 1 : made_];
 }
@@ -430,9 +488,11 @@ void PostChain::Finish(double time) {
         softMade_ = true;
     }
     if (s.glitch > 0) Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
-    if (s.layered()) {
+    if (s.soft()) {
         if (!layerMade_) MakeLayer(s);
         Blend(s.frost);
+    } else if (s.vignette > 0) {
+        Shade(s.vignette);
     }
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);

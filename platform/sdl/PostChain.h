@@ -5,8 +5,9 @@
 // under the floor. Afterwards a quarter-size copy feeds a layer, as small, of edge blur, bloom,
 // frost and vignette, which one blended pass lays over the picture, both passes only where the
 // layer changes it; in steady drawing the layer is made from the last frame's copy before the
-// scene, so no pass waits on the picture but the copy. The glitch's displaced blocks are quads that
-// read the quarter-size copy, the last frame's in steady drawing.
+// scene, so no pass waits on the picture but the copy. The vignette alone needs no layer: it is a
+// mesh of rings whose corners carry the darkening, blended over the picture. The glitch's displaced blocks
+// are quads that read the quarter-size copy, the last frame's in steady drawing.
 #include <array>
 #include <memory>
 #include <string>
@@ -52,12 +53,14 @@ private:
     // hole an octagon inside the round one. Few, large triangles leave a software rasteriser more
     // whole tiles to fill than thin slices would; the octagon covers a few hundredths more.
     static constexpr int kRingCorners = 8 * 6;
+    // The vignette's rings: steps round and out, two triangles each, from where it starts darkening.
+    static constexpr int kShadeSteps = 32, kShadeRings = 12;
+    static constexpr int kShadeCorners = kShadeSteps * kShadeRings * 6;
 
     struct Strengths {
         float glitch = 0, bloom = 0, frost = 0, blur = 0, vignette = 0;
-        // Whether the layer reads the picture, and whether there is a layer at all.
+        // Whether there is a layer, which reads the picture.
         bool soft() const { return blur > 0 || bloom > 0 || frost > 0; }
-        bool layered() const { return soft() || vignette > 0; }
     };
     static Strengths StrengthsOf(const PostProcessing& pp, bool toneDown);
 
@@ -68,6 +71,8 @@ private:
     // The quarter-size layer, then its blend over the picture.
     void MakeLayer(const Strengths& s);
     void Blend(float frost);
+    // The vignette of this strength over the picture, with no layer.
+    void Shade(float vignette);
     // Fills ring slot 0 or 1 with the picture between a hole in the middle, of this radius (1
     // reaching the picture's sides), and its edges.
     void Ring(size_t slot, float hole);
@@ -78,14 +83,15 @@ private:
     // The small copy holds the last frame's picture; this frame's layer is already made.
     bool softMade_ = false, layerMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
-    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0;
+    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, shadeVao_ = 0,
+           shadeBuffer_ = 0;
     // The small copies: this frame's is made into one while the last frame's is in the other.
     std::array<std::unique_ptr<RenderTexture>, 2> softs_;
     std::unique_ptr<RenderTexture> layer_;
     size_t made_ = 0;  // which copy this frame makes
     // The effects read the last frame's copy; otherwise this frame's, once made.
     bool fromLast_ = false;
-    ShaderProgram lay_, block_;
+    ShaderProgram lay_, block_, shade_;
     GLint uSplit_ = -1;
     // The layer's shader without and with bloom, without and with frost.
     struct LayerProgram {
@@ -97,6 +103,9 @@ private:
     std::array<float, kBlockRows * kBlockColumns * 24> blocks_{};
     // The layer's ring, then the blend's.
     std::array<float, kRingCorners * 8> ring_{};
+    // x, y and how much of the picture stays, a corner; made again when the strength changes.
+    std::array<float, kShadeCorners * 3> shadeCorners_{};
+    float shadeFor_ = -1;
     struct GradeSlot {
         const LookupTexture* grade = nullptr;
         GLuint texture = 0;

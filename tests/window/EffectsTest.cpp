@@ -314,8 +314,8 @@ TEST_F(Effects, TheFloorMirrorsALitObjectStandingOnIt) {
     EXPECT_TRUE(Near(PixelAt(wet, int(at.x), int(at.y)), PixelAt(dry, int(at.x), int(at.y)), 2));
 }
 
-// The vignette over a white picture: untouched in the middle, darker from the rim's start out to
-// the sides just as the layer works it out, with no band left untouched where it has begun.
+// The vignette alone over a white picture: untouched in the middle, darker from the rim's start out
+// to the sides just as the layer works it out, with no band left untouched where it has begun.
 TEST_F(Effects, TheVignetteDarkensFromTheRimOutwardsAndNothingNearer) {
     MemoryPreferences prefs;
     World world{prefs};
@@ -340,8 +340,8 @@ TEST_F(Effects, TheVignetteDarkensFromTheRimOutwardsAndNothingNearer) {
         const int got = Luma(PixelAt(img, x, 480));
         if (q < 0.6f)
             EXPECT_EQ(got, 255) << x;
-        else  // a quarter-size layer: closest where the rim begins, where a band left out shows
-            EXPECT_NEAR(got, want, q < 0.8f ? 2 : 4) << x;
+        else  // rings of corners in between: closest where the rim begins, where a band left out shows
+            EXPECT_NEAR(got, want, q < 0.8f ? 2 : 3) << x;
     }
 }
 
