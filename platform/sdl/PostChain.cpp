@@ -80,7 +80,7 @@ uniform sampler2D uSrc;
 void main() { fragColor = texture(uSrc, vUv); }
 )";
 
-// The glitch's blocks: each a quad that reads the copy of the picture from elsewhere in its row.
+// The glitch's blocks: each a quad that reads the glitch's coarse pixels from elsewhere in its row.
 const char* kBlockVertex = R"(#version 330 core
 layout(location = 0) in vec4 aBlock;  // position, where it reads from
 out vec2 vUv;
@@ -89,17 +89,23 @@ void main() {
     gl_Position = vec4(aBlock.xy * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-const char* kBlock = R"(#version 330 core
+// The glitch's coarse pixels, one a texel, from the middle of each in the copy of the picture, its
+// red from a little aside.
+const char* kCellVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    int i = gl_VertexID;
+    vUv = vec2(i == 1 || i == 2 || i == 4 ? 1.0 : 0.0, i == 2 || i == 4 || i == 5 ? 1.0 : 0.0);
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kCell = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSrc;
 uniform vec2 uSplit;
-void main() {
-    vec2 uv = (floor(vUv * vec2(96.0, 170.0)) + 0.5) / vec2(96.0, 170.0);
-    fragColor = vec4(texture(uSrc, uv + uSplit).r, texture(uSrc, uv).gb, 1.0);
-}
+void main() { fragColor = vec4(texture(uSrc, vUv + uSplit).r, texture(uSrc, vUv).gb, 1.0); }
 )";
-
 // The vignette alone: each corner says how much of the picture stays, which the blend multiplies in.
 const char* kShadeVertex = R"(#version 330 core
 layout(location = 0) in vec3 aCorner;  // position, what stays
@@ -178,8 +184,9 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_}, buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_};
-    gl_->DeleteVertexArrays(3, vaos);
+    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_, cellVao_},
+           buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_};
+    gl_->DeleteVertexArrays(4, vaos);
     gl_->DeleteBuffers(3, buffers);
 }
 
@@ -187,7 +194,8 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     gl_ = &gl;
     for (auto& soft : softs_) soft = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
-    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !block_.Build(gl, kBlockVertex, kBlock, error) ||
+    cells_ = std::make_unique<RenderTexture>(gl);
+    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !cell_.Build(gl, kCellVertex, kCell, error) ||
         !shade_.Build(gl, kShadeVertex, kShade, error))
         return false;
     for (size_t k = 0; k < layers_.size(); ++k) {
@@ -202,8 +210,8 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
         gl.Uniform1i(l.program.Uniform("uSoftTex"), 0);
         gl.Uniform1i(l.program.Uniform("uNoise"), 1);
     }
-    uSplit_ = block_.Uniform("uSplit");
-    for (ShaderProgram* p : {&lay_, &block_}) {
+    uSplit_ = cell_.Uniform("uSplit");
+    for (ShaderProgram* p : {&lay_, &cell_}) {
         gl.UseProgram(p->id());
         gl.Uniform1i(p->Uniform("uSrc"), 0);
     }
@@ -220,6 +228,7 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     };
     streamed(blockVao_, blockBuffer_, sizeof blocks_);
     streamed(ringVao_, ringBuffer_, sizeof ring_);
+    gl.GenVertexArrays(1, &cellVao_);
     gl.GenVertexArrays(1, &shadeVao_);
     gl.BindVertexArray(shadeVao_);
     gl.GenBuffers(1, &shadeBuffer_);
@@ -289,9 +298,10 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     const int smallW = std::max(1, width / shrink), smallH = std::max(1, height / shrink);
     const bool ok = softs_[0]->Resize(smallW, smallH, GL_RGBA8, false) &&
                     softs_[1]->Resize(smallW, smallH, GL_RGBA8, false) &&
-                    layer_->Resize(smallW, smallH, GL_RGBA8, false);
+                    layer_->Resize(smallW, smallH, GL_RGBA8, false) &&
+                    cells_->Resize(kCellColumns, kCellRows, GL_RGBA8, false, GL_NEAREST);
     const bool previous = softMade_ && sameSize && ok;
-    softMade_ = layerMade_ = false;
+    softMade_ = layerMade_ = cellsMade_ = false;
     // This frame's copy goes into the other texture, so the last frame's can still be read.
     fromLast_ = steady && previous;
     made_ ^= 1;
@@ -301,12 +311,16 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     // rim, where it is blurred, in steady drawing only; the vignette alone needs no layer.
     strengths_ = StrengthsOf(pp, toneDown);
     const Strengths& s = strengths_;
-    if (ok && s.soft() && fromLast_) {
+    if (ok && fromLast_ && (s.soft() || s.glitch > 0)) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        MakeLayer(s);
-        layerMade_ = true;
+        // The glitch's pixels first: made last, the software rasteriser kept the glitch's draw
+        // waiting for the scene (measured), while the layer, read after, did not wait either way.
+        if (s.glitch > 0) MakeCells(s.glitch);
+        if (s.soft()) MakeLayer(s);
+        layerMade_ = s.soft();
+        cellsMade_ = s.glitch > 0;
     }
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width, height);
@@ -344,21 +358,31 @@ void PostChain::Glitch(float amount, float slot) {
         }
     }
     if (n == 0) return;
-    // The blocks read the quarter-size copy, still finer than their own coarse pixels; in steady
-    // drawing the last frame's, long finished, so nothing waits on this frame's picture for them.
-    // Its nearest pixels: filtered reads of a small picture cost more than a copy of a large one.
+    // The blocks read the coarse pixels as they are: nothing to work out for each of their pixels.
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
-    gl_->UseProgram(block_.id());
+    gl_->UseProgram(lay_.id());
+    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cells_->texture());
+    gl_->BindVertexArray(blockVao_);
+    gl_->BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
+    gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(float)), blocks_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n / 4));
+}
+
+void PostChain::MakeCells(float amount) {
+    // From the quarter-size copy, still finer than the coarse pixels; in steady drawing the last
+    // frame's, long finished, so nothing waits on this frame's picture for them. Its nearest
+    // pixels: filtered reads of a small picture cost more than a copy of a large one.
+    cells_->Bind();
+    gl_->UseProgram(cell_.id());
     gl_->Uniform2f(uSplit_, amount * kGlitchSplit, 0);
     gl_->ActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, Soft().texture());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl_->BindVertexArray(blockVao_);
-    gl_->BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
-    gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(float)), blocks_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n / 4));
+    gl_->BindVertexArray(cellVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
@@ -487,7 +511,10 @@ void PostChain::Finish(double time) {
         Soften();
         softMade_ = true;
     }
-    if (s.glitch > 0) Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
+    if (s.glitch > 0) {
+        if (!cellsMade_) MakeCells(s.glitch);
+        Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
+    }
     if (s.soft()) {
         if (!layerMade_) MakeLayer(s);
         Blend(s.frost);

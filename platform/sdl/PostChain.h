@@ -49,6 +49,8 @@ public:
 
 private:
     static constexpr int kBlockRows = 36, kBlockColumns = 6;
+    // The glitch's coarse pixels across and down the picture.
+    static constexpr int kCellColumns = 96, kCellRows = 170;
     // Corners of the ring the layer is blended through: two triangles for each of 8 steps round, the
     // hole an octagon inside the round one. Few, large triangles leave a software rasteriser more
     // whole tiles to fill than thin slices would; the octagon covers a few hundredths more.
@@ -68,6 +70,8 @@ private:
     // The copy the effects read this frame.
     const RenderTexture& Soft() const;
     void Glitch(float amount, float slot);
+    // The glitch's coarse pixels from the copy, their red split off by this much glitch.
+    void MakeCells(float amount);
     // The quarter-size layer, then its blend over the picture.
     void MakeLayer(const Strengths& s);
     void Blend(float frost);
@@ -81,17 +85,17 @@ private:
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
     // The small copy holds the last frame's picture; this frame's layer is already made.
-    bool softMade_ = false, layerMade_ = false;
+    bool softMade_ = false, layerMade_ = false, cellsMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
-    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, shadeVao_ = 0,
-           shadeBuffer_ = 0;
+    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, cellVao_ = 0,
+           shadeVao_ = 0, shadeBuffer_ = 0;
     // The small copies: this frame's is made into one while the last frame's is in the other.
     std::array<std::unique_ptr<RenderTexture>, 2> softs_;
-    std::unique_ptr<RenderTexture> layer_;
+    std::unique_ptr<RenderTexture> layer_, cells_;
     size_t made_ = 0;  // which copy this frame makes
     // The effects read the last frame's copy; otherwise this frame's, once made.
     bool fromLast_ = false;
-    ShaderProgram lay_, block_, shade_;
+    ShaderProgram lay_, cell_, shade_;
     GLint uSplit_ = -1;
     // The layer's shader without and with bloom, without and with frost.
     struct LayerProgram {
