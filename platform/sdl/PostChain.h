@@ -6,8 +6,9 @@
 // frost and vignette, which one blended pass lays over the picture, both passes only where the
 // layer changes it; in steady drawing the layer is made from the last frame's copy before the
 // scene, so no pass waits on the picture but the copy. The vignette alone needs no layer: it is a
-// mesh of rings whose corners carry the darkening, blended over the picture. The glitch's displaced blocks
-// are quads that read the quarter-size copy, the last frame's in steady drawing.
+// mesh of rings whose corners carry the darkening, blended over the picture. The glitch's coarse
+// pixels are made from the quarter-size copy, the last frame's in steady drawing, and its
+// displaced blocks are quads that read them.
 #include <array>
 #include <memory>
 #include <string>
@@ -84,7 +85,8 @@ private:
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
-    // The small copy holds the last frame's picture; this frame's layer is already made.
+    // The small copy holds the last frame's picture; this frame's layer, and the glitch's pixels,
+    // are already made.
     bool softMade_ = false, layerMade_ = false, cellsMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
     GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, cellVao_ = 0,
