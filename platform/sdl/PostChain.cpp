@@ -35,8 +35,8 @@ void main() {
     // The rim: from a little over half way out to the corners, clear of the task and the lanes.
     float rim = smoothstep(0.45, 1.0, length(q) * 0.7071);
 
-    // Nine filtered reads a step apart, weighted 1 2 1 each way: each read already blends four
-    // pixels, so the blur reaches a step and a half out to every side.
+    // Nine of the copy's pixels a step apart, weighted 1 2 1 each way: the layer has the copy's
+    // size, so each read lands on a pixel's middle.
     vec3 x = vec3(uAspect.z, 0.0, -uAspect.z), y = vec3(uAspect.w, 0.0, -uAspect.w);
     vec3 soft = texture(uSoftTex, vUv).rgb * 0.25;
     soft += (texture(uSoftTex, vUv + x.xy).rgb + texture(uSoftTex, vUv + x.zy).rgb +
@@ -296,8 +296,10 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     // times more to make as it has pixels.
     const int shrink = std::max(kShrink, std::min(width, height) / kSmallSide);
     const int smallW = std::max(1, width / shrink), smallH = std::max(1, height / shrink);
-    const bool ok = softs_[0]->Resize(smallW, smallH, GL_RGBA8, false) &&
-                    softs_[1]->Resize(smallW, smallH, GL_RGBA8, false) &&
+    // The copies are read at their pixels' middles or as coarse pixels: their nearest pixels are all
+    // there is to read, and a software rasteriser blends four for a filtered read whatever they weigh.
+    const bool ok = softs_[0]->Resize(smallW, smallH, GL_RGBA8, false, GL_NEAREST) &&
+                    softs_[1]->Resize(smallW, smallH, GL_RGBA8, false, GL_NEAREST) &&
                     layer_->Resize(smallW, smallH, GL_RGBA8, false) &&
                     cells_->Resize(kCellColumns, kCellRows, GL_RGBA8, false, GL_NEAREST);
     const bool previous = softMade_ && sameSize && ok;
@@ -372,19 +374,14 @@ void PostChain::Glitch(float amount, float slot) {
 
 void PostChain::MakeCells(float amount) {
     // From the quarter-size copy, still finer than the coarse pixels; in steady drawing the last
-    // frame's, long finished, so nothing waits on this frame's picture for them. Its nearest
-    // pixels: filtered reads of a small picture cost more than a copy of a large one.
+    // frame's, long finished, so nothing waits on this frame's picture for them.
     cells_->Bind();
     gl_->UseProgram(cell_.id());
     gl_->Uniform2f(uSplit_, amount * kGlitchSplit, 0);
     gl_->ActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, Soft().texture());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl_->BindVertexArray(cellVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 void PostChain::MakeLayer(const Strengths& s) {
