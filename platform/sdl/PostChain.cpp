@@ -72,7 +72,7 @@ void main() {
 }
 )";
 
-// The layer over the picture, at full size: one filtered read a pixel.
+// A plain read a pixel: the layer over the picture at full size, and the glitch's coarse pixels.
 const char* kLay = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
@@ -303,7 +303,7 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
                     layer_->Resize(smallW, smallH, GL_RGBA8, false) &&
                     cells_->Resize(kCellColumns, kCellRows, GL_RGBA8, false, GL_NEAREST);
     const bool previous = softMade_ && sameSize && ok;
-    softMade_ = layerMade_ = cellsMade_ = false;
+    softMade_ = false;
     // This frame's copy goes into the other texture, so the last frame's can still be read.
     fromLast_ = steady && previous;
     made_ ^= 1;
@@ -313,7 +313,7 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     // rim, where it is blurred, in steady drawing only; the vignette alone needs no layer.
     strengths_ = StrengthsOf(pp, toneDown);
     const Strengths& s = strengths_;
-    if (ok && fromLast_ && (s.soft() || s.glitch > 0)) {
+    if (fromLast_ && (s.soft() || s.glitch > 0)) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
@@ -321,8 +321,6 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
         // waiting for the scene (measured), while the layer, read after, did not wait either way.
         if (s.glitch > 0) MakeCells(s.glitch);
         if (s.soft()) MakeLayer(s);
-        layerMade_ = s.soft();
-        cellsMade_ = s.glitch > 0;
     }
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width, height);
@@ -448,7 +446,7 @@ void PostChain::Shade(float vignette) {
         auto corner = [&](int step, int ring) {
             const float r = kFrom + (kTo - kFrom) * static_cast<float>(ring) / kShadeRings;
             const float a = 2 * Mathf::PI * static_cast<float>(step) / kShadeSteps;
-            const float t = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
+            const float t = std::clamp((r - kFrom) / (1 - kFrom), 0.0f, 1.0f);
             shadeCorners_[n++] = 0.5f + 0.7071f * r * std::cos(a);
             shadeCorners_[n++] = 0.5f + 0.7071f * r * std::sin(a);
             shadeCorners_[n++] = 1 - vignette * t * t * (3 - 2 * t);
@@ -509,11 +507,11 @@ void PostChain::Finish(double time) {
         softMade_ = true;
     }
     if (s.glitch > 0) {
-        if (!cellsMade_) MakeCells(s.glitch);
+        if (!fromLast_) MakeCells(s.glitch);
         Glitch(s.glitch, std::floor(t * kGlitchPerSecond));
     }
     if (s.soft()) {
-        if (!layerMade_) MakeLayer(s);
+        if (!fromLast_) MakeLayer(s);
         Blend(s.frost);
     } else if (s.vignette > 0) {
         Shade(s.vignette);

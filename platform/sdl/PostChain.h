@@ -85,9 +85,8 @@ private:
     GLApi* gl_ = nullptr;
     GLint target_ = 0;
     int width_ = 0, height_ = 0;
-    // The small copy holds the last frame's picture; this frame's layer, and the glitch's pixels,
-    // are already made.
-    bool softMade_ = false, layerMade_ = false, cellsMade_ = false;
+    // The small copy holds the last frame's picture.
+    bool softMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
     GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, cellVao_ = 0,
            shadeVao_ = 0, shadeBuffer_ = 0;
@@ -95,7 +94,8 @@ private:
     std::array<std::unique_ptr<RenderTexture>, 2> softs_;
     std::unique_ptr<RenderTexture> layer_, cells_;
     size_t made_ = 0;  // which copy this frame makes
-    // The effects read the last frame's copy; otherwise this frame's, once made.
+    // The effects read the last frame's copy, and the layer and the glitch's pixels are made from
+    // it before the scene; otherwise from this frame's, once made.
     bool fromLast_ = false;
     ShaderProgram lay_, cell_, shade_;
     GLint uSplit_ = -1;
