@@ -177,8 +177,28 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
               static_cast<GLsizei>(std::ceil(refBR.x - refTL.x)),
               static_cast<GLsizei>(std::ceil(refBR.y - refTL.y)));
     bool clipped = true;
+    // Plain covers of the whole window one straight after another (the dark of a catch under the
+    // result screen's dim) are laid as one: each is a whole extra pass over every pixel on a
+    // software rasteriser. Kept premultiplied, with how much of what lies under them shows.
+    Color cover{0, 0, 0, 0};
+    float through = 1;
+    auto layCover = [&] {
+        if (through == 1) return;
+        const float a = 1 - through;
+        const Color c{cover.r / a, cover.g / a, cover.b / a, a};
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        AddPlain({0, h, 0, wu, wv, c.r, c.g, c.b, a}, {w, h, 0, wu, wv, c.r, c.g, c.b, a},
+                 {w, 0, 0, wu, wv, c.r, c.g, c.b, a}, {0, 0, 0, wu, wv, c.r, c.g, c.b, a});
+        cover = {0, 0, 0, 0};
+        through = 1;
+    };
 
     for (const auto& item : items.ui()) {
+        const UIImage* image = item.image;
+        const bool plainCover = item.rect->fillWindow && image && image->material.empty() &&
+                                image->sprite.empty() && image->fillAmount >= 1 &&
+                                !(item.text && !item.text->text.empty());
+        if (!plainCover) layCover();
         // Full-window covers reach past the layout: no clip while they draw.
         if (item.rect->fillWindow == clipped) {
             Flush(proj);
@@ -187,6 +207,13 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
                 glEnable(GL_SCISSOR_TEST);
             else
                 glDisable(GL_SCISSOR_TEST);
+        }
+        if (plainCover) {
+            const float a = Mathf::Clamp01(image->color.a);
+            cover = {image->color.r * a + cover.r * (1 - a), image->color.g * a + cover.g * (1 - a),
+                     image->color.b * a + cover.b * (1 - a), 0};
+            through *= 1 - a;
+            continue;
         }
         const UIRectF r = ui.RectOf(*item.rect);
         // Pixels run down from the top: the reference rectangle's top edge is its y + h.
@@ -222,6 +249,7 @@ void UIRenderer::Draw(World& world, const FrameCollector& items, int width, int 
         if (item.text && !item.text->text.empty() && item.text->color.a > 0)
             AddText(*item.text, tl.x, tl.y, br.x, br.y, scale);
     }
+    layCover();
     Flush(proj);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -1,6 +1,8 @@
 // The renderer against a small scene of our own: shapes, text in the world, fog and the UI layer,
 // judged by the colours where they should appear.
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "WindowTestSupport.h"
 #include "engine/Render.h"
@@ -157,6 +159,48 @@ TEST_F(WindowScene, FogAndTheFarClipHideTheCorridorsEnd) {
     sdl::PngImage foggy = Picture(540, 960);
     EXPECT_TRUE(Near(look({-1, 0, 5}, foggy), lit, 4));
     EXPECT_TRUE(Near(look({4, 0, 50}, foggy), (Rgb{204, 77, 26}), 4));
+}
+
+// Covers of the whole window, one straight after another, show as each laid over the last would,
+// and whatever comes after them still goes over them; in a wide window they reach past the layout.
+TEST_F(WindowScene, FullWindowCoversInARowShowAsEachLaidOverTheLast) {
+    auto& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<UIRect>()->stretch = true;
+    auto& plate = canvas.AddChild("plate");
+    plate.AddComponent<UIRect>(Vector2{0.5f, 0.5f}, Vector2{0, 300}, Vector2{400, 200});
+    plate.AddComponent<UIImage>(Color{0, 1, 0, 1});
+    struct Layer {
+        const char* name;
+        Color c;
+    };
+    for (Layer l :
+         {Layer{"red", {1, 0, 0, 0.5f}}, Layer{"clear", {1, 1, 1, 0}}, Layer{"blue", {0, 0, 1, 0.4f}}}) {
+        auto& cover = canvas.AddChild(l.name);
+        cover.AddComponent<UIRect>()->stretch = true;
+        cover.GetComponent<UIRect>()->fillWindow = true;
+        cover.AddComponent<UIImage>(l.c);
+    }
+    auto& after = canvas.AddChild("after");
+    after.AddComponent<UIRect>(Vector2{0.5f, 0.5f}, Vector2{0, -300}, Vector2{400, 200});
+    after.AddComponent<UIImage>(Color::white());
+
+    auto under = [](Rgb u) {
+        auto mix = [](float over, float a, int c) { return int(std::lround(over * 255 * a + c * (1 - a))); };
+        return Rgb{mix(0, 0.4f, mix(1, 0.5f, u.r)), mix(0, 0.4f, mix(0, 0.5f, u.g)),
+                   mix(1, 0.4f, mix(0, 0.5f, u.b))};
+    };
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        sdl::PngImage img = Picture(w, h);
+        const UISystem& ui = world.ui();
+        auto centre = [&](float x, float y) {
+            const Vector2 p = ui.ToPixels({x, y}, w, h);
+            return PixelAt(img, int(p.x), int(p.y));
+        };
+        EXPECT_TRUE(Near(PixelAt(img, 2, h / 2), under(kBackRgb), 3));
+        EXPECT_TRUE(Near(centre(540, 960 + 300), under({0, 255, 0}), 3));
+        EXPECT_TRUE(Near(centre(540, 960 - 300), (Rgb{255, 255, 255}), 2));
+    }
 }
 
 }  // namespace
