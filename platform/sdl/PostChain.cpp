@@ -184,14 +184,15 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_, cellVao_},
-           buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_};
-    gl_->DeleteVertexArrays(4, vaos);
-    gl_->DeleteBuffers(3, buffers);
+    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_, cellVao_, wholeVao_},
+           buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_, wholeBuffer_};
+    gl_->DeleteVertexArrays(5, vaos);
+    gl_->DeleteBuffers(4, buffers);
 }
 
 bool PostChain::Init(GLApi& gl, std::string* error) {
     gl_ = &gl;
+    picture_ = std::make_unique<RenderTexture>(gl);
     for (auto& soft : softs_) soft = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
     cells_ = std::make_unique<RenderTexture>(gl);
@@ -228,6 +229,12 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     };
     streamed(blockVao_, blockBuffer_, sizeof blocks_);
     streamed(ringVao_, ringBuffer_, sizeof ring_);
+    // The whole target as two triangles of one rectangle, which a software rasteriser fills on its
+    // fast paths; a pixel of the picture or the layer to each pixel read.
+    static constexpr float kWhole[] = {0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1,
+                                       0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 1};
+    streamed(wholeVao_, wholeBuffer_, sizeof kWhole);
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, sizeof kWhole, kWhole);
     gl.GenVertexArrays(1, &cellVao_);
     gl.GenVertexArrays(1, &shadeVao_);
     gl.BindVertexArray(shadeVao_);
@@ -287,7 +294,7 @@ PostChain::Strengths PostChain::StrengthsOf(const PostProcessing& pp, bool toneD
     return s;
 }
 
-bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool toneDown, bool steady) {
+bool PostChain::Begin(int width, int height, const PostProcessing* pp, bool toneDown, bool steady) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
     const bool sameSize = width == width_ && height == height_;
     width_ = width, height_ = height;
@@ -298,10 +305,11 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     const int smallW = std::max(1, width / shrink), smallH = std::max(1, height / shrink);
     // The copies are read at their pixels' middles or as coarse pixels: their nearest pixels are all
     // there is to read, and a software rasteriser blends four for a filtered read whatever they weigh.
-    const bool ok = softs_[0]->Resize(smallW, smallH, GL_RGBA8, false, GL_NEAREST) &&
-                    softs_[1]->Resize(smallW, smallH, GL_RGBA8, false, GL_NEAREST) &&
-                    layer_->Resize(smallW, smallH, GL_RGBA8, false) &&
-                    cells_->Resize(kCellColumns, kCellRows, GL_RGBA8, false, GL_NEAREST);
+    const bool ok = picture_->Resize(width, height, GL_BGRA, true, GL_NEAREST) &&
+                    softs_[0]->Resize(smallW, smallH, GL_BGRA, false, GL_NEAREST) &&
+                    softs_[1]->Resize(smallW, smallH, GL_BGRA, false, GL_NEAREST) &&
+                    layer_->Resize(smallW, smallH, GL_BGRA, false) &&
+                    cells_->Resize(kCellColumns, kCellRows, GL_BGRA, false, GL_NEAREST);
     const bool previous = softMade_ && sameSize && ok;
     softMade_ = false;
     // This frame's copy goes into the other texture, so the last frame's can still be read.
@@ -311,7 +319,7 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
     // while the scene is still being handed to them, and nothing waits on the picture mid-frame
     // but its one copy. Blur, bloom and frost read the last frame's copy, a frame behind at the
     // rim, where it is blurred, in steady drawing only; the vignette alone needs no layer.
-    strengths_ = StrengthsOf(pp, toneDown);
+    strengths_ = pp ? StrengthsOf(*pp, toneDown) : Strengths{};
     const Strengths& s = strengths_;
     if (fromLast_ && (s.soft() || s.glitch > 0)) {
         glDisable(GL_DEPTH_TEST);
@@ -322,17 +330,38 @@ bool PostChain::Begin(int width, int height, const PostProcessing& pp, bool tone
         if (s.glitch > 0) MakeCells(s.glitch);
         if (s.soft()) MakeLayer(s);
     }
-    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
-    glViewport(0, 0, width, height);
-    return ok;
+    if (!ok) {
+        gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+        glViewport(0, 0, width, height);
+        return false;
+    }
+    picture_->Bind();
+    return true;
 }
 
 void PostChain::Soften() {
-    gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target_));
-    const RenderTexture& soft = *softs_[made_];
-    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, soft.framebuffer());
-    gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, soft.width(), soft.height(), GL_COLOR_BUFFER_BIT,
-                         GL_LINEAR);
+    // Drawn rather than blitted: one rectangle reading the picture between its pixels, on the
+    // software rasteriser's fast path.
+    softs_[made_]->Bind();
+    gl_->UseProgram(lay_.id());
+    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture_->texture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl_->BindVertexArray(wholeVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void PostChain::LayPicture() {
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
+    glViewport(0, 0, width_, height_);
+    gl_->UseProgram(lay_.id());
+    gl_->ActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture_->texture());
+    gl_->BindVertexArray(wholeVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void PostChain::Glitch(float amount, float slot) {
@@ -385,20 +414,23 @@ void PostChain::MakeCells(float amount) {
 void PostChain::MakeLayer(const Strengths& s) {
     const float blur = s.blur, bloom = s.bloom, frost = s.frost, vignette = s.vignette;
     // Without bloom the layer leaves the middle as it is: the rim starts a little over half way
-    // out and the frost's ragged front no nearer than its reach lets it. Both passes then go round
-    // that hole, the blend short of it by a couple of the layer's pixels for its filtering and the
-    // layer by as many again for the blend's.
+    // out and the frost's ragged front no nearer than its reach lets it. The layer is then made
+    // round that hole, short of it by a few of its pixels for the blend's filtering, and the hole
+    // cleared to leave the picture as it is.
     float hole = bloom > 0 ? 0.0f : 1.0f;
     if (blur > 0 || vignette > 0) hole = std::min(hole, kRimStart);
     if (frost > 0) hole = std::min(hole, (1 - kFrostFront * frost - kFrostRagged) / kFrostEdge);
     const float margin = 4.0f / static_cast<float>(std::min(layer_->width(), layer_->height()));
-    Ring(0, hole - 2 * margin);
-    Ring(1, hole - margin);
+    Ring(hole - 2 * margin);
     gl_->BindVertexArray(ringVao_);
     gl_->BindBuffer(GL_ARRAY_BUFFER, ringBuffer_);
     gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof ring_), ring_.data());
 
     layer_->Bind();
+    if (hole > 0) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     const LayerProgram& l = layers_[(bloom > 0 ? 1 : 0) + (frost > 0 ? 2 : 0)];
     gl_->UseProgram(l.program.id());
     gl_->ActiveTexture(GL_TEXTURE1);
@@ -417,7 +449,6 @@ void PostChain::MakeLayer(const Strengths& s) {
 void PostChain::Blend(float frost) {
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
-    gl_->BindVertexArray(ringVao_);
     gl_->ActiveTexture(GL_TEXTURE0);
     gl_->UseProgram(lay_.id());
     glBindTexture(GL_TEXTURE_2D, layer_->texture());
@@ -428,7 +459,10 @@ void PostChain::Blend(float frost) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, kRingCorners, kRingCorners);
+    // Over the whole target, hole and all: one rectangle is filled on the fast path in less time
+    // than a ring of triangles round the hole on the slow one.
+    gl_->BindVertexArray(wholeVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glDisable(GL_BLEND);
 }
 
@@ -471,7 +505,7 @@ const RenderTexture& PostChain::Soft() const {
     return *softs_[fromLast_ ? made_ ^ 1 : made_];
 }
 
-void PostChain::Ring(size_t slot, float hole) {
+void PostChain::Ring(float hole) {
     // Around the middle in steps that meet the picture's corners, from the hole's edge out to the
     // picture's; all in the picture's own coordinates, where the hole is round. Without a hole the
     // inner corners meet in the middle and the ring covers the whole picture.
@@ -486,7 +520,7 @@ void PostChain::Ring(size_t slot, float hole) {
         const float k = 1 / std::max(std::fabs(c), std::fabs(s));
         return std::array<float, 2>{c * k, s * k};
     };
-    size_t n = slot * kRingCorners * 4;
+    size_t n = 0;
     for (int i = 0; i < kSteps; ++i)
         for (const auto& c : {inner(i), outer(i), outer(i + 1), inner(i), outer(i + 1), inner(i + 1)}) {
             const float u = 0.5f + 0.5f * c[0], v = 0.5f + 0.5f * c[1];
@@ -506,6 +540,7 @@ void PostChain::Finish(double time) {
         Soften();
         softMade_ = true;
     }
+    LayPicture();
     if (s.glitch > 0) {
         if (!fromLast_) MakeCells(s.glitch);
         Glitch(s.glitch, std::floor(t * kGlitchPerSecond));

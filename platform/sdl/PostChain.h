@@ -1,12 +1,14 @@
 #pragma once
 // The picture's post-processing, as the enabled PostProcessing component asks for it, made for a
-// software rasteriser: nothing reads the whole picture back unless it must. The grade and the lens
-// go into the scene's own drawing (see SceneRenderer::Pass) and the floor's mirror image is drawn
-// under the floor. Afterwards a quarter-size copy feeds a layer, as small, of edge blur, bloom,
-// frost and vignette, which one blended pass lays over the picture, both passes only where the
-// layer changes it; in steady drawing the layer is made from the last frame's copy before the
-// scene, so no pass waits on the picture but the copy. The vignette alone needs no layer: it is a
-// mesh of rings whose corners carry the darkening, blended over the picture. The glitch's coarse
+// software rasteriser: nothing reads the whole picture back unless it must. The scene is drawn
+// into a picture of its own, with the depth buffer; the target (the window) has none, so laying
+// the picture onto it, the effects and the interface are filled on the rasteriser's fast integer
+// paths. The grade and the lens go into the scene's own drawing (see SceneRenderer::Pass) and the
+// floor's mirror image is drawn under the floor. A quarter-size copy feeds a layer, as small, of
+// edge blur, bloom, frost and vignette, made only where it changes the picture, which one blended
+// rectangle lays over it; in steady drawing the layer is made from the last frame's copy before
+// the scene, so no pass waits on the picture but the copy. The vignette alone needs no layer: it is
+// a mesh of rings whose corners carry the darkening, blended over the picture. The glitch's coarse
 // pixels are made from the quarter-size copy, the last frame's in steady drawing, and its
 // displaced blocks are quads that read them.
 #include <array>
@@ -31,11 +33,14 @@ public:
     PostChain& operator=(const PostChain&) = delete;
 
     bool Init(GLApi& gl, std::string* error);
-    // Starts a frame of this size, drawn into the target bound now, with the effects pp asks for.
-    // Steady drawing, frame after frame at one size, may make the effects from the picture of the
-    // frame before; a single picture (a capture) is made from itself alone. False if the driver
-    // gives no off-screen copies; the frame is then drawn plain.
-    bool Begin(int width, int height, const PostProcessing& pp, bool toneDown, bool steady);
+    // Starts a frame of this size for the target bound now, with the effects pp asks for (none
+    // without one), and binds the picture the scene is to be drawn into, which has the depth
+    // buffer: the target has none, so that laying the picture, the effects and the interface onto
+    // it take a software rasteriser's fast paths. Steady drawing, frame after frame at one size,
+    // may make the effects from the picture of the frame before; a single picture (a capture) is
+    // made from itself alone. False if the driver gives no off-screen pictures; the frame is then
+    // drawn plain into the target.
+    bool Begin(int width, int height, const PostProcessing* pp, bool toneDown, bool steady);
     // The grade as a 3D texture, made on first use.
     GLuint GradeTexture(const LookupTexture* grade);
     // How far the lens bulges and sways; nothing while distortion is off or the effects are toned
@@ -44,15 +49,15 @@ public:
         float bulge = 0, sway = 0;
     };
     static Lens LensOf(const PostProcessing& pp, bool toneDown);
-    // Lays the effects Begin was asked for over the finished picture. time is the game clock, so a
-    // picture of a step repeats.
+    // Lays the finished picture onto the target, with the effects Begin was asked for, and leaves
+    // the target bound. time is the game clock, so a picture of a step repeats.
     void Finish(double time);
 
 private:
     static constexpr int kBlockRows = 36, kBlockColumns = 6;
     // The glitch's coarse pixels across and down the picture.
     static constexpr int kCellColumns = 96, kCellRows = 170;
-    // Corners of the ring the layer is blended through: two triangles for each of 8 steps round, the
+    // Corners of the ring the layer is made through: two triangles for each of 8 steps round, the
     // hole an octagon inside the round one. Few, large triangles leave a software rasteriser more
     // whole tiles to fill than thin slices would; the octagon covers a few hundredths more.
     static constexpr int kRingCorners = 8 * 6;
@@ -68,6 +73,8 @@ private:
     static Strengths StrengthsOf(const PostProcessing& pp, bool toneDown);
 
     void Soften();
+    // The picture over the whole target, as it is.
+    void LayPicture();
     // The copy the effects read this frame.
     const RenderTexture& Soft() const;
     void Glitch(float amount, float slot);
@@ -78,18 +85,20 @@ private:
     void Blend(float frost);
     // The vignette of this strength over the picture, with no layer.
     void Shade(float vignette);
-    // Fills ring slot 0 or 1 with the picture between a hole in the middle, of this radius (1
-    // reaching the picture's sides), and its edges.
-    void Ring(size_t slot, float hole);
+    // Fills the ring with the picture between a hole in the middle, of this radius (1 reaching the
+    // picture's sides), and its edges.
+    void Ring(float hole);
 
     GLApi* gl_ = nullptr;
-    GLint target_ = 0;
+    GLint target_ = 0;  // where the frame ends up
     int width_ = 0, height_ = 0;
     // The small copy holds the last frame's picture.
     bool softMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
     GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, cellVao_ = 0,
-           shadeVao_ = 0, shadeBuffer_ = 0;
+           shadeVao_ = 0, shadeBuffer_ = 0, wholeVao_ = 0, wholeBuffer_ = 0;
+    // The scene's picture, with its depth buffer.
+    std::unique_ptr<RenderTexture> picture_;
     // The small copies: this frame's is made into one while the last frame's is in the other.
     std::array<std::unique_ptr<RenderTexture>, 2> softs_;
     std::unique_ptr<RenderTexture> layer_, cells_;
@@ -107,8 +116,8 @@ private:
     std::array<LayerProgram, 4> layers_;
     // Six corners of x, y, u, v for each block.
     std::array<float, kBlockRows * kBlockColumns * 24> blocks_{};
-    // The layer's ring, then the blend's.
-    std::array<float, kRingCorners * 8> ring_{};
+    // The layer's ring.
+    std::array<float, kRingCorners * 4> ring_{};
     // x, y and how much of the picture stays, a corner; made again when the strength changes.
     std::array<float, kShadeCorners * 3> shadeCorners_{};
     float shadeFor_ = -1;

@@ -13,7 +13,9 @@ public:
     RenderTexture& operator=(const RenderTexture&) = delete;
 
     // Makes the target anew when its size differs; false if the driver refuses it. Reads between
-    // its pixels blend them, or with GL_NEAREST take the nearest.
+    // its pixels blend them, or with GL_NEAREST take the nearest. GL_BGRA keeps four bytes a pixel
+    // in the window's own order: a software rasteriser then copies, blends and reads such pixels
+    // on its fast integer paths, where a target has no depth buffer.
     bool Resize(int width, int height, GLenum format, bool depth, GLenum filter = GL_LINEAR);
     // Draws into it, over all of it.
     void Bind() const;

@@ -79,7 +79,8 @@ bool Window::Open(std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The scene has a depth buffer of its own (PostChain); the window is only laid onto.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const bool hidden = !paced_;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -122,7 +123,7 @@ bool Window::Open(std::string* error) {
     world_.input().SetScreen(ww, wh);
     if (bench_) {
         benchTarget_ = std::make_unique<RenderTexture>(*gl_);
-        benchTarget_->Resize(drawableWidth(), drawableHeight(), GL_RGBA8, true);
+        benchTarget_->Resize(drawableWidth(), drawableHeight(), GL_BGRA, false);
     }
     if (paced_) {
         nextStep_ = Seconds();
@@ -197,9 +198,15 @@ void Window::RenderTo(int width, int height, bool steady) {
     else
         lights_->Reset();
     const PostProcessing* pp = world_.renderSettings().postProcessing;
-    if (pp && post_->Begin(width, height, *pp, toneDown, steady)) {
+    if (post_->Begin(width, height, pp, toneDown, steady)) {
         const double time = world_.time().time;
         SceneRenderer::Pass view;
+        if (!pp) {
+            scene_->Draw(world_, *collector_, width, height, view);
+            post_->Finish(time);
+            ui_->Draw(world_, *collector_, width, height);
+            return;
+        }
         view.grade = pp->grade();
         view.lut = view.grade ? post_->GradeTexture(view.grade) : 0;
         const PostChain::Lens lens = PostChain::LensOf(*pp, toneDown);
@@ -216,6 +223,7 @@ void Window::RenderTo(int width, int height, bool steady) {
         scene_->Draw(world_, *collector_, width, height, view);
         post_->Finish(time);
     } else {
+        // No picture of its own: drawn straight into a target without depth, overlaps as they fall.
         scene_->Draw(world_, *collector_, width, height);
     }
     ui_->Draw(world_, *collector_, width, height);
@@ -229,7 +237,7 @@ bool Window::Capture(PngImage& image, std::string* error, bool steady) {
     const int w = drawableWidth(), h = drawableHeight();
     // An off-screen target of the window's size, so captures never depend on what the window shows.
     RenderTexture target(*gl_);
-    if (!target.Resize(w, h, GL_RGBA8, true)) {
+    if (!target.Resize(w, h, GL_BGRA, false)) {
         if (error) *error = "screenshot: no off-screen target";
         return false;
     }
