@@ -184,10 +184,10 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_, cellVao_, wholeVao_},
-           buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_, wholeBuffer_};
-    gl_->DeleteVertexArrays(5, vaos);
-    gl_->DeleteBuffers(4, buffers);
+    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_, cellVao_, wholeVao_, bandVao_},
+           buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_, wholeBuffer_, bandBuffer_};
+    gl_->DeleteVertexArrays(6, vaos);
+    gl_->DeleteBuffers(5, buffers);
 }
 
 bool PostChain::Init(GLApi& gl, std::string* error) {
@@ -229,6 +229,7 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     };
     streamed(blockVao_, blockBuffer_, sizeof blocks_);
     streamed(ringVao_, ringBuffer_, sizeof ring_);
+    streamed(bandVao_, bandBuffer_, sizeof bands_);
     // The whole target as two triangles of one rectangle, which a software rasteriser fills on its
     // fast paths; a pixel of the picture or the layer to each pixel read.
     static constexpr float kWhole[] = {0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1,
@@ -426,6 +427,14 @@ void PostChain::MakeLayer(const Strengths& s) {
     gl_->BindBuffer(GL_ARRAY_BUFFER, ringBuffer_);
     gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof ring_), ring_.data());
 
+    // The blend leaves out the largest square inside the ring's octagon, a layer's pixel short of
+    // it for the filtering.
+    const float square = 0.7071f * (hole - 3 * margin);
+    if (square != bandHole_) {
+        bandHole_ = square;
+        if (square > 0) Bands(square);
+    }
+
     layer_->Bind();
     if (hole > 0) {
         glClearColor(0, 0, 0, 0);
@@ -459,10 +468,15 @@ void PostChain::Blend(float frost) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Over the whole target, hole and all: one rectangle is filled on the fast path in less time
-    // than a ring of triangles round the hole on the slow one.
-    gl_->BindVertexArray(wholeVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    // Rectangles, filled on the fast path: a ring of triangles round the hole would take the slow
+    // one.
+    if (bandHole_ > 0) {
+        gl_->BindVertexArray(bandVao_);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(bands_.size() / 4));
+    } else {
+        gl_->BindVertexArray(wholeVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
     glDisable(GL_BLEND);
 }
 
@@ -503,6 +517,20 @@ void PostChain::Shade(float vignette) {
 
 const RenderTexture& PostChain::Soft() const {
     return *softs_[fromLast_ ? made_ ^ 1 : made_];
+}
+
+void PostChain::Bands(float square) {
+    const float lo = 0.5f - 0.5f * square, hi = 0.5f + 0.5f * square;
+    const float boxes[4][4] = {{0, 0, 1, lo}, {0, hi, 1, 1}, {0, lo, lo, hi}, {hi, lo, 1, hi}};
+    size_t n = 0;
+    for (const auto& b : boxes) {
+        const float corners[6][2] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]},
+                                     {b[0], b[1]}, {b[2], b[3]}, {b[0], b[3]}};
+        for (const auto& c : corners)
+            bands_[n++] = c[0], bands_[n++] = c[1], bands_[n++] = c[0], bands_[n++] = c[1];
+    }
+    gl_->BindBuffer(GL_ARRAY_BUFFER, bandBuffer_);
+    gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof bands_), bands_.data());
 }
 
 void PostChain::Ring(float hole) {

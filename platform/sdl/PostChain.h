@@ -88,6 +88,8 @@ private:
     // Fills the ring with the picture between a hole in the middle, of this radius (1 reaching the
     // picture's sides), and its edges.
     void Ring(float hole);
+    // Fills the blend's bands round a square hole of this side, the picture's width and height 1.
+    void Bands(float square);
 
     GLApi* gl_ = nullptr;
     GLint target_ = 0;  // where the frame ends up
@@ -96,7 +98,7 @@ private:
     bool softMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
     GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, cellVao_ = 0,
-           shadeVao_ = 0, shadeBuffer_ = 0, wholeVao_ = 0, wholeBuffer_ = 0;
+           shadeVao_ = 0, shadeBuffer_ = 0, wholeVao_ = 0, wholeBuffer_ = 0, bandVao_ = 0, bandBuffer_ = 0;
     // The scene's picture, with its depth buffer.
     std::unique_ptr<RenderTexture> picture_;
     // The small copies: this frame's is made into one while the last frame's is in the other.
@@ -118,6 +120,10 @@ private:
     std::array<float, kBlockRows * kBlockColumns * 24> blocks_{};
     // The layer's ring.
     std::array<float, kRingCorners * 4> ring_{};
+    // The blend's four bands round a square hole that the layer leaves as it is, and the hole's
+    // half side (0: no hole, the blend covers everything).
+    std::array<float, 4 * 6 * 4> bands_{};
+    float bandHole_ = 0;
     // x, y and how much of the picture stays, a corner; made again when the strength changes.
     std::array<float, kShadeCorners * 3> shadeCorners_{};
     float shadeFor_ = -1;
