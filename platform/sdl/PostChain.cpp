@@ -355,12 +355,16 @@ void PostChain::Soften() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-void PostChain::LayPicture() {
+void PostChain::ReadOntoTarget(GLuint texture) {
     gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
     glViewport(0, 0, width_, height_);
     gl_->UseProgram(lay_.id());
     gl_->ActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture_->texture());
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void PostChain::LayPicture() {
+    ReadOntoTarget(picture_->texture());
     gl_->BindVertexArray(wholeVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
@@ -389,11 +393,7 @@ void PostChain::Glitch(float amount, float slot) {
     }
     if (n == 0) return;
     // The blocks read the coarse pixels as they are: nothing to work out for each of their pixels.
-    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
-    glViewport(0, 0, width_, height_);
-    gl_->UseProgram(lay_.id());
-    gl_->ActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cells_->texture());
+    ReadOntoTarget(cells_->texture());
     gl_->BindVertexArray(blockVao_);
     gl_->BindBuffer(GL_ARRAY_BUFFER, blockBuffer_);
     gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(float)), blocks_.data());
@@ -456,11 +456,7 @@ void PostChain::MakeLayer(const Strengths& s) {
 }
 
 void PostChain::Blend(float frost) {
-    gl_->BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_));
-    glViewport(0, 0, width_, height_);
-    gl_->ActiveTexture(GL_TEXTURE0);
-    gl_->UseProgram(lay_.id());
-    glBindTexture(GL_TEXTURE_2D, layer_->texture());
+    ReadOntoTarget(layer_->texture());
     // Blur, bloom and vignette leave the layer smooth across its pixels, so the nearest of them
     // will do, at under half the cost of blending four; the frost's veins are finer and need them.
     const GLint filter = frost > 0 ? GL_LINEAR : GL_NEAREST;

@@ -73,6 +73,8 @@ private:
     static Strengths StrengthsOf(const PostProcessing& pp, bool toneDown);
 
     void Soften();
+    // Binds the target and the plain read of this texture.
+    void ReadOntoTarget(GLuint texture);
     // The picture over the whole target, as it is.
     void LayPicture();
     // The copy the effects read this frame.

@@ -201,24 +201,20 @@ void Window::RenderTo(int width, int height, bool steady) {
     if (post_->Begin(width, height, pp, toneDown, steady)) {
         const double time = world_.time().time;
         SceneRenderer::Pass view;
-        if (!pp) {
-            scene_->Draw(world_, *collector_, width, height, view);
-            post_->Finish(time);
-            ui_->Draw(world_, *collector_, width, height);
-            return;
-        }
-        view.grade = pp->grade();
-        view.lut = view.grade ? post_->GradeTexture(view.grade) : 0;
-        const PostChain::Lens lens = PostChain::LensOf(*pp, toneDown);
-        view.bulge = lens.bulge, view.sway = lens.sway;
-        view.time = static_cast<float>(std::fmod(time, 3600.0));
-        view.floorHeight = pp->floorHeight;
-        if (pp->FloorReflection > 0) {
-            SceneRenderer::Pass below = view;
-            below.mirror = true;
-            scene_->Draw(world_, *collector_, width, height, below);
-            view.keepColour = true;
-            view.reflectivity = std::min(pp->FloorReflection, 1.0f);
+        if (pp) {
+            view.grade = pp->grade();
+            view.lut = view.grade ? post_->GradeTexture(view.grade) : 0;
+            const PostChain::Lens lens = PostChain::LensOf(*pp, toneDown);
+            view.bulge = lens.bulge, view.sway = lens.sway;
+            view.time = static_cast<float>(std::fmod(time, 3600.0));
+            view.floorHeight = pp->floorHeight;
+            if (pp->FloorReflection > 0) {
+                SceneRenderer::Pass below = view;
+                below.mirror = true;
+                scene_->Draw(world_, *collector_, width, height, below);
+                view.keepColour = true;
+                view.reflectivity = std::min(pp->FloorReflection, 1.0f);
+            }
         }
         scene_->Draw(world_, *collector_, width, height, view);
         post_->Finish(time);
