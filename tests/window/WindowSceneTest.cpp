@@ -189,7 +189,8 @@ TEST_F(WindowScene, FullWindowCoversInARowShowAsEachLaidOverTheLast) {
         return Rgb{mix(0, 0.4f, mix(1, 0.5f, u.r)), mix(0, 0.4f, mix(0, 0.5f, u.g)),
                    mix(1, 0.4f, mix(0, 0.5f, u.b))};
     };
-    for (auto [w, h] : {std::pair{540, 960}, std::pair{960, 540}}) {
+    for (const auto& size : {std::pair{540, 960}, std::pair{960, 540}}) {
+        const int w = size.first, h = size.second;
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         sdl::PngImage img = Picture(w, h);
         const UISystem& ui = world.ui();
