@@ -91,14 +91,6 @@ void main() {
 )";
 // The glitch's coarse pixels, one a texel, from the middle of each in the copy of the picture, its
 // red from a little aside.
-const char* kCellVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    int i = gl_VertexID;
-    vUv = vec2(i == 1 || i == 2 || i == 4 ? 1.0 : 0.0, i == 2 || i == 4 || i == 5 ? 1.0 : 0.0);
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 const char* kCell = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
@@ -133,6 +125,16 @@ constexpr float kGlitchPerSecond = 12;
 constexpr float kGlitchSplit = 0.008f;
 // The lens at full strength: the middle a fifth larger, a slow sway of a few pixels.
 constexpr float kBulge = 0.6f, kSway = 0.006f;
+
+// Six corners of x, y, u, v for a rectangle from (x0, y0) to (x1, y1), read from as far aside as
+// shift; returns where the next one goes.
+template <size_t N>
+size_t PutRectangle(std::array<float, N>& out, size_t n, float x0, float y0, float x1, float y1,
+                    float shift = 0) {
+    const float corners[6][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}};
+    for (const auto& c : corners) out[n++] = c[0], out[n++] = c[1], out[n++] = c[0] + shift, out[n++] = c[1];
+    return n;
+}
 
 uint32_t Mix(uint32_t x) {
     x ^= x >> 16;
@@ -184,9 +186,9 @@ PostChain::~PostChain() {
     for (auto& g : grades_)
         if (g.texture) glDeleteTextures(1, &g.texture);
     if (noise_) glDeleteTextures(1, &noise_);
-    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_, cellVao_, wholeVao_, bandVao_},
+    GLuint vaos[] = {blockVao_, ringVao_, shadeVao_, wholeVao_, bandVao_},
            buffers[] = {blockBuffer_, ringBuffer_, shadeBuffer_, wholeBuffer_, bandBuffer_};
-    gl_->DeleteVertexArrays(6, vaos);
+    gl_->DeleteVertexArrays(5, vaos);
     gl_->DeleteBuffers(5, buffers);
 }
 
@@ -196,7 +198,7 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     for (auto& soft : softs_) soft = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
     cells_ = std::make_unique<RenderTexture>(gl);
-    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !cell_.Build(gl, kCellVertex, kCell, error) ||
+    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !cell_.Build(gl, kBlockVertex, kCell, error) ||
         !shade_.Build(gl, kShadeVertex, kShade, error))
         return false;
     for (size_t k = 0; k < layers_.size(); ++k) {
@@ -217,26 +219,26 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
         gl.Uniform1i(p->Uniform("uSrc"), 0);
     }
     gl.UseProgram(0);
-    // The glitch's blocks and the layer's ring: quads of four floats a corner, written each frame.
-    auto streamed = [&gl](GLuint& vao, GLuint& buffer, size_t bytes) {
+    // Corners of four floats, a position and where it reads: the glitch's blocks, the layer's ring
+    // and the blend's bands written as they change, the whole target once.
+    auto corners = [&gl](GLuint& vao, GLuint& buffer, size_t bytes, const float* data) {
         gl.GenVertexArrays(1, &vao);
         gl.BindVertexArray(vao);
         gl.GenBuffers(1, &buffer);
         gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data,
+                      data ? GL_STATIC_DRAW : GL_STREAM_DRAW);
         gl.EnableVertexAttribArray(0);
         gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     };
-    streamed(blockVao_, blockBuffer_, sizeof blocks_);
-    streamed(ringVao_, ringBuffer_, sizeof ring_);
-    streamed(bandVao_, bandBuffer_, sizeof bands_);
+    corners(blockVao_, blockBuffer_, sizeof blocks_, nullptr);
+    corners(ringVao_, ringBuffer_, sizeof ring_, nullptr);
+    corners(bandVao_, bandBuffer_, sizeof bands_, nullptr);
     // The whole target as two triangles of one rectangle, which a software rasteriser fills on its
     // fast paths; a pixel of the picture or the layer to each pixel read.
-    static constexpr float kWhole[] = {0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1,
-                                       0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 1};
-    streamed(wholeVao_, wholeBuffer_, sizeof kWhole);
-    gl.BufferSubData(GL_ARRAY_BUFFER, 0, sizeof kWhole, kWhole);
-    gl.GenVertexArrays(1, &cellVao_);
+    std::array<float, 6 * 4> whole{};
+    PutRectangle(whole, 0, 0, 0, 1, 1);
+    corners(wholeVao_, wholeBuffer_, sizeof whole, whole.data());
     gl.GenVertexArrays(1, &shadeVao_);
     gl.BindVertexArray(shadeVao_);
     gl.GenBuffers(1, &shadeBuffer_);
@@ -383,12 +385,8 @@ void PostChain::Glitch(float amount, float slot) {
         const float shift = (roll(row, 2) - 0.5f) * 0.3f * amount;
         for (uint32_t col = 0; col < kBlockColumns; ++col) {
             if (roll(row * kBlockColumns + col, 3) < 0.35f) continue;
-            const float x0 = static_cast<float>(col) * colW, x1 = x0 + colW;
-            const float corners[6][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}};
-            for (const auto& c : corners) {
-                blocks_[n++] = c[0], blocks_[n++] = c[1];
-                blocks_[n++] = c[0] + shift, blocks_[n++] = c[1];
-            }
+            const float x0 = static_cast<float>(col) * colW;
+            n = PutRectangle(blocks_, n, x0, y0, x0 + colW, y1, shift);
         }
     }
     if (n == 0) return;
@@ -408,7 +406,7 @@ void PostChain::MakeCells(float amount) {
     gl_->Uniform2f(uSplit_, amount * kGlitchSplit, 0);
     gl_->ActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, Soft().texture());
-    gl_->BindVertexArray(cellVao_);
+    gl_->BindVertexArray(wholeVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
@@ -519,12 +517,7 @@ void PostChain::Bands(float square) {
     const float lo = 0.5f - 0.5f * square, hi = 0.5f + 0.5f * square;
     const float boxes[4][4] = {{0, 0, 1, lo}, {0, hi, 1, 1}, {0, lo, lo, hi}, {hi, lo, 1, hi}};
     size_t n = 0;
-    for (const auto& b : boxes) {
-        const float corners[6][2] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]},
-                                     {b[0], b[1]}, {b[2], b[3]}, {b[0], b[3]}};
-        for (const auto& c : corners)
-            bands_[n++] = c[0], bands_[n++] = c[1], bands_[n++] = c[0], bands_[n++] = c[1];
-    }
+    for (const auto& b : boxes) n = PutRectangle(bands_, n, b[0], b[1], b[2], b[3]);
     gl_->BindBuffer(GL_ARRAY_BUFFER, bandBuffer_);
     gl_->BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof bands_), bands_.data());
 }

@@ -99,8 +99,8 @@ private:
     // The small copy holds the last frame's picture.
     bool softMade_ = false;
     Strengths strengths_;  // this frame's, from Begin
-    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, cellVao_ = 0,
-           shadeVao_ = 0, shadeBuffer_ = 0, wholeVao_ = 0, wholeBuffer_ = 0, bandVao_ = 0, bandBuffer_ = 0;
+    GLuint noise_ = 0, blockVao_ = 0, blockBuffer_ = 0, ringVao_ = 0, ringBuffer_ = 0, shadeVao_ = 0,
+           shadeBuffer_ = 0, wholeVao_ = 0, wholeBuffer_ = 0, bandVao_ = 0, bandBuffer_ = 0;
     // The scene's picture, with its depth buffer.
     std::unique_ptr<RenderTexture> picture_;
     // The small copies: this frame's is made into one while the last frame's is in the other.
