@@ -308,7 +308,11 @@ bool PostChain::Begin(int width, int height, const PostProcessing* pp, bool tone
     const int smallW = std::max(1, width / shrink), smallH = std::max(1, height / shrink);
     // The copies are read at their pixels' middles or as coarse pixels: their nearest pixels are all
     // there is to read, and a software rasteriser blends four for a filtered read whatever they weigh.
-    const bool ok = picture_->Resize(width, height, GL_BGRA, true, GL_NEAREST) &&
+    const double pixels = static_cast<double>(width) * height;
+    const double scale = pixels > kMostPicturePixels ? std::sqrt(kMostPicturePixels / pixels) : 1.0;
+    const int pictureW = std::max(1, static_cast<int>(width * scale)),
+              pictureH = std::max(1, static_cast<int>(height * scale));
+    const bool ok = picture_->Resize(pictureW, pictureH, GL_BGRA, true, scale < 1 ? GL_LINEAR : GL_NEAREST) &&
                     softs_[0]->Resize(smallW, smallH, GL_BGRA, false, GL_NEAREST) &&
                     softs_[1]->Resize(smallW, smallH, GL_BGRA, false, GL_NEAREST) &&
                     layer_->Resize(smallW, smallH, GL_BGRA, false) &&
@@ -353,8 +357,9 @@ void PostChain::Soften() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_->BindVertexArray(wholeVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const auto own = static_cast<GLint>(picture_->filter());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, own);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, own);
 }
 
 void PostChain::ReadOntoTarget(GLuint texture) {
@@ -366,6 +371,7 @@ void PostChain::ReadOntoTarget(GLuint texture) {
 }
 
 void PostChain::LayPicture() {
+    // Read at its pixels' middles, or between them where the picture is smaller than the target.
     ReadOntoTarget(picture_->texture());
     gl_->BindVertexArray(wholeVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);

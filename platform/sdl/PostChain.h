@@ -26,6 +26,11 @@ class PostChain {
 public:
     // Grades kept on the GPU at once; beyond it the oldest is replaced.
     static constexpr int kGradeSlots = 16;
+    // The most pixels the scene's picture has: a larger target gets a smaller picture, of its
+    // shape, laid over it blended between its pixels. The scene costs as much as it has pixels,
+    // and past a phone's size the dark, blurred corridor gains little from them; the interface is
+    // still drawn at the target's own size.
+    static constexpr long kMostPicturePixels = 540L * 960;
 
     PostChain() = default;
     ~PostChain();
@@ -41,6 +46,9 @@ public:
     // made from itself alone. False if the driver gives no off-screen pictures; the frame is then
     // drawn plain into the target.
     bool Begin(int width, int height, const PostProcessing* pp, bool toneDown, bool steady);
+    // The size of the picture Begin bound, which the scene is drawn at.
+    int pictureWidth() const { return picture_->width(); }
+    int pictureHeight() const { return picture_->height(); }
     // The grade as a 3D texture, made on first use.
     GLuint GradeTexture(const LookupTexture* grade);
     // How far the lens bulges and sways; nothing while distortion is off or the effects are toned

@@ -23,6 +23,7 @@ public:
     GLuint framebuffer() const { return fbo_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    GLenum filter() const { return filter_; }
 
 private:
     void Release();

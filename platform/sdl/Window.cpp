@@ -200,6 +200,7 @@ void Window::RenderTo(int width, int height, bool steady) {
     const PostProcessing* pp = world_.renderSettings().postProcessing;
     if (post_->Begin(width, height, pp, toneDown, steady)) {
         const double time = world_.time().time;
+        const int pictureW = post_->pictureWidth(), pictureH = post_->pictureHeight();
         SceneRenderer::Pass view;
         if (pp) {
             view.grade = pp->grade();
@@ -211,12 +212,12 @@ void Window::RenderTo(int width, int height, bool steady) {
             if (pp->FloorReflection > 0) {
                 SceneRenderer::Pass below = view;
                 below.mirror = true;
-                scene_->Draw(world_, *collector_, width, height, below);
+                scene_->Draw(world_, *collector_, pictureW, pictureH, below);
                 view.keepColour = true;
                 view.reflectivity = std::min(pp->FloorReflection, 1.0f);
             }
         }
-        scene_->Draw(world_, *collector_, width, height, view);
+        scene_->Draw(world_, *collector_, pictureW, pictureH, view);
         post_->Finish(time);
     } else {
         // No picture of its own: drawn straight into a target without depth, overlaps as they fall.

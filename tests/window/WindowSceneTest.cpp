@@ -93,7 +93,9 @@ TEST_F(WindowScene, ShapesTextAndUiAppearWhereTheyStandInEveryWindowShape) {
     struct Size {
         int w, h;
     };
-    for (Size s : {Size{540, 960}, Size{960, 540}}) {
+    // The last window has more pixels than the scene's picture may have: the picture is smaller
+    // and laid over the whole of it.
+    for (Size s : {Size{540, 960}, Size{960, 540}, Size{1200, 900}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         sdl::PngImage img = Picture(s.w, s.h);
         ASSERT_EQ(img.width, s.w);
