@@ -33,10 +33,11 @@ sdl::WindowConfig ConfigOf(const Options& opt) {
     c.width = opt.width;
     c.height = opt.height;
     c.fullscreen = opt.fullscreen;
-    // A timed or pictured run of a set length must repeat: hidden, on the simulated clock.
+    // A timed or pictured run of a set length must repeat: hidden, on the simulated clock. A
+    // script has a length of its own.
     if (opt.benchFrames > 0)
         c.pacing = sdl::WindowConfig::Pacing::Bench;
-    else if (!opt.screenshot.empty() && opt.frames >= 0)
+    else if (!opt.screenshot.empty() && (opt.frames >= 0 || !opt.script.empty()))
         c.pacing = sdl::WindowConfig::Pacing::Unpaced;
     return c;
 }

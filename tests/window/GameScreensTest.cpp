@@ -10,8 +10,8 @@
 #include "GameWindow.h"
 #include "content/Palette.h"
 #include "tasks/Hue.h"
-#include "track/IGenerator.h"
 #include "tasks/Tile.h"
+#include "track/IGenerator.h"
 #include "track/Lanes.h"
 
 namespace dl::test {
@@ -263,6 +263,23 @@ TEST_F(CommandLine, ScriptedRunWritesTheResultScreen) {
     // The result screen's red buttons.
     auto button = [](Rgb p) { return Near(p, Rgb{115, 18, 15}, 4); };
     EXPECT_GT(Share(img, 0, 0, img.width, img.height, button), 0.03);
+}
+
+// Without --frames too: the script's own end is the run's length, so its picture repeats.
+TEST_F(CommandLine, AScriptedPictureIsTheSameEveryTime) {
+    const std::string script = TempPath("gate.txt");
+    std::ofstream(script) << "pref played 3\nframes 5\nclick Start\nframes 90\n";
+    std::vector<uint8_t> pictures[2];
+    for (auto& picture : pictures) {
+        const std::string png = TempPath("gate.png");
+        std::string out;
+        ASSERT_EQ(Run("--seed 1 --script " + script + " --screenshot " + png, &out), 0) << out;
+        sdl::PngImage img;
+        std::string error;
+        ASSERT_TRUE(img.Read(png, &error)) << error;
+        picture = img.rgb;
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 TEST_F(CommandLine, AutoplayAndBenchmark) {
