@@ -1,5 +1,8 @@
 #include "content/MenuScene.h"
 
+#include <functional>
+#include <tuple>
+
 #include "content/Clips.h"
 #include "content/CoinBundles.h"
 #include "content/ColourGrades.h"
@@ -8,8 +11,8 @@
 #include "content/Palette.h"
 #include "content/SaveStore.h"
 #include "content/ServiceScreens.h"
-#include "content/Shapes.h"
 #include "content/SettingsPage.h"
+#include "content/Shapes.h"
 #include "content/ShopScreen.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Audio.h"
@@ -90,9 +93,7 @@ void BuildMenuScene(World& world) {
     Button(canvas, "Quit", "Quit", {0.5f, 0.5f}, {0, -780}, {620, 140}, pal::kUiButtonQuiet,
            [menu] { menu->ExitGame(); });
     const HelpPage help = BuildHelpPage(canvas);
-    helpButton.GetComponent<UIButton>()->onClick = [page = help.page] { page->SetActive(true); };
     GameObject& settings = BuildSettingsPage(canvas);
-    settingsButton.GetComponent<UIButton>()->onClick = [page = &settings] { page->SetActive(true); };
     // Keys and the pad: the menu opens on Start; Escape or B closes the help page.
     auto* focus = canvas.AddComponent<UIFocus>();
     focus->color = pal::kLamp;
@@ -104,9 +105,28 @@ void BuildMenuScene(World& world) {
     AddCoinBundles(world, *BuildShop(world, *menu, cam.transform()).bundles);
     // Over the shop, which leaves the top band free for it.
     GameObject& top = Canvas(world, "TopBar");
-    Image(top, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
-        "coin";
-    menu->coinCount = &Text(top, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
+    GameObject& coin = Image(top, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin);
+    coin.GetComponent<UIImage>()->sprite = "coin";
+    UIText& count = Text(top, "Balance", "0", {1, 1}, {-130, -110}, {170, 80}, 60, pal::kUiText);
+    menu->coinCount = &count;
+    GameObject& balance = count.gameObject();
+    // The pages' titles sit in the top band: the balance steps aside while one is open.
+    auto showBalance = [&coin, &balance](bool shown) {
+        coin.SetActive(shown);
+        balance.SetActive(shown);
+    };
+    for (auto [page, open, close] : {std::tuple{help.page, &helpButton, help.close},
+                                     std::tuple{&settings, &settingsButton, &settingsClose}}) {
+        open->GetComponent<UIButton>()->onClick = [page, showBalance] {
+            page->SetActive(true);
+            showBalance(false);
+        };
+        std::function<void()>& closes = close->GetComponent<UIButton>()->onClick;
+        closes = [then = std::move(closes), showBalance] {
+            then();
+            showBalance(true);
+        };
+    }
 
     GameObject& loading = Cover(top, "Loading", pal::kMenuBackground);
     Text(loading, "LoadingText", "Loading", {0.5f, 0.5f}, {0, 0}, {800, 160}, 80, pal::kUiText);

@@ -97,6 +97,31 @@ TEST(MenuNavigation, EveryControlSetWalksTheMenuOpensHelpAndQuits) {
     }
 }
 
+// The pages' titles sit where the coin balance is: it steps aside while either page is open, and
+// comes back when the page is closed by its button or by the back key.
+TEST(MenuNavigation, TheBalanceStepsAsideWhileAPageIsOpen) {
+    MenuKeys m;
+    ASSERT_TRUE(m.Shown("Balance"));
+    for (int i = 0; i < 3; ++i) m.Key(Key::Down);
+    m.Key(Key::Enter);
+    ASSERT_TRUE(m.Shown("HelpPage"));
+    EXPECT_FALSE(m.Shown("Balance"));
+    EXPECT_FALSE(m.Shown("BalanceIcon"));
+    m.Key(Key::Escape);
+    EXPECT_TRUE(m.Shown("Balance"));
+    EXPECT_TRUE(m.Shown("BalanceIcon"));
+
+    m.Step();
+    m.Key(Key::Down);  // from Help to Settings
+    m.Key(Key::Enter);
+    ASSERT_TRUE(m.Shown("SettingsPage"));
+    EXPECT_FALSE(m.Shown("Balance"));
+    m.Step();
+    m.Key(Key::Enter);  // the page opens on its Back button
+    EXPECT_FALSE(m.Shown("SettingsPage"));
+    EXPECT_TRUE(m.Shown("Balance"));
+}
+
 TEST(MenuNavigation, TheFrameRingsTheFocusedButtonAndThePointerTakesItAway) {
     MenuKeys m;
     for (int i = 0; i < 3; ++i) m.Key(Key::Down);  // shown on Start, then Shop, then Help
