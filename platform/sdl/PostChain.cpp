@@ -306,12 +306,12 @@ bool PostChain::Begin(int width, int height, const PostProcessing* pp, bool tone
     // times more to make as it has pixels.
     const int shrink = std::max(kShrink, std::min(width, height) / kSmallSide);
     const int smallW = std::max(1, width / shrink), smallH = std::max(1, height / shrink);
-    // The copies are read at their pixels' middles or as coarse pixels: their nearest pixels are all
-    // there is to read, and a software rasteriser blends four for a filtered read whatever they weigh.
     const double pixels = static_cast<double>(width) * height;
     const double scale = pixels > kMostPicturePixels ? std::sqrt(kMostPicturePixels / pixels) : 1.0;
     const int pictureW = std::max(1, static_cast<int>(width * scale)),
               pictureH = std::max(1, static_cast<int>(height * scale));
+    // The copies are read at their pixels' middles or as coarse pixels: their nearest pixels are all
+    // there is to read, and a software rasteriser blends four for a filtered read whatever they weigh.
     const bool ok = picture_->Resize(pictureW, pictureH, GL_BGRA, true, scale < 1 ? GL_LINEAR : GL_NEAREST) &&
                     softs_[0]->Resize(smallW, smallH, GL_BGRA, false, GL_NEAREST) &&
                     softs_[1]->Resize(smallW, smallH, GL_BGRA, false, GL_NEAREST) &&
