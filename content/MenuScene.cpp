@@ -1,7 +1,6 @@
 #include "content/MenuScene.h"
 
 #include <functional>
-#include <tuple>
 
 #include "content/Clips.h"
 #include "content/CoinBundles.h"
@@ -115,13 +114,16 @@ void BuildMenuScene(World& world) {
         coin.SetActive(shown);
         balance.SetActive(shown);
     };
-    for (auto [page, open, close] : {std::tuple{help.page, &helpButton, help.close},
-                                     std::tuple{&settings, &settingsButton, &settingsClose}}) {
-        open->GetComponent<UIButton>()->onClick = [page, showBalance] {
+    struct Page {
+        GameObject *page, *open, *close;
+    };
+    for (const Page& p :
+         {Page{help.page, &helpButton, help.close}, Page{&settings, &settingsButton, &settingsClose}}) {
+        p.open->GetComponent<UIButton>()->onClick = [page = p.page, showBalance] {
             page->SetActive(true);
             showBalance(false);
         };
-        std::function<void()>& closes = close->GetComponent<UIButton>()->onClick;
+        std::function<void()>& closes = p.close->GetComponent<UIButton>()->onClick;
         closes = [then = std::move(closes), showBalance] {
             then();
             showBalance(true);
