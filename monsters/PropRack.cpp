@@ -19,7 +19,11 @@ void PropRack::OnEnable() {
 
 void PropRack::Update() {
     const Runner* r = Runner::Instance.get();
-    if (!r || stage_ == Stage::Done) return;  // a tile shown with no run around it stays bare
+    if (!r) return;  // a tile shown with no run around it stays bare
+    if (stage_ == Stage::Done) {
+        SkipUpdatesUntilEnabled();  // until the tile is laid again
+        return;
+    }
     const float at = r->camPos.z - transform().position().z;
     if (stage_ == Stage::Waiting && at >= outFrom) {
         for (size_t i = 0; i < props.size(); ++i) {
@@ -32,6 +36,7 @@ void PropRack::Update() {
     } else if (stage_ == Stage::Out && at > outTo) {
         stage_ = Stage::Done;
         Show(false);
+        SkipUpdatesUntilEnabled();
     }
 }
 
