@@ -37,7 +37,11 @@ int Animator::ParamIndex(std::string_view name) const {
 void Animator::SetInteger(std::string_view name, int value) {
     int i = ParamIndex(name);
     if (i < 0) throw std::invalid_argument("animator has no parameter '" + std::string(name) + "'");
-    params_[static_cast<size_t>(i)].value = value;
+    int& held = params_[static_cast<size_t>(i)].value;
+    // The value it has already cannot make a transition fire that did not: no second look at them.
+    // Monsters that strike set it frame after frame.
+    if (held == value) return;
+    held = value;
     recheck_ = true;
 }
 

@@ -74,8 +74,8 @@ Vector3 Transform::FindPosition() const {
     return p;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+void Transform::SetPositionUnder(Vector3 p) {
+    SetLocalPosition(parent_->InverseTransformPoint(p));
 }
 
 Quaternion Transform::FindRotation() const {

@@ -24,7 +24,13 @@ public:
     Vector3 position() const {
         return (kept_ & kPosition) ? worldPosition_ : parent_ ? FindPosition() : localPosition_.v;
     }
-    void SetPosition(Vector3 p);
+    // A root's position is its local one: no call for it.
+    void SetPosition(Vector3 p) {
+        if (parent_)
+            SetPositionUnder(p);
+        else
+            SetLocalPosition(p);
+    }
     Quaternion rotation() const {
         return (kept_ & kRotation) ? worldRotation_ : parent_ ? FindRotation() : localRotation_;
     }
@@ -72,6 +78,10 @@ public:
         Keep(kStamp);
         return stamp_;
     }
+    // Whether the stamp still reads as it did when it was read: the same as worldStamp() == stamp,
+    // without marking anything. A stamp that was read is held until the next change, which also
+    // moves it on.
+    bool StampStill(uint32_t stamp) const { return (kept_ & kStamp) && stamp_ == stamp; }
 
 private:
     friend class GameObject;
@@ -82,6 +92,7 @@ private:
     // A local point carried up to the world through t and every transform above it.
     static Vector3 Carry(const Transform* t, Vector3 local);
     Vector3 FindPosition() const;
+    void SetPositionUnder(Vector3 p);
     Quaternion FindRotation() const;
     // Bitwise, so that a zero changing sign counts as a change; lane by lane, which keeps the value
     // in registers.
