@@ -25,7 +25,11 @@ void PropRack::Update() {
         return;
     }
     const float at = r->camPos.z - transform().position().z;
-    if (stage_ == Stage::Waiting && at >= outFrom) {
+    if ((stage_ == Stage::Waiting && at >= outFrom) || (stage_ == Stage::Out && at > outTo)) MoveOn();
+}
+
+void PropRack::MoveOn() {
+    if (stage_ == Stage::Waiting) {
         for (size_t i = 0; i < props.size(); ++i) {
             Transform& t = props[i]->transform();
             t.SetLocalPosition(places_[i].position);
@@ -33,7 +37,7 @@ void PropRack::Update() {
         }
         stage_ = Stage::Out;
         Show(true);
-    } else if (stage_ == Stage::Out && at > outTo) {
+    } else {
         stage_ = Stage::Done;
         Show(false);
         SkipUpdatesUntilEnabled();
