@@ -9,6 +9,7 @@ namespace dl {
 
 int Animator::AddState(std::string name, float length, bool loop) {
     states_.push_back({std::move(name), length, loop, {}});
+    SettleState();
     return static_cast<int>(states_.size()) - 1;
 }
 
@@ -24,6 +25,7 @@ void Animator::AddTransition(int from, int to, std::string param, int value) {
 
 void Animator::AddEvent(int state, float time, std::function<void()> call) {
     states_.at(static_cast<size_t>(state)).events.push_back({time, std::move(call)});
+    SettleState();
 }
 
 int Animator::ParamIndex(std::string_view name) const {
@@ -35,7 +37,11 @@ int Animator::ParamIndex(std::string_view name) const {
 void Animator::SetInteger(std::string_view name, int value) {
     int i = ParamIndex(name);
     if (i < 0) throw std::invalid_argument("animator has no parameter '" + std::string(name) + "'");
-    params_[static_cast<size_t>(i)].value = value;
+    int& held = params_[static_cast<size_t>(i)].value;
+    // The value it has already cannot make a transition fire that did not: no second look at them.
+    // Monsters that strike set it frame after frame.
+    if (held == value) return;
+    held = value;
     recheck_ = true;
 }
 
@@ -49,10 +55,16 @@ float Animator::normalizedTime() const {
     return len > 0 ? time_ / len : 1;
 }
 
-void Animator::Awake() { world().RegisterAnimator(this); }
-void Animator::OnDestroy() { world().UnregisterAnimator(this); }
+void Animator::Awake() {
+    world().RegisterAnimator(this);
+}
+void Animator::OnDestroy() {
+    world().UnregisterAnimator(this);
+}
 
-void Animator::OnDisable() { world().SetAnimatorActive(this, false); }
+void Animator::OnDisable() {
+    world().SetAnimatorActive(this, false);
+}
 
 void Animator::OnEnable() {
     world().SetAnimatorActive(this, true);
@@ -60,6 +72,14 @@ void Animator::OnEnable() {
     time_ = 0;
     for (auto& p : params_) p.value = 0;
     recheck_ = true;
+    SettleState();
+}
+
+void Animator::SettleState() {
+    const State* s =
+        static_cast<size_t>(current_) < states_.size() ? &states_[static_cast<size_t>(current_)] : nullptr;
+    plainLoop_ = s && s->loop && s->length > 0 && s->events.empty() ? s->length
+                                                                    : -std::numeric_limits<float>::infinity();
 }
 
 void Animator::FireBetween(const State& s, float from, float to) {
@@ -67,7 +87,7 @@ void Animator::FireBetween(const State& s, float from, float to) {
         if (e.time >= from && e.time < to) world().Guard(*this, "animation event", [&] { e.call(); });
 }
 
-void Animator::Advance(float dt) {
+void Animator::AdvanceFully(float dt) {
     if (states_.empty()) return;
     if (recheck_) {
         recheck_ = false;
@@ -75,6 +95,7 @@ void Animator::Advance(float dt) {
             if (t.from == current_ && params_[static_cast<size_t>(t.param)].value == t.value) {
                 current_ = t.to;
                 time_ = 0;
+                SettleState();
                 // The new state's own transitions are looked at next frame.
                 recheck_ = true;
                 break;

@@ -2,6 +2,7 @@
 // States with clip lengths, transitions on integer parameters, and events that fire at an authored
 // clip time. Activating the object resets it to the entry state with every parameter at 0.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    // Called by the world once per frame, after routines.
-    void Advance(float dt);
+    // Called by the world once per frame, after routines. Inline for the common frame of a looping
+    // clip without events that does not wrap: the clock moves on, as the full step would move it.
+    void Advance(float dt) {
+        const float next = time_ + dt * speed;
+        if (!recheck_ && next < plainLoop_) {
+            time_ = next;
+            return;
+        }
+        AdvanceFully(dt);
+    }
 
 private:
     struct Event {
@@ -63,6 +72,9 @@ private:
     };
     int ParamIndex(std::string_view name) const;
     void FireBetween(const State& s, float from, float to);
+    void AdvanceFully(float dt);
+    // Works out plainLoop_ again once the state or the states change.
+    void SettleState();
 
     std::vector<State> states_;
     std::vector<Transition> transitions_;
@@ -72,6 +84,8 @@ private:
     // No transition can fire until a parameter, the state or the transitions change: until then the
     // frame does not look at them.
     bool recheck_ = true;
+    // The current clip's length while it loops and has no events; below any time otherwise.
+    float plainLoop_ = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace dl

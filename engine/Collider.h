@@ -49,7 +49,7 @@ public:
 
 private:
     bool Kept() const {
-        return kept_ && transform().worldStamp() == stamp_ &&
+        return kept_ && transform().StampStill(stamp_) &&
                std::memcmp(&keptCenter_, &center, sizeof center) == 0 &&
                std::memcmp(&keptSize_, &size, sizeof size) == 0;
     }

@@ -7,7 +7,9 @@ namespace dl {
 
 const std::string& Component::name() const { return go_->name; }
 
-void Component::Update() { updateIsEmpty_ = true; }
+void Component::Update() { world_->LeaveUpdates(*this); }
+
+void Component::SkipUpdatesUntilEnabled() { world_->updaters_.Remove(stepOrder_); }
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;

@@ -29,6 +29,10 @@ public:
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const { return enabledCalled_; }
 
+    // From Update, for a step that has nothing to do until its component is enabled again (or its
+    // object activated): the frame leaves it out until then.
+    void SkipUpdatesUntilEnabled();
+
     void StartCoroutine(Routine r);
     void StopAllCoroutines();
 
@@ -56,8 +60,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // Does nothing: a component that keeps it is left out of the frame after its first call. Out of
-    // line, so the frame's walk calls every Update the same way instead of testing for this one.
+    // Does nothing: a component that keeps it leaves the frame at its first call, which the walk
+    // allows for, so the walk itself tests nothing after the call.
     virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -87,7 +91,6 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
-    bool updateIsEmpty_ = false;
     bool posePending_ = false;
     bool poseListed_ = false;  // in the world's list of poses to make before drawing
 };

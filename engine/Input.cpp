@@ -75,7 +75,8 @@ bool Input::GetKey(Key k) const {
 
 void Input::Sample() {
     down_ = up_ = false;
-    keyDown_.fill(false);
+    // A key is only ever marked down together with the flag.
+    if (anyKeyDown_) keyDown_.fill(false);
     anyKeyDown_ = false;
     for (const Event& e : queue_) {
         switch (e.kind) {
@@ -105,6 +106,9 @@ void Input::Sample() {
         }
     }
     queue_.clear();
+    // A stick at rest, held nowhere, holds nothing new: most frames.
+    const bool anyHeld = stickHeld_[0] || stickHeld_[1] || stickHeld_[2] || stickHeld_[3];
+    if (!anyHeld && std::fabs(stick_.x) < kStickPress && std::fabs(stick_.y) < kStickPress) return;
     const float along[4] = {stick_.y, -stick_.y, -stick_.x, stick_.x};
     for (size_t i = 0; i < 4; ++i) {
         const bool held = stickHeld_[i] ? along[i] > kStickRelease : along[i] >= kStickPress;

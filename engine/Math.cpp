@@ -4,16 +4,6 @@
 
 namespace dl {
 
-// AngleAxis about a unit axis, whose normalising is exact: the same floats without the square root
-// and the division. The zeros are products, as there, so that they carry the sine's sign. Most
-// Euler turns leave two angles at zero, whose sine (of the same sign) and cosine are exact.
-Quaternion Quaternion::AboutAxis(float degrees, int axis) {
-    const float h = degrees * Mathf::Deg2Rad * 0.5f;
-    const bool none = h == 0;
-    const float s = none ? h : std::sin(h), c = none ? 1.0f : std::cos(h), zero = 0.0f * s;
-    return {axis == 0 ? s : zero, axis == 1 ? s : zero, axis == 2 ? s : zero, c};
-}
-
 Quaternion Quaternion::AboutAnyAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
     float h = degrees * Mathf::Deg2Rad * 0.5f;

@@ -125,6 +125,18 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
 }
 }  // namespace Mathf
 
+// AngleAxis about a unit axis, whose normalising is exact: the same floats without the square root
+// and the division. The zeros are products, as there, so that they carry the sine's sign. Most
+// Euler turns leave two angles at zero, whose sine (of the same sign) and cosine are exact. Inline,
+// so a caller that stores the turn puts it together in registers rather than through memory,
+// which stalls the read that follows.
+inline Quaternion Quaternion::AboutAxis(float degrees, int axis) {
+    const float h = degrees * Mathf::Deg2Rad * 0.5f;
+    const bool none = h == 0;
+    const float s = none ? h : std::sin(h), c = none ? 1.0f : std::cos(h), zero = 0.0f * s;
+    return {axis == 0 ? s : zero, axis == 1 ? s : zero, axis == 2 ? s : zero, c};
+}
+
 Vector3 Lerp(Vector3 a, Vector3 b, float t);
 Color Lerp(Color a, Color b, float t);
 // Hue, saturation and value in 0..1 (hue covers the whole circle); opaque result.

@@ -23,22 +23,26 @@ Lanes ZXY(Lanes v) {
     return __builtin_shufflevector(v, v, 2, 0, 1, 3);
 }
 
+}  // namespace
+
 // A local point carried up to the world, one parent at a time: the order of the float operations is
 // what makes every run play the same. Each lane does what the scalar turn of a vector does to its
 // axis, operation for operation, so the floats are the same to the bit; only a lane at a time
-// fewer instructions.
-[[gnu::always_inline]] inline Vector3 Carry(const Transform* t, Vector3 local) {
+// fewer instructions. The position and the scale are read with their zero as a fourth lane.
+[[gnu::always_inline]] inline Vector3 Transform::Carry(const Transform* t, Vector3 local) {
+    static_assert(sizeof(Padded) == sizeof(Lanes));
     Lanes v = Load(local);
-    for (; t; t = t->parent()) {
-        const Quaternion q = t->localRotation();
-        Lanes u;  // x, y, z and w, read as one
-        std::memcpy(&u, &q, sizeof u);
+    for (; t; t = t->parent_) {
+        Lanes u, scale, position;  // u: x, y, z and w, read as one
+        std::memcpy(&u, &t->localRotation_, sizeof u);
+        std::memcpy(&scale, &t->localScale_, sizeof scale);
+        std::memcpy(&position, &t->localPosition_, sizeof position);
         const Lanes w = __builtin_shufflevector(u, u, 3, 3, 3, 3), uYZX = YZX(u), uZXY = ZXY(u);
-        const Lanes scaled = v * Load(t->localScale());
+        const Lanes scaled = v * scale;
         // As Quaternion * Vector3: v + t w + u x t, with t = 2 (u x v).
         const Lanes turn = (uYZX * ZXY(scaled) - uZXY * YZX(scaled)) * 2.0f;
         const Lanes turned = (scaled + turn * w) + (uYZX * ZXY(turn) - uZXY * YZX(turn));
-        v = Load(t->localPosition()) + turned;
+        v = position + turned;
     }
     // Put together in registers: g++ would otherwise store the lanes one by one and read the
     // first two back as a pair, which stalls on the stores.
@@ -49,8 +53,6 @@ Lanes ZXY(Lanes v) {
     r.z = v[2];
     return r;
 }
-
-}  // namespace
 
 void Transform::Forget() {
     if (kept_) {
@@ -66,14 +68,14 @@ void Transform::Forget() {
 // Misses hand back what they worked out rather than reading it back from the keeping: a read of
 // what was stored a moment ago, as one piece, waits for the stores to land.
 Vector3 Transform::FindPosition() const {
-    const Vector3 p = Carry(parent_, localPosition_);
+    const Vector3 p = Carry(parent_, localPosition_.v);
     worldPosition_ = p;
     Keep(kPosition);
     return p;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+void Transform::SetPositionUnder(Vector3 p) {
+    SetLocalPosition(parent_->InverseTransformPoint(p));
 }
 
 Quaternion Transform::FindRotation() const {
@@ -85,9 +87,9 @@ Quaternion Transform::FindRotation() const {
 
 Vector3 Transform::lossyScale() const {
     // A root's scale is its own: nothing to keep.
-    if (!parent_) return localScale_;
+    if (!parent_) return localScale_.v;
     if (!(kept_ & kScale)) {
-        const Vector3 s = localScale_, p = parent_->lossyScale();
+        const Vector3 s = localScale_.v, p = parent_->lossyScale();
         worldScale_ = {s.x * p.x, s.y * p.y, s.z * p.z};
         Keep(kScale);
     }
@@ -111,9 +113,9 @@ Vector3 Transform::CarryPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Vector3 v = Inverse(localRotation_) * (inParent - localPosition_);
+    Vector3 v = Inverse(localRotation_) * (inParent - localPosition_.v);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
+    return {div(v.x, localScale_.v.x), div(v.y, localScale_.v.y), div(v.z, localScale_.v.z)};
 }
 
 void Transform::SetParent(Transform* p) {

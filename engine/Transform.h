@@ -19,23 +19,34 @@ public:
 
     GameObject& gameObject() const { return go_; }
 
-    // Inline when kept: most reads in a frame find them so, and many want one lane.
-    Vector3 position() const { return (kept_ & kPosition) ? worldPosition_ : FindPosition(); }
-    void SetPosition(Vector3 p);
-    Quaternion rotation() const { return (kept_ & kRotation) ? worldRotation_ : FindRotation(); }
+    // Inline when kept: most reads in a frame find them so, and many want one lane. A root's are its
+    // own, the very floats a walk up from it gives, with nothing to keep.
+    Vector3 position() const {
+        return (kept_ & kPosition) ? worldPosition_ : parent_ ? FindPosition() : localPosition_.v;
+    }
+    // A root's position is its local one: no call for it.
+    void SetPosition(Vector3 p) {
+        if (parent_)
+            SetPositionUnder(p);
+        else
+            SetLocalPosition(p);
+    }
+    Quaternion rotation() const {
+        return (kept_ & kRotation) ? worldRotation_ : parent_ ? FindRotation() : localRotation_;
+    }
     // Inline: out of line, g++ puts the argument together through memory and stalls on it.
     void SetRotation(Quaternion q) { SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
 
-    Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
+    Vector3 localPosition() const { return localPosition_.v; }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_.v, p); }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { Assign(localRotation_, q); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
-    Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
+    Vector3 localScale() const { return localScale_.v; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_.v, s); }
 
     Transform* parent() const { return parent_; }
     // Keeps the local values: a child is authored relative to its parent.
@@ -67,6 +78,10 @@ public:
         Keep(kStamp);
         return stamp_;
     }
+    // Whether the stamp still reads as it did when it was read: the same as worldStamp() == stamp,
+    // without marking anything. A stamp that was read is held until the next change, which also
+    // moves it on.
+    bool StampStill(uint32_t stamp) const { return (kept_ & kStamp) && stamp_ == stamp; }
 
 private:
     friend class GameObject;
@@ -74,7 +89,10 @@ private:
     enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kPoint = 8, kStamp = 16 };
 
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    // A local point carried up to the world through t and every transform above it.
+    static Vector3 Carry(const Transform* t, Vector3 local);
     Vector3 FindPosition() const;
+    void SetPositionUnder(Vector3 p);
     Quaternion FindRotation() const;
     // Bitwise, so that a zero changing sign counts as a change; lane by lane, which keeps the value
     // in registers.
@@ -104,9 +122,14 @@ private:
     GameObject& go_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    Vector3 localPosition_;
+    // A zero after each, so that the walk up the hierarchy reads it as four lanes in one load.
+    struct Padded {
+        Vector3 v;
+        float zero = 0;
+    };
+    Padded localPosition_;
     Quaternion localRotation_;
-    Vector3 localScale_{1, 1, 1};
+    Padded localScale_{{1, 1, 1}};
 
     // Held only while the kept_ bit says so. Whatever holds a value has keptBelow_ set on every
     // transform above it, so a change walks down only as far as there is something to drop.

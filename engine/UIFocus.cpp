@@ -74,6 +74,13 @@ UIFocus::Move UIFocus::MoveOf(const Input& in) {
 
 void UIFocus::Update() {
     Input& in = world().input();
+    // Most frames: no key, no press of ours, the pointer has the focus. What the full step would do
+    // then comes down to dropping a focus left without a panel, and hiding the frame.
+    if (!releasing_ && !keys_ && !in.anyKeyDown()) {
+        if (focused_ && !TopScope()) focused_.reset();
+        if (frame_ && frame_->activeSelf()) frame_->SetActive(false);
+        return;
+    }
     const bool ours = releasing_;
     if (releasing_) {
         in.PointerUp(pressAt_.x, pressAt_.y);

@@ -313,6 +313,11 @@ void World::PoseForDrawing() {
     poses_.clear();
 }
 
+void World::LeaveUpdates(Component& c) {
+    c.runsUpdate_ = false;
+    updaters_.Remove(c.stepOrder_);
+}
+
 void World::RunStarts() {
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i];
@@ -396,13 +401,7 @@ void World::Step() {
     input_.Sample();
     ui_->ProcessPointer(input_);
     RunStarts();
-    updaters_.ForEach([this](Component& c) {
-        Guard(c, "Update", [&c] { c.Update(); });
-        if (c.updateIsEmpty_) {
-            c.runsUpdate_ = false;
-            updaters_.Remove(c.stepOrder_);
-        }
-    });
+    updaters_.ForEach([this](Component& c) { Guard(c, "Update", [&c] { c.Update(); }); });
     if (services_.dispatcher) services_.dispatcher->RunPending();
     RunRoutines();
     activeAnimators_.ForEach([dt](Animator& a) { a.Advance(dt); });

@@ -165,6 +165,8 @@ private:
     void StartRoutine(Component& owner, Routine r);
     void StopRoutines(Component& owner);
     bool ResumeRoutine(RoutineSlot& slot);
+    // For a component whose Update does nothing: it is visited no more.
+    void LeaveUpdates(Component& c);
     void RunStarts();
     void RunRoutines();
     void DropKilledRoutines();

@@ -19,9 +19,17 @@ void PropRack::OnEnable() {
 
 void PropRack::Update() {
     const Runner* r = Runner::Instance.get();
-    if (!r || stage_ == Stage::Done) return;  // a tile shown with no run around it stays bare
+    if (!r) return;  // a tile shown with no run around it stays bare
+    if (stage_ == Stage::Done) {
+        SkipUpdatesUntilEnabled();  // until the tile is laid again
+        return;
+    }
     const float at = r->camPos.z - transform().position().z;
-    if (stage_ == Stage::Waiting && at >= outFrom) {
+    if ((stage_ == Stage::Waiting && at >= outFrom) || (stage_ == Stage::Out && at > outTo)) MoveOn();
+}
+
+void PropRack::MoveOn() {
+    if (stage_ == Stage::Waiting) {
         for (size_t i = 0; i < props.size(); ++i) {
             Transform& t = props[i]->transform();
             t.SetLocalPosition(places_[i].position);
@@ -29,9 +37,10 @@ void PropRack::Update() {
         }
         stage_ = Stage::Out;
         Show(true);
-    } else if (stage_ == Stage::Out && at > outTo) {
+    } else {
         stage_ = Stage::Done;
         Show(false);
+        SkipUpdatesUntilEnabled();
     }
 }
 

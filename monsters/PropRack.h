@@ -25,6 +25,8 @@ public:
 
 private:
     void Show(bool on);
+    // Out of line: a frame in which the props neither come out nor go away saves no registers.
+    [[gnu::noinline]] void MoveOn();
 
     struct Place {
         Vector3 position;

@@ -83,6 +83,12 @@ void HitFeedback::Pose(Vector3 offset, float pitch) {
 }
 
 void HitFeedback::Update() {
+    // Most frames neither flash nor shake.
+    if (flashLeft_ > 0 || kickT_ >= 0 || dying_ || posed_) Animate();
+    Cue();
+}
+
+void HitFeedback::Animate() {
     const float dt = world().time().deltaTime;
 
     if (flashLeft_ > 0 && edge) {
@@ -119,7 +125,9 @@ void HitFeedback::Update() {
         }
     }
     if (kickT_ >= 0 || dying_ || posed_) Pose(offset, pitch);
+}
 
+void HitFeedback::Cue() {
     // A wave passed without a hit since the lanes locked: a small cue that the choice was right.
     Runner* runner = Runner::Instance.get();
     const bool locked = runner && runner->locking;

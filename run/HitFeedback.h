@@ -37,6 +37,10 @@ public:
 private:
     void Flash(Color c, float alpha, float seconds);
     void Pose(Vector3 offset, float pitch);
+    // The flash, the kick and the catch: out of line, as most frames have none of them.
+    [[gnu::noinline]] void Animate();
+    // The cue of a wave passed unharmed.
+    void Cue();
 
     Vector3 base_;
     float flashAlpha_ = 0, flashSeconds_ = 0, flashLeft_ = 0;

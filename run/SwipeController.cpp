@@ -99,18 +99,22 @@ void SwipeController::Update() {
     if (forwardSpeed != 0) {
         const double R = time.realtimeSinceStartup;
         const double L = time.timeSinceLevelLoad;
+        // The turn read back first, then the bob and the sway, which do not wait for it: the three
+        // long waits of the frame run side by side instead of one after another. Moving the rig
+        // leaves its turn as it is, so it reads the same before the move as after it.
+        const float e = transform().rotation().eulerZ();
+        const float bob = static_cast<float>(std::cos(R * forwardSpeed * 2.95));
+        const float sway = static_cast<float>(std::sin(R * 7.5));
         Vector3 p = transform().position();
         float k = 0;
         if (shake) k = world().random().Range(0.01f, 0.05f) * static_cast<float>(std::sin(L * 100));
         Vector3 next;
         next.x = Mathf::Lerp(p.x, destination, 0.288f);
-        next.y = Mathf::Lerp(p.y, vertPos, 0.25f) +
-                 0.02f * static_cast<float>(std::cos(R * forwardSpeed * 2.95)) + k;
+        next.y = Mathf::Lerp(p.y, vertPos, 0.25f) + 0.02f * bob + k;
         next.z = p.z + forwardSpeed * time.deltaTime;
         transform().SetPosition(next);
-        const float e = transform().rotation().eulerZ();
         float roll = Mathf::LerpAngle(e, (destination - next.x) * 30, time.deltaTime * 4) +
-                     static_cast<float>(std::sin(R * 7.5)) * forwardSpeed * 0.029f;
+                     sway * forwardSpeed * 0.029f;
         transform().SetRotation(Quaternion::AngleAxis(roll, {0, 0, 1}));  // Euler(0, 0, roll), one axis
     }
 

@@ -46,37 +46,37 @@ void Tile::ShowMarks(bool on) {
 }
 
 void Tile::Update() {
-    Runner* runner = Runner::Instance.get();
+    const Runner* runner = Runner::Instance.get();
     if (!runner) return;
-    const size_t lanes = std::min({texts.size(), text.size(), kLanes});
-
-    const bool locked = runner->locking;
     // The first label tells which state the set is in; only a change of the lock touches the labels.
-    if (lanes > 0 && texts[0]->activeSelf() == locked) {
-        for (size_t i = 0; i < lanes; ++i) {
-            texts[i]->SetActive(!locked);
-            if (locked || !runner->generator) continue;
-            const IGenerator& g = *runner->generator;
-            TextMesh& mesh = *text[i];
-            switch (g.gameType()) {
-                case GameType::Symbol:
-                    SetTextIfDifferent(mesh, OptionAt(g.text(), i));
-                    break;
-                case GameType::Color: {
-                    std::string_view option = OptionAt(g.text(), i);
-                    SetTextIfDifferent(mesh, OptionGlyph(option));
-                    Color32 c = OptionColor(option, kOptionSaturation, kOptionValue);
-                    if (!(mesh.faceColor == c)) mesh.faceColor = c;
-                    if (i < marks.size()) WriteHueMark(marks[i]->text, option);
-                    break;
-                }
-                case GameType::Text:
-                    break;  // the phrase is on the runner's task text only
+    if (!texts.empty() && !text.empty() && texts[0]->activeSelf() == runner->locking) ShowLock(*runner);
+    if (transform().position().z < runner->camPos.z - kRecycleDistance) gameObject().SetActive(false);
+}
+
+void Tile::ShowLock(const Runner& runner) {
+    const size_t lanes = std::min({texts.size(), text.size(), kLanes});
+    const bool locked = runner.locking;
+    for (size_t i = 0; i < lanes; ++i) {
+        texts[i]->SetActive(!locked);
+        if (locked || !runner.generator) continue;
+        const IGenerator& g = *runner.generator;
+        TextMesh& mesh = *text[i];
+        switch (g.gameType()) {
+            case GameType::Symbol:
+                SetTextIfDifferent(mesh, OptionAt(g.text(), i));
+                break;
+            case GameType::Color: {
+                std::string_view option = OptionAt(g.text(), i);
+                SetTextIfDifferent(mesh, OptionGlyph(option));
+                Color32 c = OptionColor(option, kOptionSaturation, kOptionValue);
+                if (!(mesh.faceColor == c)) mesh.faceColor = c;
+                if (i < marks.size()) WriteHueMark(marks[i]->text, option);
+                break;
             }
+            case GameType::Text:
+                break;  // the phrase is on the runner's task text only
         }
     }
-
-    if (transform().position().z < runner->camPos.z - kRecycleDistance) gameObject().SetActive(false);
 }
 
 }  // namespace dl

@@ -8,6 +8,8 @@
 
 namespace dl {
 
+class Runner;
+
 class Tile : public Component {
 public:
     std::vector<GameObject*> texts;  // left, centre, right label objects
@@ -20,6 +22,11 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    // Out of line: most frames only look at the lock and the distance, without saving registers for
+    // the labels.
+    [[gnu::noinline]] void ShowLock(const Runner& runner);
 };
 
 }  // namespace dl
