@@ -20,10 +20,6 @@ void PropRack::OnEnable() {
 void PropRack::Update() {
     const Runner* r = Runner::Instance.get();
     if (!r) return;  // a tile shown with no run around it stays bare
-    if (stage_ == Stage::Done) {
-        SkipUpdatesUntilEnabled();  // until the tile is laid again
-        return;
-    }
     const float at = r->camPos.z - transform().position().z;
     if ((stage_ == Stage::Waiting && at >= outFrom) || (stage_ == Stage::Out && at > outTo)) MoveOn();
 }
@@ -40,6 +36,7 @@ void PropRack::MoveOn() {
     } else {
         stage_ = Stage::Done;
         Show(false);
+        // Out of the frame until the tile is laid again, so a step never finds the rack done.
         SkipUpdatesUntilEnabled();
     }
 }
