@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "corridor/IGenerator.h"
+#include "corridor/Lanes.h"
 #include "engine/GameObject.h"
 #include "engine/PostProcessing.h"
 #include "engine/UI.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
-#include "track/Lanes.h"
-#include "track/IGenerator.h"
 
 namespace dl {
 

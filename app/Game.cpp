@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "content/Scenes.h"
+#include "content/scenes/Scenes.h"
 #include "services/MarketIAP.h"
 
 namespace dl {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "content/Clips.h"
 #include "engine/World.h"
+#include "sound/Clips.h"
 
 namespace dl {
 

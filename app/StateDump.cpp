@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Json.h"
+#include "corridor/IGenerator.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
@@ -14,7 +15,6 @@
 #include "platform/local/LocalAdService.h"
 #include "platform/local/LocalStore.h"
 #include "run/SwipeController.h"
-#include "track/IGenerator.h"
 
 namespace dl {
 

@@ -18,9 +18,9 @@
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
 #include "app/SaveTool.h"
-#include "content/Monsters.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
+#include "monsters/Kinds.h"
 #include "run/SwipeController.h"
 
 namespace {
@@ -93,8 +93,8 @@ struct Level {
 const std::string& EveryKindUnlocked() {
     static const std::string data = [] {
         std::string json = R"({"coins":0,"random":1,"enemy":[)";
-        for (size_t i = 0; i < dl::content::kMonsterIds.size(); ++i)
-            json += (i ? ",\"" : "\"") + std::string(dl::content::kMonsterIds[i]) + "\"";
+        for (size_t i = 0; i < dl::kMonsterIds.size(); ++i)
+            json += (i ? ",\"" : "\"") + std::string(dl::kMonsterIds[i]) + "\"";
         json += "]}";
         MemoryPreferences none;
         std::istringstream in(json);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SaveStore.h"
+#include "content/scenes/SaveStore.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"

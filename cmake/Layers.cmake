@@ -1,19 +1,22 @@
 # The folders of the code and what each may include, lowest first. A folder includes only itself
 # and the folders listed for it; docs/architecture.md explains the order. The build links the
 # folder libraries along the same lines, and tests/IncludeLayers.cmake checks every include.
-# Below the run and its tasks, track/ holds what both reach: the lanes, the task contract, the
-# runner's seam and the pool; so tasks, effects and monsters never see the whole runner.
+# The monsters sit low, beside the props, so that the save, the shop and the run all read the one
+# table of kinds; corridor/ holds what the run, its tasks and the monsters all stand on.
 set(DL_LAYERS
   "engine:"
   "codec:"
-  "track:engine"
-  "meta:engine codec track"
-  "tasks:engine codec track meta"
-  "effects:engine codec track meta tasks"
-  "run:engine codec track meta tasks effects"
-  "monsters:engine codec track meta tasks effects"
-  "services:engine codec track meta tasks effects run monsters"
-  "content:engine codec track meta tasks effects run monsters services"
+  "art:engine"
+  "sound:engine"
+  "corridor:engine"
+  "monsters:engine art sound corridor"
+  "props:engine art sound corridor"
+  "meta:engine codec art sound corridor monsters"
+  "tasks:engine codec art sound corridor monsters meta"
+  "effects:engine codec art sound corridor monsters meta tasks"
+  "run:engine codec art sound corridor monsters props meta tasks effects"
+  "services:engine codec art sound corridor monsters props meta tasks effects run"
+  "content:engine codec art sound corridor monsters props meta tasks effects run services"
   "platform:engine"
-  "app:engine codec track meta tasks effects run monsters services content platform"
+  "app:engine codec art sound corridor monsters props meta tasks effects run services content platform"
 )

@@ -1,9 +1,9 @@
 #include "effects/ScreenFilter.h"
 
+#include "corridor/Runner.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "tasks/RunMode.h"
-#include "track/Runner.h"
 
 namespace dl {
 

@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "meta/CardAnalyzer.h"
 #include "meta/SaveLoad.h"
+#include "monsters/CardAnalyzer.h"
 
 namespace dl {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "corridor/Runner.h"
 #include "engine/GameObject.h"
 #include "engine/UIShine.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
-#include "track/Runner.h"
 
 namespace dl {
 

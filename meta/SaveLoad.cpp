@@ -7,7 +7,7 @@
 #include "codec/NrbfWriter.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "meta/CardAnalyzer.h"
+#include "monsters/CardAnalyzer.h"
 
 namespace dl {
 

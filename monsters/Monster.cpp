@@ -4,10 +4,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "corridor/Runner.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
-#include "track/Runner.h"
 
 namespace dl {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/Palette.h"
+#include "art/Palette.h"
 #include "platform/sdl/PngFile.h"
 
 namespace {

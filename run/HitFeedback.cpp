@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "corridor/NearFade.h"
+#include "corridor/Runner.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "run/NearFade.h"
-#include "track/Runner.h"
 
 namespace dl {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "corridor/Lanes.h"
 #include "effects/ScreenFilter.h"
 #include "engine/AdService.h"
 #include "engine/Collider.h"
@@ -15,14 +16,13 @@
 #include "engine/Render.h"
 #include "engine/ReviewService.h"
 #include "engine/World.h"
-#include "meta/CardAnalyzer.h"
 #include "meta/SaveLoad.h"
+#include "monsters/CardAnalyzer.h"
 #include "run/HitFeedback.h"
 #include "run/ResultBoard.h"
 #include "tasks/EnemyGenerator.h"
 #include "tasks/Hue.h"
 #include "tasks/HueMark.h"
-#include "track/Lanes.h"
 
 namespace dl {
 

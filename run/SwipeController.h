@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "corridor/Runner.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
@@ -12,7 +13,6 @@
 #include "engine/Object.h"
 #include "engine/TextMesh.h"
 #include "engine/UI.h"
-#include "track/Runner.h"
 
 namespace dl {
 

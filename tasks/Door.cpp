@@ -1,8 +1,8 @@
 #include "tasks/Door.h"
 
+#include "corridor/Runner.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "track/Runner.h"
 #include "tasks/EnemyGenerator.h"
 
 namespace dl {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "corridor/Lanes.h"
+#include "corridor/PoolManager.h"
+#include "corridor/Runner.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
-#include "track/Lanes.h"
-#include "track/PoolManager.h"
-#include "track/Runner.h"
 
 namespace dl {
 

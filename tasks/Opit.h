@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "corridor/IGenerator.h"
 #include "engine/Component.h"
 #include "engine/TextMesh.h"
-#include "track/IGenerator.h"
 
 namespace dl {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "corridor/IGenerator.h"
 #include "engine/Random.h"
-#include "track/IGenerator.h"
 
 namespace dl {
 

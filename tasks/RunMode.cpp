@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "corridor/Runner.h"
 #include "engine/Random.h"
 #include "tasks/ColorGenerator.h"
 #include "tasks/NumberGenerator.h"
 #include "tasks/SymbolGenerator.h"
 #include "tasks/TextGenerator.h"
-#include "track/Runner.h"
 
 namespace dl {
 

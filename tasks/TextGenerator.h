@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "corridor/IGenerator.h"
 #include "engine/Random.h"
-#include "track/IGenerator.h"
 
 namespace dl {
 

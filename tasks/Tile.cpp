@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "corridor/Lanes.h"
+#include "corridor/Runner.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "tasks/Hue.h"
 #include "tasks/HueMark.h"
-#include "track/Lanes.h"
-#include "track/Runner.h"
 
 namespace dl {
 

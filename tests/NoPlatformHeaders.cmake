@@ -1,6 +1,6 @@
 # Fails when engine/ or a game folder includes an SDL or OpenGL header.
 set(hits "")
-foreach(dir engine track run tasks monsters meta services effects content)
+foreach(dir engine art sound corridor monsters props meta tasks effects run services content)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(f ${files})
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|GL/|GLES|epoxy|glad)")

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "content/MenuScene.h"
-#include "content/Scenes.h"
+#include "content/scenes/MenuScene.h"
+#include "content/scenes/Scenes.h"
 #include "engine/GameObject.h"
 #include "engine/UI.h"
 #include "engine/UIFocus.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/Scenes.h"
+#include "content/scenes/Scenes.h"
 #include "engine/GameObject.h"
 #include "engine/UIFocus.h"
 #include "engine/World.h"

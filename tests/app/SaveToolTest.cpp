@@ -7,7 +7,7 @@
 #include "app/SaveTool.h"
 #include "codec/Base64.h"
 #include "codec/NrbfWriter.h"
-#include "content/SaveStore.h"
+#include "content/scenes/SaveStore.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"

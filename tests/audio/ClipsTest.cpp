@@ -9,14 +9,14 @@
 
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
-#include "content/Clips.h"
-#include "content/Scenes.h"
+#include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
 #include "run/SwipeController.h"
+#include "sound/Clips.h"
 #include "tasks/Door.h"
 
 namespace dl {

@@ -9,7 +9,7 @@
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
 #include "app/Json.h"
-#include "content/Scenes.h"
+#include "content/scenes/Scenes.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 

@@ -9,11 +9,11 @@
 
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
-#include "content/Clips.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WorldFeed.h"
+#include "sound/Clips.h"
 
 namespace dl::testing {
 

@@ -1,8 +1,8 @@
 // The run and the menu as a player hears them: the pause, the focus, and the sound settings.
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
-#include "content/SoundSettings.h"
+#include "content/scenes/Scenes.h"
+#include "content/ui/SoundSettings.h"
 #include "engine/Audio.h"
 #include "run/SwipeController.h"
 #include "tests/audio/HeardRun.h"

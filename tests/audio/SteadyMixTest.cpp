@@ -2,7 +2,7 @@
 // allocation made through new.
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
+#include "content/scenes/Scenes.h"
 #include "tests/audio/HeardRun.h"
 #include "tests/support/CountAllocations.h"
 

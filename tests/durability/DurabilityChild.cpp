@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "content/SaveStore.h"
+#include "content/scenes/SaveStore.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"

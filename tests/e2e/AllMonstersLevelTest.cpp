@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Autopilot.h"
-#include "content/Monsters.h"
 #include "engine/Preferences.h"
+#include "monsters/Kinds.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Records.h"
@@ -18,7 +18,7 @@ namespace dl {
 namespace {
 
 std::string EveryMonsterUnlocked() {
-    return testing::UnlockingRecord({content::kMonsterIds.begin(), content::kMonsterIds.end()});
+    return testing::UnlockingRecord({kMonsterIds.begin(), kMonsterIds.end()});
 }
 
 TEST(AllMonsters, TheAutopilotReachesTheEndScreenWithEveryKindUnlocked) {

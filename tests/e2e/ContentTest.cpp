@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "content/Monsters.h"
-#include "content/Pickups.h"
+#include "content/models/Pickups.h"
+#include "corridor/Lanes.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/Render.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
+#include "monsters/Kinds.h"
 #include "run/SwipeController.h"
 #include "tasks/EnemyGenerator.h"
 #include "tests/support/GameHarness.h"
-#include "track/Lanes.h"
 
 namespace dl {
 namespace {
@@ -114,7 +114,7 @@ struct RunnerBody {
 TEST(Templates, EachMonsterIsNamedByItsIdAndCanBeTouchedInItsOwnLaneOnly) {
     RunnerBody rb;
     ASSERT_TRUE(rb.body && rb.body->body);
-    auto all = content::MonsterTemplates();
+    auto all = MonsterTemplates();
     ASSERT_EQ(all.size(), 18u);
     const auto& spawnerList = EnemyGenerator::Instance->enemies;
     EXPECT_EQ(spawnerList, all);
@@ -139,9 +139,9 @@ TEST(Templates, EachMonsterIsNamedByItsIdAndCanBeTouchedInItsOwnLaneOnly) {
             rb.PutInLane(lane, 500);
             EXPECT_EQ(rb.body->Overlaps(*c), lane == 1) << p->name << " with the runner in lane " << lane;
         }
-        EXPECT_EQ(content::MonsterTemplate(p->name), p);
+        EXPECT_EQ(MonsterTemplate(p->name), p);
     }
-    EXPECT_EQ(content::MonsterTemplate("Banshee"), nullptr);
+    EXPECT_EQ(MonsterTemplate("Banshee"), nullptr);
 }
 
 TEST(Templates, PickupsCarryTheirTagsAndAreTakenInTheirLane) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "corridor/IGenerator.h"
+#include "corridor/Lanes.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/WrongLane.h"
-#include "track/IGenerator.h"
-#include "track/Lanes.h"
 
 namespace dl {
 namespace {

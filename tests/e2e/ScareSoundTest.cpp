@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "app/Json.h"
+#include "corridor/IGenerator.h"
+#include "corridor/Lanes.h"
 #include "engine/Preferences.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Records.h"
-#include "track/IGenerator.h"
-#include "track/Lanes.h"
 
 namespace dl {
 namespace {

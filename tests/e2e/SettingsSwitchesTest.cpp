@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/FullScreenSetting.h"
+#include "content/ui/FullScreenSetting.h"
 #include "engine/PostProcessing.h"
 #include "engine/UI.h"
 #include "run/SwipeController.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/Json.h"
-#include "content/CardModels.h"
-#include "content/Cards.h"
-#include "content/Monsters.h"
+#include "content/models/CardModels.h"
 #include "meta/MenuScroll.h"
 #include "meta/SaveLoad.h"
+#include "monsters/Cards.h"
+#include "monsters/Kinds.h"
 #include "tasks/EnemyGenerator.h"
 #include "tests/support/GameHarness.h"
 
@@ -44,7 +44,7 @@ TEST(ShopEndToEnd, APackOfEachTierUnlocksItsCardOnTheMonstersPageAndInTheNextRun
     // One card not owned yet from each tier.
     const char* picks[] = {"cobra", "scp196", "sirenhead"};
     const char* packs[] = {"PackBronze", "PackSilver", "PackGold"};
-    const auto& pictures = content::CardPictures();
+    const auto& pictures = CardPictures();
     g.Run("click Shop\nclick PacksTab");
     for (int tier = 0; tier < 3; ++tier) {
         SCOPED_TRACE(packs[tier]);
@@ -86,7 +86,7 @@ TEST(ShopEndToEnd, APackOfEachTierUnlocksItsCardOnTheMonstersPageAndInTheNextRun
     g.Run("frames 2");
     const std::vector<int32_t>& active = EnemyGenerator::Instance->active;
     for (const char* id : picks)
-        EXPECT_NE(std::find(active.begin(), active.end(), content::MonsterTemplate(id)->GetInstanceID()),
+        EXPECT_NE(std::find(active.begin(), active.end(), MonsterTemplate(id)->GetInstanceID()),
                   active.end())
             << id << " is among the kinds the spawner can place";
 }
@@ -104,7 +104,7 @@ std::vector<std::string> CardModelsOf(const World& world) {
 
 TEST(ShopEndToEnd, TheCardModelsComeWithTheShopsFirstOpeningOnceInEachScene) {
     std::vector<std::string> every;
-    for (const std::string& id : content::CardPictures()) every.push_back(content::kCardModelPrefix + id);
+    for (const std::string& id : CardPictures()) every.push_back(content::kCardModelPrefix + id);
 
     testing::GameHarness g(5);
     g.Run("frames 2");

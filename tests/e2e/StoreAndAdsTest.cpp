@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "corridor/IGenerator.h"
+#include "corridor/Lanes.h"
 #include "engine/UI.h"
 #include "engine/World.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/WrongLane.h"
-#include "track/IGenerator.h"
-#include "track/Lanes.h"
 
 namespace dl {
 namespace {

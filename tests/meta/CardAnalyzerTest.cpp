@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/CardAnalyzer.h"
+#include "monsters/CardAnalyzer.h"
 
 namespace dl {
 namespace {

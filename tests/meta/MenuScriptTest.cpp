@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/SaveStore.h"
+#include "content/scenes/SaveStore.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"

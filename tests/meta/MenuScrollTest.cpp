@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "content/SaveStore.h"
+#include "content/scenes/SaveStore.h"
 #include "engine/World.h"
-#include "meta/CardAnalyzer.h"
 #include "meta/MenuScroll.h"
 #include "meta/SaveLoad.h"
+#include "monsters/CardAnalyzer.h"
 #include "tests/meta/ShopFixture.h"
 #include "tests/support/CountAllocations.h"
 #include "tests/support/SceneHarness.h"

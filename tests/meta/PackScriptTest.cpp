@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "content/Cards.h"
-#include "content/Clips.h"
 #include "engine/Camera.h"
 #include "engine/UIShine.h"
+#include "monsters/Cards.h"
 #include "run/SwipeController.h"
+#include "sound/Clips.h"
 #include "tests/meta/ShopFixture.h"
 
 namespace dl {
@@ -21,7 +21,7 @@ namespace {
 using testing::Shop;
 
 int IndexOf(const std::string& id) {
-    const auto& all = content::CardPictures();
+    const auto& all = CardPictures();
     return static_cast<int>(std::find(all.begin(), all.end(), id) - all.begin());
 }
 

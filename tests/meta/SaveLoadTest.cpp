@@ -8,7 +8,7 @@
 #include "codec/Base64.h"
 #include "codec/NrbfReader.h"
 #include "codec/NrbfWriter.h"
-#include "content/SaveStore.h"
+#include "content/scenes/SaveStore.h"
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
 #include "engine/World.h"

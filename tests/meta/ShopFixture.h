@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "content/MenuScene.h"
-#include "content/RunScene.h"
+#include "content/scenes/MenuScene.h"
+#include "content/scenes/RunScene.h"
 #include "engine/UI.h"
 #include "engine/UITransition.h"
 #include "meta/MenuScript.h"

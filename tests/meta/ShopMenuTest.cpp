@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "content/Clips.h"
-#include "meta/CardAnalyzer.h"
+#include "monsters/CardAnalyzer.h"
+#include "sound/Clips.h"
 #include "tests/meta/ShopFixture.h"
 
 namespace dl {

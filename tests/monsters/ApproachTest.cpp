@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "engine/Animator.h"
-#include "monsters/Alien.h"
-#include "monsters/Banshee.h"
-#include "monsters/Cobra.h"
-#include "monsters/Drago.h"
-#include "monsters/Jawshark.h"
-#include "monsters/Jeerachi.h"
-#include "monsters/Mum.h"
-#include "monsters/Nun.h"
-#include "monsters/Pennywise.h"
-#include "monsters/Sarancha.h"
-#include "monsters/Scp196.h"
-#include "monsters/Sirenhead.h"
-#include "monsters/Slender.h"
-#include "monsters/Tarantul.h"
-#include "monsters/Titan.h"
-#include "monsters/Trex.h"
-#include "monsters/Wendigo.h"
-#include "monsters/Zubear.h"
+#include "monsters/alien/Alien.h"
+#include "monsters/banshee/Banshee.h"
+#include "monsters/cobra/Cobra.h"
+#include "monsters/drago/Drago.h"
+#include "monsters/jawshark/Jawshark.h"
+#include "monsters/jeerachi/Jeerachi.h"
+#include "monsters/mum/Mum.h"
+#include "monsters/nun/Nun.h"
+#include "monsters/penywise/Pennywise.h"
+#include "monsters/sarancha/Sarancha.h"
+#include "monsters/scp196/Scp196.h"
+#include "monsters/sirenhead/Sirenhead.h"
+#include "monsters/slenderman/Slender.h"
+#include "monsters/tarantul/Tarantul.h"
+#include "monsters/titan/Titan.h"
+#include "monsters/trex/Trex.h"
+#include "monsters/wendigo/Wendigo.h"
+#include "monsters/zubear/Zubear.h"
 #include "tests/monsters/MonsterScene.h"
 
 namespace dl::testing {
@@ -38,7 +38,7 @@ struct Case {
 
 Monster& SpawnAny(MonsterScene& s, const Case& c, int lane = 1, float ahead = 20) {
     PoolManager& pools = *PoolManager::Instance;
-    const Prefab& p = *content::MonsterTemplate(c.id);
+    const Prefab& p = *MonsterTemplate(c.id);
     pools.CreatePool(p, 2);
     for (double d : c.draws) s.world.random().ScriptOne(d);
     pools.Reuse(p.GetInstanceID(), {lanes::X(lane), 0, s.runner->camPos.z + ahead});

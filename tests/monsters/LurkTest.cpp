@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "monsters/Alien.h"
-#include "monsters/Jawshark.h"
-#include "monsters/Slender.h"
-#include "monsters/Tarantul.h"
+#include "monsters/alien/Alien.h"
+#include "monsters/jawshark/Jawshark.h"
+#include "monsters/slenderman/Slender.h"
+#include "monsters/tarantul/Tarantul.h"
 #include "tests/monsters/MonsterScene.h"
 
 namespace dl::testing {

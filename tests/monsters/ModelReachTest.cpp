@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "content/ClipPlayer.h"
-#include "content/Monsters.h"
+#include "corridor/FadeBody.h"
 #include "engine/Animator.h"
+#include "engine/ClipPlayer.h"
 #include "engine/MeshRenderer.h"
-#include "run/FadeBody.h"
+#include "monsters/Kinds.h"
 #include "tests/monsters/MonsterScene.h"
 
 namespace dl::testing {
@@ -54,12 +54,12 @@ TEST(FadeBody, EveryPartStaysWithinTheModelsReachInEveryClipAndForm) {
         const char* param;
         int value;
     } clips[] = {{"", 0}, {"atack", 1}, {"atack", 2}, {"run", 1}, {"jump", 1}};
-    for (std::string_view id : content::kMonsterIds) {
+    for (std::string_view id : kMonsterIds) {
         for (int type = 0; type < 4; ++type) {
             for (const Clip& c : clips) {
                 SCOPED_TRACE(std::string(id) + " type " + std::to_string(type) + " " + c.param);
                 GameObject& m =
-                    *s.world.Instantiate(*content::MonsterTemplate(id), {5, 0, s.runner->camPos.z + 10}, {});
+                    *s.world.Instantiate(*MonsterTemplate(id), {5, 0, s.runner->camPos.z + 10}, {});
                 // Only the clips play: the kind's own steps would move or retire it.
                 for (const auto& part : m.components())
                     if (!dynamic_cast<Animator*>(part.get()) && !dynamic_cast<ClipPlayer*>(part.get()))

@@ -10,17 +10,17 @@
 #include <utility>
 
 #include "app/Game.h"
-#include "content/Monsters.h"
+#include "corridor/Lanes.h"
+#include "corridor/PoolManager.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
+#include "monsters/Kinds.h"
 #include "run/SwipeController.h"
 #include "tasks/EnemyGenerator.h"
 #include "tests/support/LogCheck.h"
-#include "track/Lanes.h"
-#include "track/PoolManager.h"
 
 namespace dl::testing {
 
@@ -76,7 +76,7 @@ public:
     // enable-time rolls come from `draws`, all of which must be used.
     template <class K>
     K& Spawn(std::string_view id, int lane, std::initializer_list<double> draws, float ahead = 20) {
-        const Prefab& p = *content::MonsterTemplate(id);
+        const Prefab& p = *MonsterTemplate(id);
         PoolManager& pools = *PoolManager::Instance;
         pools.CreatePool(p, 2);
         world.random().Script(draws);

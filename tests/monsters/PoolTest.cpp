@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animator.h"
-#include "monsters/Banshee.h"
-#include "monsters/Titan.h"
-#include "monsters/Wendigo.h"
+#include "monsters/banshee/Banshee.h"
+#include "monsters/titan/Titan.h"
+#include "monsters/wendigo/Wendigo.h"
 #include "tests/monsters/MonsterScene.h"
 
 namespace dl::testing {

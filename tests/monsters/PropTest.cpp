@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/Animator.h"
-#include "monsters/FloatRotate.h"
-#include "monsters/Hands.h"
-#include "monsters/Hanged.h"
-#include "monsters/Lookup.h"
+#include "props/FloatRotate.h"
+#include "props/Hands.h"
+#include "props/Hanged.h"
+#include "props/Lookup.h"
 #include "tests/monsters/MonsterScene.h"
 
 namespace dl::testing {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Audio.h"
-#include "monsters/Mum.h"
-#include "monsters/Pennywise.h"
-#include "monsters/Sirenhead.h"
+#include "monsters/mum/Mum.h"
+#include "monsters/penywise/Pennywise.h"
+#include "monsters/sirenhead/Sirenhead.h"
 #include "tests/monsters/MonsterScene.h"
 
 namespace dl::testing {

@@ -2,7 +2,7 @@
 // on, rewritten at once when it is switched, and the task the lanes are judged by untouched.
 #include <gtest/gtest.h>
 
-#include "content/ColourAssist.h"
+#include "content/ui/ColourAssist.h"
 #include "engine/Math.h"
 #include "tasks/HueMark.h"
 #include "tests/run/RunnerFixture.h"

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "content/ClipPlayer.h"
-#include "content/Clips.h"
-#include "content/Monsters.h"
+#include "corridor/FadeBody.h"
+#include "corridor/NearFade.h"
+#include "corridor/PoolManager.h"
 #include "engine/Animator.h"
-#include "run/FadeBody.h"
+#include "engine/ClipPlayer.h"
+#include "monsters/Kinds.h"
 #include "run/HitFeedback.h"
-#include "run/NearFade.h"
 #include "run/ResultBoard.h"
+#include "sound/Clips.h"
 #include "tests/run/RunnerFixture.h"
-#include "track/PoolManager.h"
 
 namespace dl {
 namespace {
@@ -118,7 +118,7 @@ TEST(NearFade, APooledCopyFadesEachTimeItComesOutAndCountsWhenItGoesPast) {
     scene.runner->forwardSpeed = 0;
     const NearFade& fade = *scene.camera->GetComponent<NearFade>();
     PoolManager& pools = *PoolManager::Instance;
-    const int32_t key = RunnerScene::KeyOf(*content::MonsterTemplate("banshee"));
+    const int32_t key = RunnerScene::KeyOf(*MonsterTemplate("banshee"));
     std::vector<MeshRenderer*> parts;
     auto place = [&](GameObject& m, float ahead) {
         m.transform().SetPosition({2.5f, 0, View(scene).position().z + ahead});  // out of the runner's way
@@ -163,7 +163,7 @@ TEST(NearFade, EveryPartOfATurnedMonsterShowsAsItsDrawnCentreSays) {
     scene.runner->forwardSpeed = 0;
     const NearFade& fade = *scene.camera->GetComponent<NearFade>();
     PoolManager& pools = *PoolManager::Instance;
-    const int32_t key = RunnerScene::KeyOf(*content::MonsterTemplate("banshee"));
+    const int32_t key = RunnerScene::KeyOf(*MonsterTemplate("banshee"));
     const Vector3 turns[] = {{0, 180, 0}, {0, 90, 0}, {20, 37, 0}, {0, 0, 0}, {-15, 200, 30}};
     for (const Vector3& turn : turns) {
         SCOPED_TRACE("turn " + std::to_string(turn.x) + " " + std::to_string(turn.y) + " " +

@@ -5,10 +5,10 @@
 
 #include <utility>
 
-#include "content/Pickups.h"
+#include "content/models/Pickups.h"
+#include "corridor/PoolManager.h"
 #include "engine/GameObject.h"
 #include "tests/run/RunnerFixture.h"
-#include "track/PoolManager.h"
 
 namespace dl {
 namespace {

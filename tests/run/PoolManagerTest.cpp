@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "corridor/PoolManager.h"
 #include "engine/World.h"
 #include "tests/support/SceneHarness.h"
-#include "track/PoolManager.h"
 
 namespace dl {
 namespace {

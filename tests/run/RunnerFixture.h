@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "content/Clips.h"
-#include "content/Pickups.h"
-#include "content/RunScene.h"
+#include "content/models/Pickups.h"
+#include "content/scenes/RunScene.h"
+#include "corridor/PoolManager.h"
+#include "corridor/TileGenerator.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -22,10 +23,9 @@
 #include "engine/UI.h"
 #include "meta/SaveLoad.h"
 #include "run/SwipeController.h"
-#include "run/TileGenerator.h"
+#include "sound/Clips.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/SceneHarness.h"
-#include "track/PoolManager.h"
 
 namespace dl::testing {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "corridor/PoolManager.h"
 #include "engine/GameObject.h"
 #include "run/SwipeController.h"
 #include "services/AdsService.h"
 #include "tasks/EnemyGenerator.h"
 #include "tests/services/ServiceScene.h"
-#include "track/PoolManager.h"
 
 namespace dl::testing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "codec/Base64.h"
 #include "codec/NrbfWriter.h"
-#include "content/MenuScene.h"
-#include "content/RunScene.h"
-#include "content/Scenes.h"
+#include "content/scenes/MenuScene.h"
+#include "content/scenes/RunScene.h"
+#include "content/scenes/Scenes.h"
 #include "engine/UI.h"
 #include "engine/World.h"
 #include "services/MarketIAP.h"

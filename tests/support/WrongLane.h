@@ -2,7 +2,7 @@
 // Where a player who means to lose swipes: the closest lane the task marks wrong.
 #include <cstddef>
 
-#include "track/Lanes.h"
+#include "corridor/Lanes.h"
 
 namespace dl::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ColourAssist.h"
+#include "content/ui/ColourAssist.h"
 #include "tasks/Hue.h"
 #include "tasks/HueMark.h"
 #include "tests/tasks/TrackFixture.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "corridor/Lanes.h"
 #include "tests/tasks/TrackFixture.h"
-#include "track/Lanes.h"
 
 namespace dl {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/BenchScene.h"
+#include "content/scenes/BenchScene.h"
 #include "engine/Render.h"
 #include "engine/World.h"
 #include "tasks/Hue.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "content/ColourGrades.h"
+#include "effects/ColourGrades.h"
 #include "effects/ScreenFilter.h"
 #include "engine/Prefab.h"
 #include "engine/TextMesh.h"
@@ -180,7 +180,7 @@ double DeltaE(Color p, Color q) {
 }
 
 TEST(ColourGrades, TwoDistinctMoodsPerTaskKind) {
-    const std::vector<const LookupTexture*> grades = content::ColourGrades();
+    const std::vector<const LookupTexture*> grades = ColourGrades();
     ASSERT_EQ(grades.size(), 8u);
     std::set<std::string> names;
     for (const LookupTexture* g : grades) names.insert(g->name());
@@ -205,7 +205,7 @@ TEST(ColourGrades, NoGradeBringsTheOptionHuesOfAColourTaskCloser) {
     MemoryPreferences prefs;
     World world{prefs};
     ColorGenerator gen{world.random()};
-    const std::vector<const LookupTexture*> grades = content::ColourGrades();
+    const std::vector<const LookupTexture*> grades = ColourGrades();
     double closest = 1e9;
     // Every complexity's spread, the answer's hue swept round the circle; one right lane, so each
     // task shows the answer and both near misses.

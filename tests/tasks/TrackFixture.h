@@ -15,25 +15,25 @@
 #include <string>
 #include <vector>
 
-#include "content/Clips.h"
-#include "content/Pickups.h"
-#include "content/RunScene.h"
-#include "content/SaveStore.h"
-#include "content/Track.h"
+#include "content/models/Pickups.h"
+#include "content/models/Tiles.h"
+#include "content/scenes/RunScene.h"
+#include "content/scenes/SaveStore.h"
+#include "corridor/IGenerator.h"
+#include "corridor/Lanes.h"
+#include "corridor/PoolManager.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/TextMesh.h"
 #include "meta/SaveLoad.h"
 #include "run/SwipeController.h"
+#include "sound/Clips.h"
 #include "tasks/Door.h"
 #include "tasks/EnemyGenerator.h"
 #include "tasks/Hue.h"
 #include "tasks/Tile.h"
 #include "tests/support/SceneHarness.h"
-#include "track/IGenerator.h"
-#include "track/Lanes.h"
-#include "track/PoolManager.h"
 
 namespace dl::testing {
 

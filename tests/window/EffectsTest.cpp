@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameWindow.h"
-#include "content/ColourGrades.h"
+#include "effects/ColourGrades.h"
 #include "effects/ScreenFilter.h"
 #include "engine/PostProcessing.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -173,7 +173,7 @@ struct EffectsGrades : ::testing::Test {
             patch.AddComponent<MeshRenderer>(Shape::Box, Color::black())->emission = {v, v, v, 1};
         }
         filter = world.CreateObject("Post").AddComponent<PostProcessing>();
-        filter->SourceLuts = content::ColourGrades();
+        filter->SourceLuts = ColourGrades();
         filter->Vignette = 0;
     }
 };

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "GameWindow.h"
-#include "content/Palette.h"
+#include "art/Palette.h"
+#include "corridor/IGenerator.h"
+#include "corridor/Lanes.h"
 #include "tasks/Hue.h"
 #include "tasks/Tile.h"
-#include "track/IGenerator.h"
-#include "track/Lanes.h"
 
 namespace dl::test {
 namespace {

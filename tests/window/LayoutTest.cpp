@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameWindow.h"
-#include "content/Palette.h"
+#include "art/Palette.h"
 #include "run/ResultBoard.h"
 
 namespace dl::test {

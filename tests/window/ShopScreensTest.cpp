@@ -5,10 +5,10 @@
 #include <string>
 
 #include "GameWindow.h"
-#include "content/Cards.h"
-#include "meta/CardAnalyzer.h"
 #include "meta/MenuScroll.h"
 #include "meta/SaveLoad.h"
+#include "monsters/CardAnalyzer.h"
+#include "monsters/Cards.h"
 
 namespace dl::test {
 namespace {
@@ -48,7 +48,7 @@ protected:
         return ToHsv({int(c.r * 255), int(c.g * 255), int(c.b * 255)}).h;
     }
     void NextCard(const char* id) {
-        const auto& all = content::CardPictures();
+        const auto& all = CardPictures();
         g().world().random().ScriptOne(
             static_cast<double>(std::find(all.begin(), all.end(), id) - all.begin()));
     }

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "GameWindow.h"
-#include "content/FullScreenSetting.h"
+#include "content/ui/FullScreenSetting.h"
 
 namespace dl::test {
 namespace {

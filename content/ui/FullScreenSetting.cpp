@@ -1,0 +1,43 @@
+#include "content/ui/FullScreenSetting.h"
+
+#include "content/ui/Widgets.h"
+#include "engine/World.h"
+
+namespace dl {
+
+bool FullScreenSetting::Stored(IPreferences& prefs) {
+    return prefs.GetInt(kKey) != 0;
+}
+
+void FullScreenSetting::Start() {
+    Show();
+}
+
+void FullScreenSetting::Update() {
+    // F11 may have flipped the flag while the page is open.
+    if (world().application().fullscreen != shown_) Show();
+}
+
+void FullScreenSetting::Toggle() {
+    bool& full = world().application().fullscreen;
+    full = !full;
+    IPreferences& p = world().prefs();
+    p.SetInt(kKey, full ? 1 : 0);
+    static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
+    Show();
+}
+
+void FullScreenSetting::Show() {
+    shown_ = world().application().fullscreen;
+    if (label) label->text = shown_ ? "Full screen on" : "Full screen off";
+}
+
+namespace content {
+
+FullScreenSetting& AddFullScreenSetting(GameObject& parent, Vector2 pos) {
+    return ui::Switch<FullScreenSetting>(parent, "FullScreen", pos);
+}
+
+}  // namespace content
+
+}  // namespace dl

@@ -1,0 +1,31 @@
+#include "content/ui/SettingsPage.h"
+
+#include "art/Palette.h"
+#include "content/ui/ColourAssist.h"
+#include "content/ui/FullScreenSetting.h"
+#include "content/ui/ReducedEffectsSetting.h"
+#include "content/ui/SoundSettings.h"
+#include "content/ui/Widgets.h"
+#include "engine/GameObject.h"
+
+namespace dl::content {
+
+GameObject& BuildSettingsPage(GameObject& parent) {
+    using namespace ui;
+    namespace pal = palette;
+    constexpr Vector2 kCentre{0.5f, 0.5f};
+    // Opaque: the buttons underneath must not read through it.
+    GameObject& page = Cover(parent, "SettingsPage", pal::kMenuBackground);
+    Text(page, "SettingsTitle", "Settings", kCentre, {0, 420}, {900, 140}, 90, pal::kUiText);
+    AddSoundSettings(page, {0, 140});
+    AddColourAssist(page, {0, -130});
+    AddReducedEffectsSetting(page, {0, -255});
+    AddFullScreenSetting(page, {0, -380});
+    GameObject* self = &page;
+    Button(page, "SettingsClose", "Back", kCentre, {0, -550}, {620, 150}, pal::kUiButtonQuiet,
+           [self] { self->SetActive(false); });
+    page.SetActive(false);
+    return page;
+}
+
+}  // namespace dl::content

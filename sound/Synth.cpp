@@ -1,0 +1,69 @@
+#include "sound/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dl::synth {
+
+void Filter::Run(float in, float cutoff) {
+    // Held well below the Nyquist limit, where this filter stays stable.
+    const float f = 2 * std::sin(3.14159265f * std::min(cutoff, rate_ * 0.16f) / rate_);
+    low += f * band;
+    high = in - low - damp_ * band;
+    band += f * high;
+}
+
+float Hit(float t, float attack, float decay) {
+    if (t < 0) return 0;
+    if (t < attack) return t / attack;
+    return std::exp(-(t - attack) / decay);
+}
+
+float Gate(float t, float start, float length, float ramp) {
+    const float a = (t - start) / ramp, b = (start + length - t) / ramp;
+    return std::clamp(std::min(a, b), 0.0f, 1.0f);
+}
+
+float Saw(float phase) {
+    return 2 * (phase - std::floor(phase)) - 1;
+}
+
+float Square(float phase) {
+    return phase - std::floor(phase) < 0.5f ? 1.0f : -1.0f;
+}
+
+float Tri(float phase) {
+    return 1 - 4 * std::fabs(phase - std::floor(phase) - 0.5f);
+}
+
+float Drive(float x, float amount) {
+    return std::tanh(x * amount) / std::tanh(amount);
+}
+
+void CloseLoop(std::vector<float>& d, int rate, float loop) {
+    const size_t n = static_cast<size_t>(loop * static_cast<float>(rate));
+    if (d.size() <= n) return;
+    const size_t tail = d.size() - n;
+    for (size_t i = 0; i < tail && i < n; ++i) {
+        // Equal power across the seam, so a steady sound keeps its level through it.
+        const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(tail);
+        d[i] = d[i] * std::sin(x * kTau / 4) + d[n + i] * std::cos(x * kTau / 4);
+    }
+    d.resize(n);
+}
+
+void Edges(std::vector<float>& d, int rate, float in, float out) {
+    const size_t a = std::min(d.size(), static_cast<size_t>(in * static_cast<float>(rate)));
+    const size_t b = std::min(d.size(), static_cast<size_t>(out * static_cast<float>(rate)));
+    for (size_t i = 0; i < a; ++i) d[i] *= static_cast<float>(i) / static_cast<float>(a);
+    for (size_t i = 0; i < b; ++i) d[d.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(b);
+}
+
+void Peak(std::vector<float>& d, float peak) {
+    float m = 0;
+    for (float x : d) m = std::max(m, std::fabs(x));
+    if (m <= 0) return;
+    for (float& x : d) x *= peak / m;
+}
+
+}  // namespace dl::synth
