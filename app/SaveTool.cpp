@@ -14,6 +14,7 @@
 #include "codec/Base64.h"
 #include "codec/NrbfReader.h"
 #include "codec/NrbfWriter.h"
+#include "engine/PrefKeys.h"
 #include "engine/Preferences.h"
 #include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -184,10 +185,10 @@ std::optional<SaveLoad::GameData> FromJson(std::string_view text, std::string& w
 int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& in, std::ostream& out,
                 std::ostream& err) {
     if (command == "show") {
-        std::string text = prefs.GetString("data");
-        if (prefs.HasKey(SaveLoad::kDamagedKey))
+        std::string text = prefs.GetString(keys::kData);
+        if (prefs.HasKey(keys::kDataDamaged))
             err << "dreadlanes: note: a record the game could not read was kept under \""
-                << SaveLoad::kDamagedKey << "\": " << json::Quote(prefs.GetString(SaveLoad::kDamagedKey))
+                << keys::kDataDamaged << "\": " << json::Quote(prefs.GetString(keys::kDataDamaged))
                 << "\n";
         if (text.empty()) {
             err << "dreadlanes: save show: no saved record under \"data\"\n";

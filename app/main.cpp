@@ -12,6 +12,7 @@
 #include "app/WindowLink.h"
 #include "app/WindowRun.h"
 #include "engine/PostProcessing.h"
+#include "engine/PrefKeys.h"
 #include "engine/Preferences.h"
 #include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     }
 
     if (opt.reducedEffects) {
-        prefs->SetInt(PostProcessing::kReducedEffectsKey, *opt.reducedEffects ? 1 : 0);
+        prefs->SetInt(keys::kReducedEffects, *opt.reducedEffects ? 1 : 0);
         static_cast<void>(prefs->Save());  // a failure is told by the store, and retried with the next save
     }
     Game game(*prefs);

@@ -18,6 +18,7 @@
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
 #include "app/SaveTool.h"
+#include "engine/PrefKeys.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "monsters/Kinds.h"
@@ -110,8 +111,8 @@ const std::string& EveryKindUnlocked() {
 // Plays one level; when `measure` is set, counts what each steady frame allocates.
 Level Play(uint64_t seed, bool measure, bool allKinds = false) {
     MemoryPreferences prefs;
-    prefs.SetInt("played", 3);  // a returning player: no tutorial stop
-    if (allKinds) prefs.SetString("data", EveryKindUnlocked());
+    prefs.SetInt(dl::keys::kPlayed, 3);  // a returning player: no tutorial stop
+    if (allKinds) prefs.SetString(dl::keys::kData, EveryKindUnlocked());
     Game game(prefs);
     game.world().random().Seed(seed);
     HeadlessDriver driver(game);

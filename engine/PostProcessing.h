@@ -12,10 +12,6 @@ namespace dl {
 
 class PostProcessing : public Component {
 public:
-    // Preference (integer): 1 draws the effects toned down for players sensitive to flashes and
-    // motion: no pixel glitch, no lens distortion, lights that fade instead of flickering.
-    static constexpr const char* kReducedEffectsKey = "reducedEffects";
-
     PostProcessing() { runsUpdate_ = false; }
 
     // Blur softens the edges of the picture, a speed blur that leaves the middle sharp.

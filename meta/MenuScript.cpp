@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "meta/PackScript.h"
 #include "meta/SaveLoad.h"
@@ -18,12 +19,11 @@ constexpr int kFrameRate = 60;
 constexpr double kLoadingScreenSeconds = 0.9;
 constexpr int kRunScene = 1;
 constexpr int kMenuScene = 0;
-constexpr const char* kPlayed = "played";
 
 void CountRun(IPreferences& prefs) {
-    const int played = prefs.GetInt(kPlayed);
+    const int played = prefs.GetInt(keys::kPlayed);
     // A hand-edited count at the top of the range stays there rather than wrapping.
-    prefs.SetInt(kPlayed, played < std::numeric_limits<int>::max() ? played + 1 : played);
+    prefs.SetInt(keys::kPlayed, played < std::numeric_limits<int>::max() ? played + 1 : played);
 }
 
 constexpr int32_t kPricePerTier = 20;

@@ -6,6 +6,7 @@
 #include "codec/NrbfReader.h"
 #include "codec/NrbfWriter.h"
 #include "engine/GameObject.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "monsters/CardAnalyzer.h"
 
@@ -58,7 +59,7 @@ void SaveLoad::Awake() {
     // load with every card unlocked did).
     codec::WriteSaveRecord(Longest(), scratch_.bytes);
     codec::Base64Encode(scratch_.bytes, scratch_.text);
-    if (world().prefs().GetString("data").empty()) {
+    if (world().prefs().GetString(keys::kData).empty()) {
         gamedata->random = world().random().Range(1, 100);
         Save();
     }
@@ -69,7 +70,7 @@ void SaveLoad::Save() {
     // A coin pickup saves in the middle of play: the scratch buffers keep their storage between saves.
     codec::WriteSaveRecord(*gamedata, scratch_.bytes);
     codec::Base64Encode(scratch_.bytes, scratch_.text);
-    world().prefs().SetString("data", scratch_.text);
+    world().prefs().SetString(keys::kData, scratch_.text);
     // Still no failure for the caller: the preferences keep what they could not write for their next
     // Save, and play goes on with the notice shown.
     saveFailing = !world().prefs().Save();
@@ -79,7 +80,7 @@ void SaveLoad::Save() {
 
 void SaveLoad::Load() {
     IPreferences& prefs = world().prefs();
-    const std::string text = prefs.GetString("data");
+    const std::string text = prefs.GetString(keys::kData);
     std::string why;
     if (auto record = Read(text, &why)) {
         gamedata = std::make_shared<GameData>(std::move(*record));
@@ -89,8 +90,8 @@ void SaveLoad::Load() {
     // The next Save overwrites "data", so the unreadable text is set aside before anyone can.
     std::string kept = "nothing to keep";
     if (!text.empty()) {
-        if (prefs.GetString(kDamagedKey) != text) prefs.SetString(kDamagedKey, text);
-        kept = std::string("kept it under \"") + kDamagedKey + "\"";
+        if (prefs.GetString(keys::kDataDamaged) != text) prefs.SetString(keys::kDataDamaged, text);
+        kept = std::string("kept it under \"") + keys::kDataDamaged + "\"";
     }
     // Going on with a record whose multiplier is 0 would make every coin worth nothing, for ever.
     const bool drawn = !SoundMultiplier(gamedata->random);

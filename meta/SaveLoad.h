@@ -20,8 +20,6 @@ public:
     // Reached as SaveLoad::GameData everywhere; the type itself lives with the codec below meta/.
     using GameData = codec::GameData;
 
-    // Where a "data" text that could not be read is kept, so the next Save cannot destroy it.
-    static constexpr const char* kDamagedKey = "data.damaged";
     // How long the player is shown that the save could not be read, in seconds.
     static constexpr float kReadNoticeSeconds = 10;
 
@@ -45,7 +43,7 @@ public:
 
     void Awake() override;
     void Save();
-    // When "data" cannot be read: the text is kept under kDamagedKey (the latest one wins), the
+    // When "data" cannot be read: the text is kept under keys::kDataDamaged (the latest one wins), the
     // record in memory goes on with a multiplier drawn if it has none, it is saved under "data" so
     // coins count again, and the player is told.
     void Load();

@@ -12,6 +12,7 @@
 #include "engine/AdService.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefKeys.h"
 #include "engine/Prefab.h"
 #include "engine/Render.h"
 #include "engine/ReviewService.h"
@@ -66,12 +67,12 @@ void SwipeController::Awake() {
     health = 100;
     shake = false;
     IPreferences& prefs = world().prefs();
-    WriteNumber(bestScore->text, prefs.GetInt("best"));
+    WriteNumber(bestScore->text, prefs.GetInt(keys::kBest));
     task = unlock->GetComponent<TextMesh>();
     // A damaged save ends the set-up here: no coin text, no tutorial, `played` stays 0.
     SaveLoad::Instance->Load();
     ShowCoins();
-    played = prefs.GetInt("played");
+    played = prefs.GetInt(keys::kPlayed);
     if (played == 1) StartCoroutine(Tutorial());
 }
 
@@ -185,7 +186,7 @@ void SwipeController::ShowScore() {
 void SwipeController::ShowEnding() {
     ending->SetActive(true);
     IPreferences& prefs = world().prefs();
-    const int best = prefs.GetInt("best");
+    const int best = prefs.GetInt(keys::kBest);
     // The score of this frame's position: step 5 below has not caught up yet.
     const int sc = static_cast<int>(Mathf::Round(camPos.z / 40));
     RecordBest(sc, best);
@@ -195,10 +196,10 @@ void SwipeController::ShowEnding() {
 void SwipeController::RecordBest(int sc, int best) {
     IPreferences& prefs = world().prefs();
     if (sc > best) {
-        prefs.SetInt("best", sc);
+        prefs.SetInt(keys::kBest, sc);
         static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
     }
-    WriteNumber(bestScore->text, prefs.GetInt("best"));
+    WriteNumber(bestScore->text, prefs.GetInt(keys::kBest));
 }
 
 void SwipeController::ShowCoins() {
@@ -321,7 +322,7 @@ void SwipeController::Stop(bool set) {
 Routine SwipeController::OpenPause() {
     co_await WaitForSeconds{2};
     IPreferences& prefs = world().prefs();
-    const int best = prefs.GetInt("best");
+    const int best = prefs.GetInt(keys::kBest);
     const int sc = ParseShownInt(score->text);
 
     IAdService* ads = world().services().ads;
@@ -338,14 +339,14 @@ Routine SwipeController::OpenPause() {
             contin[static_cast<size_t>(piece)]->SetActive(true);
             prefs.SetInt(key, prefs.GetInt(key) + add);
         };
-        if ((best > 40 || margin >= 16) && r > static_cast<float>(prefs.GetInt("gold")))
-            award("gold", 3, 4);
-        else if ((best > 20 || margin >= 11) && r > static_cast<float>(prefs.GetInt("silver")))
-            award("silver", 2, 3);
-        else if ((best > 10 || margin >= 6) && r > static_cast<float>(prefs.GetInt("bronze")))
-            award("bronze", 1, 2);
+        if ((best > 40 || margin >= 16) && r > static_cast<float>(prefs.GetInt(keys::kGold)))
+            award(keys::kGold, 3, 4);
+        else if ((best > 20 || margin >= 11) && r > static_cast<float>(prefs.GetInt(keys::kSilver)))
+            award(keys::kSilver, 2, 3);
+        else if ((best > 10 || margin >= 6) && r > static_cast<float>(prefs.GetInt(keys::kBronze)))
+            award(keys::kBronze, 1, 2);
         else if (played == 1)
-            award("bronze", 1, 2);
+            award(keys::kBronze, 1, 2);
         static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
     }
 

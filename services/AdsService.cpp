@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/MainThreadDispatcher.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
 #include "run/SwipeController.h"
@@ -66,7 +67,7 @@ void AdsService::Start() {
     network->disableLocationPermissionCheck();
     network->disableWriteExternalStoragePermissionCheck();
     network->requestPermissions(this);
-    if (Even(world().prefs().GetInt("played"))) network->cache(AdType::Interstitial);
+    if (Even(world().prefs().GetInt(keys::kPlayed))) network->cache(AdType::Interstitial);
     network->setRewardedVideoCallbacks(this);
     network->setInterstitialCallbacks(this);
     network->muteVideosIfCallsMuted(true);
@@ -88,7 +89,7 @@ void AdsService::showRewardedVideo() {
 
 void AdsService::showInterstitial() {
     IAdService* network = ads();
-    if (!Even(world().prefs().GetInt("played")) || !network || !network->isLoaded(AdType::Interstitial)) {
+    if (!Even(world().prefs().GetInt(keys::kPlayed)) || !network || !network->isLoaded(AdType::Interstitial)) {
         MenuScript::RestartGame(world());
         return;
     }

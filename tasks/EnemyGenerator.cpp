@@ -5,6 +5,7 @@
 #include "corridor/Lanes.h"
 #include "corridor/PoolManager.h"
 #include "corridor/Runner.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
 
@@ -47,7 +48,7 @@ void EnemyGenerator::Update() {
     if (!runner) return;
     World& w = world();
     // On the player's very first run nothing comes before the first point is scored.
-    if (runner->s < 1 && w.prefs().GetInt("played") == 1) return;
+    if (runner->s < 1 && w.prefs().GetInt(keys::kPlayed) == 1) return;
 
     PoolManager& pools = *PoolManager::Instance;
     const float z = runner->camPos.z;

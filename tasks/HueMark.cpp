@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/PrefKeys.h"
 #include "tasks/Hue.h"
 
 namespace dl {
@@ -26,7 +27,7 @@ void AppendMark(std::string& out, float h) {
 
 bool ColourAssistOn(IPreferences& prefs) {
     // Read at every gate: a key made once is no string to build each time.
-    static const std::string key = kColourAssistKey;
+    static const std::string key = keys::kColourAssist;
     return prefs.GetInt(key) != 0;
 }
 

@@ -10,7 +10,6 @@
 namespace dl {
 
 // The player's choice, off unless stored as on.
-inline constexpr const char* kColourAssistKey = "colourAssist";
 bool ColourAssistOn(IPreferences& prefs);
 
 // Place of hue h (0..1) on the ring, 0..99; 1 comes round to 0 again.

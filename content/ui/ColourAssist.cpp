@@ -2,6 +2,7 @@
 
 #include "content/ui/Widgets.h"
 #include "corridor/Runner.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "tasks/HueMark.h"
 #include "tasks/Tile.h"
@@ -25,7 +26,7 @@ void ColourAssist::Start() {
 
 void ColourAssist::Toggle() {
     IPreferences& p = world().prefs();
-    p.SetInt(kColourAssistKey, ColourAssistOn(p) ? 0 : 1);
+    p.SetInt(keys::kColourAssist, ColourAssistOn(p) ? 0 : 1);
     static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
     Apply(world());
     Show();

@@ -1,12 +1,13 @@
 #include "content/ui/FullScreenSetting.h"
 
 #include "content/ui/Widgets.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 
 namespace dl {
 
 bool FullScreenSetting::Stored(IPreferences& prefs) {
-    return prefs.GetInt(kKey) != 0;
+    return prefs.GetInt(keys::kFullScreen) != 0;
 }
 
 void FullScreenSetting::Start() {
@@ -22,7 +23,7 @@ void FullScreenSetting::Toggle() {
     bool& full = world().application().fullscreen;
     full = !full;
     IPreferences& p = world().prefs();
-    p.SetInt(kKey, full ? 1 : 0);
+    p.SetInt(keys::kFullScreen, full ? 1 : 0);
     static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
     Show();
 }

@@ -12,8 +12,6 @@ namespace dl {
 
 class FullScreenSetting : public Component {
 public:
-    static constexpr const char* kKey = "fullScreen";
-
     UIText* label = nullptr;
 
     void Start() override;

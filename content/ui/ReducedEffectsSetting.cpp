@@ -2,6 +2,7 @@
 
 #include "content/ui/Widgets.h"
 #include "engine/PostProcessing.h"
+#include "engine/PrefKeys.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 
@@ -13,13 +14,13 @@ void ReducedEffectsSetting::Start() {
 
 void ReducedEffectsSetting::Toggle() {
     IPreferences& p = world().prefs();
-    p.SetInt(PostProcessing::kReducedEffectsKey, p.GetInt(PostProcessing::kReducedEffectsKey) == 1 ? 0 : 1);
+    p.SetInt(keys::kReducedEffects, p.GetInt(keys::kReducedEffects) == 1 ? 0 : 1);
     static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
     Show();
 }
 
 void ReducedEffectsSetting::Show() {
-    const bool on = world().prefs().GetInt(PostProcessing::kReducedEffectsKey) == 1;
+    const bool on = world().prefs().GetInt(keys::kReducedEffects) == 1;
     if (label) label->text = on ? "Calm effects on" : "Calm effects off";
 }
 

@@ -5,6 +5,7 @@
 
 #include "art/Palette.h"
 #include "content/ui/Widgets.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "sound/Clips.h"
 
@@ -26,9 +27,9 @@ float SoundSettings::Gain(int step) {
 void SoundSettings::Apply(World& world) {
     IPreferences& p = world.prefs();
     AudioMix& mix = world.audio().mix();
-    mix.music = Gain(Step(p, kMusicKey));
-    mix.effects = Gain(Step(p, kEffectsKey));
-    mix.mute = p.GetInt(kMuteKey) != 0;
+    mix.music = Gain(Step(p, keys::kMusicVolume));
+    mix.effects = Gain(Step(p, keys::kEffectsVolume));
+    mix.mute = p.GetInt(keys::kSoundMuted) != 0;
 }
 
 void SoundSettings::Awake() {
@@ -48,23 +49,23 @@ void SoundSettings::Store(const char* key, int value) {
 }
 
 void SoundSettings::ChangeMusic(int by) {
-    Store(kMusicKey, std::clamp(Step(world().prefs(), kMusicKey) + by, 0, kSteps));
+    Store(keys::kMusicVolume, std::clamp(Step(world().prefs(), keys::kMusicVolume) + by, 0, kSteps));
 }
 
 void SoundSettings::ChangeEffects(int by) {
-    Store(kEffectsKey, std::clamp(Step(world().prefs(), kEffectsKey) + by, 0, kSteps));
+    Store(keys::kEffectsVolume, std::clamp(Step(world().prefs(), keys::kEffectsVolume) + by, 0, kSteps));
     if (preview) world().audio().PlayClipAtPoint(preview, transform().position(), 1);
 }
 
 void SoundSettings::ToggleMute() {
-    Store(kMuteKey, world().prefs().GetInt(kMuteKey) != 0 ? 0 : 1);
+    Store(keys::kSoundMuted, world().prefs().GetInt(keys::kSoundMuted) != 0 ? 0 : 1);
 }
 
 void SoundSettings::Show() {
     IPreferences& p = world().prefs();
-    if (musicLabel) musicLabel->text = "Music " + std::to_string(Step(p, kMusicKey));
-    if (effectsLabel) effectsLabel->text = "Effects " + std::to_string(Step(p, kEffectsKey));
-    if (muteLabel) muteLabel->text = p.GetInt(kMuteKey) != 0 ? "Sound off" : "Sound on";
+    if (musicLabel) musicLabel->text = "Music " + std::to_string(Step(p, keys::kMusicVolume));
+    if (effectsLabel) effectsLabel->text = "Effects " + std::to_string(Step(p, keys::kEffectsVolume));
+    if (muteLabel) muteLabel->text = p.GetInt(keys::kSoundMuted) != 0 ? "Sound off" : "Sound on";
 }
 
 namespace content {

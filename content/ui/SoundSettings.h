@@ -13,9 +13,6 @@ class World;
 
 class SoundSettings : public Component {
 public:
-    static constexpr const char* kMusicKey = "musicVolume";
-    static constexpr const char* kEffectsKey = "effectsVolume";
-    static constexpr const char* kMuteKey = "soundMuted";
     // Volumes are steps 0..kSteps; a missing key means full volume.
     static constexpr int kSteps = 10;
 

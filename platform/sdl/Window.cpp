@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/PostProcessing.h"
+#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
@@ -191,7 +192,7 @@ void Window::RenderTo(int width, int height, bool steady) {
     glViewport(0, 0, width, height);
     world_.PoseForDrawing();
     collector_->Collect(world_);
-    static const std::string kToneDown = PostProcessing::kReducedEffectsKey;
+    static const std::string kToneDown = keys::kReducedEffects;
     const bool toneDown = world_.prefs().GetInt(kToneDown) == 1;
     if (toneDown)
         lights_->Apply(collector_->lights(), world_.time().time);

@@ -4,6 +4,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/ui/SoundSettings.h"
 #include "engine/Audio.h"
+#include "engine/PrefKeys.h"
 #include "run/SwipeController.h"
 #include "tests/audio/HeardRun.h"
 
@@ -40,7 +41,7 @@ TEST(RunSound, TheSettingsChangeWhatIsHeardAtOnceAndAreKept) {
     const float full = run.Listen(60);
     run.Run("click Pause\nclick Settings\n");
     for (int i = 0; i < 5; ++i) run.Run("click MusicDown\n");
-    EXPECT_EQ(run.prefs.GetInt(SoundSettings::kMusicKey), 5);
+    EXPECT_EQ(run.prefs.GetInt(keys::kMusicVolume), 5);
     EXPECT_EQ(run.world().audio().mix().music, 0.25f);
     const auto* label = run.world().Find("MusicLevel");
     ASSERT_NE(label, nullptr);
@@ -50,7 +51,7 @@ TEST(RunSound, TheSettingsChangeWhatIsHeardAtOnceAndAreKept) {
     EXPECT_NEAR(run.Listen(60), full * 0.25f, full * 0.12f) << "the tracks are music";
 
     run.Run("click Pause\nclick Settings\nclick Mute\nclick SettingsClose\nclick Back\n");
-    EXPECT_EQ(run.prefs.GetInt(SoundSettings::kMuteKey), 1);
+    EXPECT_EQ(run.prefs.GetInt(keys::kSoundMuted), 1);
     run.Listen(30);
     EXPECT_LT(run.Listen(30), 1e-4f);
     EXPECT_GT(run.prefs.saves(), 0) << "written through";
@@ -68,7 +69,7 @@ TEST(RunSound, TheSettingsChangeWhatIsHeardAtOnceAndAreKept) {
     // Effects down to nothing: the menu's own clicks fall silent, the theme plays on.
     for (int i = 0; i < 10; ++i) run.Run("click EffectsDown\n");
     EXPECT_EQ(run.world().audio().mix().effects, 0.0f);
-    EXPECT_EQ(run.prefs.GetInt(SoundSettings::kEffectsKey), 0);
+    EXPECT_EQ(run.prefs.GetInt(keys::kEffectsVolume), 0);
 }
 
 TEST(RunSound, StoredSettingsOutOfRangeAreTakenToTheNearestEnd) {
@@ -79,7 +80,7 @@ TEST(RunSound, StoredSettingsOutOfRangeAreTakenToTheNearestEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         MemoryPreferences prefs;
-        prefs.SetInt(SoundSettings::kMusicKey, c.stored);
+        prefs.SetInt(keys::kMusicVolume, c.stored);
         Game game(prefs);
         game.Boot();
         game.world().Step();

@@ -6,6 +6,7 @@
 
 #include "content/ui/FullScreenSetting.h"
 #include "engine/PostProcessing.h"
+#include "engine/PrefKeys.h"
 #include "engine/UI.h"
 #include "run/SwipeController.h"
 #include "tasks/Hue.h"
@@ -34,10 +35,10 @@ TEST(SettingsSwitches, EachSwitchFlipsItsSettingAndStoresIt) {
         SCOPED_TRACE(on ? "switched on" : "switched off again");
         const int saves = h.prefs.saves();
         h.Run("click ColourAssist\nclick FullScreen\nclick ReducedEffects\nframes 1\n");
-        EXPECT_EQ(h.prefs.GetInt(kColourAssistKey, -1), on);
-        EXPECT_EQ(h.prefs.GetInt(PostProcessing::kReducedEffectsKey, -1), on);
+        EXPECT_EQ(h.prefs.GetInt(keys::kColourAssist, -1), on);
+        EXPECT_EQ(h.prefs.GetInt(keys::kReducedEffects, -1), on);
         EXPECT_EQ(LabelOf(w, "ReducedEffects"), on ? "Calm effects on" : "Calm effects off");
-        EXPECT_EQ(h.prefs.GetInt(FullScreenSetting::kKey, -1), on);
+        EXPECT_EQ(h.prefs.GetInt(keys::kFullScreen, -1), on);
         EXPECT_GE(h.prefs.saves(), saves + 3);
         EXPECT_EQ(w.application().fullscreen, on == 1);
         EXPECT_EQ(LabelOf(w, "ColourAssist"), on ? "Colour names on" : "Colour names off");

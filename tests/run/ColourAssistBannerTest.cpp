@@ -4,6 +4,7 @@
 
 #include "content/ui/ColourAssist.h"
 #include "engine/Math.h"
+#include "engine/PrefKeys.h"
 #include "tasks/HueMark.h"
 #include "tests/run/RunnerFixture.h"
 
@@ -26,7 +27,7 @@ TEST(ColourAssistBanner, AColourTaskCarriesTheMarkOnlyWhileTheAssistIsOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.correct) + (c.assist ? ", assist on" : ", assist off"));
         RunnerScene scene;
-        scene.prefs.SetInt(kColourAssistKey, c.assist ? 1 : 0);
+        scene.prefs.SetInt(keys::kColourAssist, c.assist ? 1 : 0);
         scene.Step();
         scene.generator->kind = c.kind;
         scene.generator->next = c.correct;
@@ -47,10 +48,10 @@ TEST(ColourAssistBanner, SwitchingRewritesTheTaskOnShowAtOnce) {
     ASSERT_EQ(scene.taskText->text, "$");
     const Color32 painted = scene.taskText->faceColor;
 
-    scene.prefs.SetInt(kColourAssistKey, 1);
+    scene.prefs.SetInt(keys::kColourAssist, 1);
     ColourAssist::Apply(scene.world);
     EXPECT_EQ(scene.taskText->text, "$  azure 62");
-    scene.prefs.SetInt(kColourAssistKey, 0);
+    scene.prefs.SetInt(keys::kColourAssist, 0);
     ColourAssist::Apply(scene.world);
     EXPECT_EQ(scene.taskText->text, "$");
     EXPECT_EQ(scene.taskText->faceColor, painted);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ui/ColourAssist.h"
+#include "engine/PrefKeys.h"
 #include "tasks/Hue.h"
 #include "tasks/HueMark.h"
 #include "tests/tasks/TrackFixture.h"
@@ -42,7 +43,7 @@ struct AssistScene {
     TileParts* tile = nullptr;
 
     explicit AssistScene(bool assist) {
-        scene.prefs.SetInt(kColourAssistKey, assist ? 1 : 0);
+        scene.prefs.SetInt(keys::kColourAssist, assist ? 1 : 0);
         tile = &scene.LayTile(0);
         scene.task->Set(GameType::Color, {0, 1, 0},
                         {ColorOption('#', 0.62f), ColorOption('@', 0.37f), ColorOption('&', 0.12f)});
@@ -68,19 +69,19 @@ TEST(ColourAssistLabels, SwitchingAppliesAtOnceToShowingAndPooledTiles) {
     TileParts& pooled = s.scene.LayTile(30);
     pooled.root->SetActive(false);
 
-    s.scene.prefs.SetInt(kColourAssistKey, 1);
+    s.scene.prefs.SetInt(keys::kColourAssist, 1);
     ColourAssist::Apply(s.scene.world);
     for (const Label& l : Labels(*s.tile)) EXPECT_TRUE(l.markShown) << l;
     for (TextMesh* m : pooled.tile->marks) EXPECT_TRUE(m->enabled());
 
-    s.scene.prefs.SetInt(kColourAssistKey, 0);
+    s.scene.prefs.SetInt(keys::kColourAssist, 0);
     ColourAssist::Apply(s.scene.world);
     for (const Label& l : Labels(*s.tile)) EXPECT_FALSE(l.markShown) << l;
 }
 
 TEST(ColourAssistLabels, NumberAndLetterRunsLeaveTheMarksEmpty) {
     TrackScene scene;
-    scene.prefs.SetInt(kColourAssistKey, 1);
+    scene.prefs.SetInt(keys::kColourAssist, 1);
     TileParts& t = scene.LayTile(0);
     scene.task->Set(GameType::Symbol, {0, 1, 0}, {"4817", "4812", "4212"});
     scene.Step();

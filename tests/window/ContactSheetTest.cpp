@@ -6,6 +6,7 @@
 
 #include "GameWindow.h"
 #include "effects/ScreenFilter.h"
+#include "engine/PrefKeys.h"
 
 namespace dl::test {
 namespace {
@@ -43,7 +44,7 @@ TEST(ContactSheet, EveryEffectAtItsStrongestAndEveryGradeAtOneGate) {
         f.colorGrading = played.grading, f.BloomAmount = played.bloomAmount, f.FrostAmount = played.frost;
         f.LensDistortion = played.lens, f.PixelGlitch = played.glitch, f.Vignette = played.vignette;
         f.FloorReflection = played.reflection, f.lutIndex = played.lut;
-        g.world().prefs().SetInt(PostProcessing::kReducedEffectsKey, 0);
+        g.world().prefs().SetInt(keys::kReducedEffects, 0);
     };
     // In reading order; docs/effects.md names them.
     const std::vector<std::function<void()>> tiles = {
@@ -54,7 +55,7 @@ TEST(ContactSheet, EveryEffectAtItsStrongestAndEveryGradeAtOneGate) {
         [&] { f.Distortion = true, f.LensDistortion = 1, f.PixelGlitch = 4; },
         [&] {
             f.Distortion = true, f.LensDistortion = 1, f.PixelGlitch = 4;
-            g.world().prefs().SetInt(PostProcessing::kReducedEffectsKey, 1);
+            g.world().prefs().SetInt(keys::kReducedEffects, 1);
         },
         [&] { f.FloorReflection = 1; },
         [&] { f.Vignette = 1; },

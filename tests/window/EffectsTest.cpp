@@ -12,6 +12,7 @@
 #include "effects/ColourGrades.h"
 #include "effects/ScreenFilter.h"
 #include "engine/PostProcessing.h"
+#include "engine/PrefKeys.h"
 #include "platform/storage/SqlitePreferences.h"
 
 namespace dl::test {
@@ -259,7 +260,7 @@ TEST_F(Effects, DistortionAndGlitchBendThePictureOnlyWhileSwitchedOnAndNotWhenTo
                           {"toned down", true, 1, 4, true, false},
                           {"reset as the figure retires", false, 0, 0, false, false}}) {
         SCOPED_TRACE(c.what);
-        world.prefs().SetInt(PostProcessing::kReducedEffectsKey, c.toneDown ? 1 : 0);
+        world.prefs().SetInt(keys::kReducedEffects, c.toneDown ? 1 : 0);
         run.filter->Distortion = c.on;
         run.filter->LensDistortion = c.lens;
         run.filter->PixelGlitch = c.glitch;
@@ -380,7 +381,7 @@ TEST_F(Effects, TonedDownALightThatFlickersIsDrawnSteady) {
     };
     const int flicker = swing();
     EXPECT_GT(flicker, 80);
-    prefs.SetInt(PostProcessing::kReducedEffectsKey, 1);
+    prefs.SetInt(keys::kReducedEffects, 1);
     EXPECT_LT(swing(), flicker / 8);
 }
 
@@ -398,7 +399,7 @@ TEST_F(Effects, TheToneDownSwitchIsKeptInThePreferences) {
         std::string error;
         auto prefs = SqlitePreferences::Open(dir, &error);
         EXPECT_TRUE(prefs) << error;
-        return prefs ? prefs->GetInt(PostProcessing::kReducedEffectsKey, -1) : -2;
+        return prefs ? prefs->GetInt(keys::kReducedEffects, -1) : -2;
     };
     ASSERT_EQ(run("--reduced-effects on"), 0);
     EXPECT_EQ(stored(), 1);

@@ -4,6 +4,7 @@
 
 #include "GameWindow.h"
 #include "content/ui/FullScreenSetting.h"
+#include "engine/PrefKeys.h"
 
 namespace dl::test {
 namespace {
@@ -27,7 +28,7 @@ TEST(WindowFullScreen, TheSwitchAndF11MoveTheWindowThroughTheSameFlag) {
     EXPECT_FALSE(g.world().application().fullscreen);
     EXPECT_FALSE(full());
     // The key is for the moment; the stored choice is the switch's.
-    EXPECT_EQ(g.world().prefs().GetInt(FullScreenSetting::kKey), 1);
+    EXPECT_EQ(g.world().prefs().GetInt(keys::kFullScreen), 1);
 }
 
 }  // namespace

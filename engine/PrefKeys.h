@@ -1,0 +1,25 @@
+#pragma once
+// Every preference key of the game, named once. The names are what the player's data folder
+// holds, so they never change.
+namespace dl::keys {
+
+// The saved record (Base64 text), and an unreadable one set aside so the next save cannot destroy it.
+inline constexpr const char* kData = "data";
+inline constexpr const char* kDataDamaged = "data.damaged";
+// Runs started (the tutorial stops the first; interstitials follow the even ones) and the best score.
+inline constexpr const char* kPlayed = "played";
+inline constexpr const char* kBest = "best";
+// The medals a player holds, one count each.
+inline constexpr const char* kBronze = "bronze";
+inline constexpr const char* kSilver = "silver";
+inline constexpr const char* kGold = "gold";
+// Settings (integers): volumes in steps, mute, full screen, toned-down effects, colour names on the
+// colour options.
+inline constexpr const char* kMusicVolume = "musicVolume";
+inline constexpr const char* kEffectsVolume = "effectsVolume";
+inline constexpr const char* kSoundMuted = "soundMuted";
+inline constexpr const char* kFullScreen = "fullScreen";
+inline constexpr const char* kReducedEffects = "reducedEffects";
+inline constexpr const char* kColourAssist = "colourAssist";
+
+}  // namespace dl::keys
