@@ -14,7 +14,7 @@ namespace dl {
 
 namespace {
 
-bool SoundMultiplier(int32_t random) {
+bool ValidMultiplier(int32_t random) {
     return random >= 1 && random <= 99;
 }
 
@@ -41,7 +41,7 @@ std::optional<SaveLoad::GameData> SaveLoad::Read(std::string_view text, std::str
         *why = record.error;
         return std::nullopt;
     }
-    if (!SoundMultiplier(record.value->random)) {
+    if (!ValidMultiplier(record.value->random)) {
         *why = "the multiplier " + std::to_string(record.value->random) + " is outside 1..99";
         return std::nullopt;
     }
@@ -94,7 +94,7 @@ void SaveLoad::Load() {
         kept = std::string("kept it under \"") + keys::kDataDamaged + "\"";
     }
     // Going on with a record whose multiplier is 0 would make every coin worth nothing, for ever.
-    const bool drawn = !SoundMultiplier(gamedata->random);
+    const bool drawn = !ValidMultiplier(gamedata->random);
     if (drawn) gamedata->random = world().random().Range(1, 100);
     world().log().Error("save: \"data\" could not be read (" + why + "); " + kept + " and went on with " +
                         (drawn ? "a fresh record" : "the record in memory") +
