@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace dl::json {
 
@@ -19,8 +20,8 @@ static size_t Utf8Length(std::string_view s) {
     return n;
 }
 
-std::string Quote(std::string_view s) {
-    std::string out = "\"";
+void AppendQuoted(std::string& out, std::string_view s) {
+    out += '"';
     for (size_t i = 0; i < s.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
@@ -44,17 +45,32 @@ std::string Quote(std::string_view s) {
                 }
         }
     }
-    return out + "\"";
+    out += '"';
 }
 
-std::string Number(double v) {
-    if (!std::isfinite(v)) return "null";
+void AppendNumber(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
     char buf[40];
     if (v == std::floor(v) && std::fabs(v) < 1e15)
         std::snprintf(buf, sizeof buf, "%.0f", v);
     else
         std::snprintf(buf, sizeof buf, "%.9g", v);
-    return buf;
+    out += buf;
+}
+
+std::string Quote(std::string_view s) {
+    std::string out;
+    AppendQuoted(out, s);
+    return out;
+}
+
+std::string Number(double v) {
+    std::string out;
+    AppendNumber(out, v);
+    return out;
 }
 
 namespace {
@@ -242,7 +258,7 @@ struct Parser {
 
 }  // namespace
 
-std::optional<Value> Parse(std::string_view text, std::string* error) {
+codec::Result<Value> Parse(std::string_view text) {
     Parser p{text, 0, {}};
     Value v;
     bool ok = p.Val(v, 0);
@@ -250,11 +266,8 @@ std::optional<Value> Parse(std::string_view text, std::string* error) {
         p.Ws();
         if (p.i != text.size()) ok = p.Fail("trailing text");
     }
-    if (!ok) {
-        if (error) *error = "bad JSON: " + p.err;
-        return std::nullopt;
-    }
-    return v;
+    if (!ok) return codec::Result<Value>::Fail("bad JSON: " + p.err);
+    return codec::Result<Value>::Ok(std::move(v));
 }
 
 }  // namespace dl::json

@@ -1,5 +1,6 @@
 #pragma once
 // Just enough JSON for the state dump and the save tool: a writer's quoting and a strict parser.
+// The state dump's nesting is written by json::Writer (app/JsonWriter.h).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,12 +10,17 @@
 #include <variant>
 #include <vector>
 
+#include "codec/Result.h"
+
 namespace dl::json {
 
 // A JSON string literal, quotes included; control characters and non-UTF-8 bytes escaped.
 std::string Quote(std::string_view s);
 // Numbers as JSON writes them: whole floats without a fraction, others with up to 9 digits.
 std::string Number(double v);
+// The same, appended to out: a dump of thousands of values makes no string for each.
+void AppendQuoted(std::string& out, std::string_view s);
+void AppendNumber(std::string& out, double v);
 
 struct Value;
 using Array = std::vector<Value>;
@@ -34,7 +40,8 @@ struct Value {
     }
 };
 
-// Rejects anything that is not one complete JSON value (trailing text, bad escapes, depth > 64).
-std::optional<Value> Parse(std::string_view text, std::string* error);
+// Rejects anything that is not one complete JSON value (trailing text, bad escapes, depth > 64),
+// saying what was wrong and at which offset.
+codec::Result<Value> Parse(std::string_view text);
 
 }  // namespace dl::json

@@ -88,12 +88,12 @@ std::optional<int32_t> WholeNumber(const json::Value& v) {
 // "balance" may be left out; when given it must match coins / random, so an edit of the balance
 // alone is refused instead of silently dropped.
 std::optional<SaveLoad::GameData> FromJson(std::string_view text, std::string& why) {
-    auto parsed = json::Parse(text, &why);
+    auto parsed = json::Parse(text);
     if (!parsed) {
-        why = "bad JSON: " + why;
+        why = "bad JSON: " + parsed.error;
         return std::nullopt;
     }
-    const json::Object* obj = parsed->object();
+    const json::Object* obj = parsed.value->object();
     if (!obj) {
         why = "expected a JSON object";
         return std::nullopt;

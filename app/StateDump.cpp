@@ -1,8 +1,13 @@
 #include "app/StateDump.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
-#include "app/Json.h"
+#include "app/JsonWriter.h"
 #include "corridor/IGenerator.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -20,24 +25,45 @@ namespace dl {
 
 namespace {
 
-// Without the sign of a negative zero, which only says which way a value rounded.
-std::string Num(double v) {
-    return json::Number(v == 0 ? 0.0 : v);
+using json::Writer;
+
+void Vec(Writer& w, Vector3 v) {
+    auto a = w.Array();
+    w.Number(v.x);
+    w.Number(v.y);
+    w.Number(v.z);
 }
 
-void Vec(std::string& out, Vector3 v) {
-    out += '[';
-    out += Num(v.x);
-    out += ',';
-    out += Num(v.y);
-    out += ',';
-    out += Num(v.z);
-    out += ']';
+void Colour(Writer& w, const Color& c) {
+    auto a = w.Array();
+    w.Number(c.r);
+    w.Number(c.g);
+    w.Number(c.b);
+    w.Number(c.a);
 }
 
-void Field(std::string& out, const char* key) {
-    out += json::Quote(key);
-    out += ':';
+// True, false, or null for a thing that is not there to ask.
+void Flag(Writer& w, std::optional<bool> v) {
+    if (v)
+        w.Bool(*v);
+    else
+        w.Null();
+}
+
+// Members of one kind in a row, by name.
+void Numbers(Writer& w, std::initializer_list<std::pair<std::string_view, double>> members) {
+    for (const auto& [key, v] : members) w.Key(key).Number(v);
+}
+
+void Flags(Writer& w, std::initializer_list<std::pair<std::string_view, bool>> members) {
+    for (const auto& [key, v] : members) w.Key(key).Bool(v);
+}
+
+void Text(Writer& w, const std::string* s) {
+    if (s)
+        w.String(*s);
+    else
+        w.Null();
 }
 
 const char* KindName(GameType t) {
@@ -52,216 +78,107 @@ const char* KindName(GameType t) {
     return "Unknown";
 }
 
-void RunnerState(std::string& out, const SwipeController* r) {
+void RunnerState(Writer& w, const SwipeController* r) {
     if (!r) {
-        out += "null";
+        w.Null();
         return;
     }
-    out += '{';
-    Field(out, "camPos");
-    Vec(out, r->camPos);
-    out += ',';
-    Field(out, "position");
-    Vec(out, r->transform().position());
-    out += ',';
-    Field(out, "destination");
-    out += Num(r->destination);
-    out += ',';
-    Field(out, "forwardSpeed");
-    out += Num(r->forwardSpeed);
-    out += ',';
-    Field(out, "s");
-    out += Num(r->s);
-    out += ',';
-    Field(out, "health");
-    out += Num(r->health);
-    out += ',';
-    Field(out, "locking");
-    out += r->locking ? "true" : "false";
-    out += ',';
-    Field(out, "end");
-    out += r->end ? "true" : "false";
-    out += ',';
-    Field(out, "shake");
-    out += r->shake ? "true" : "false";
-    out += ',';
+    auto obj = w.Object();
+    Vec(w.Key("camPos"), r->camPos);
+    Vec(w.Key("position"), r->transform().position());
+    Numbers(w, {{"destination", r->destination}, {"forwardSpeed", r->forwardSpeed}, {"s", r->s},
+                {"health", r->health}});
+    Flags(w, {{"locking", r->locking}, {"end", r->end}, {"shake", r->shake}});
     // The mute flags of the first two tracks, which the scares take and give back.
-    Field(out, "muted");
-    out += '[';
+    auto muted = w.Key("muted").Array();
     for (size_t i = 0; i < 2; ++i) {
-        if (i) out += ',';
         const AudioSource* a = i < r->asrc.size() ? r->asrc[i] : nullptr;
-        out += !a ? "null" : a->mute ? "true" : "false";
+        Flag(w, a ? std::optional<bool>(a->mute) : std::nullopt);
     }
-    out += ']';
-    out += '}';
 }
 
 // Whether the object's own renderers draw: null without any, else true when any is shown.
-const char* Shown(const GameObject& o) {
-    bool any = false, shown = false;
+std::optional<bool> Shown(const GameObject& o) {
+    std::optional<bool> shown;
     for (const auto& c : o.components())
-        if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) {
-            any = true;
-            shown |= m->visible();
-        }
-    return !any ? "null" : shown ? "true" : "false";
+        if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get()))
+            shown = shown.value_or(false) || m->visible();
+    return shown;
 }
 
-void Colour(std::string& out, const Color& c) {
-    out += '[';
-    out += Num(c.r);
-    out += ',';
-    out += Num(c.g);
-    out += ',';
-    out += Num(c.b);
-    out += ',';
-    out += Num(c.a);
-    out += ']';
-}
-
-void Filter(std::string& out, const PostProcessing* f) {
+void Filter(Writer& w, const PostProcessing* f) {
     if (!f) {
-        out += "null";
+        w.Null();
         return;
     }
-    out += '{';
-    Field(out, "Blur");
-    out += f->Blur ? "true" : "false";
-    out += ',';
-    Field(out, "Bloom");
-    out += f->Bloom ? "true" : "false";
-    out += ',';
-    Field(out, "Distortion");
-    out += f->Distortion ? "true" : "false";
-    out += ',';
-    Field(out, "BloomAmount");
-    out += Num(f->BloomAmount);
-    out += ',';
-    Field(out, "FrostAmount");
-    out += Num(f->FrostAmount);
-    out += ',';
-    Field(out, "LensDistortion");
-    out += Num(f->LensDistortion);
-    out += ',';
-    Field(out, "PixelGlitch");
-    out += Num(f->PixelGlitch);
-    out += ',';
-    Field(out, "lutIndex");
-    out += Num(f->lutIndex);
-    out += '}';
+    auto obj = w.Object();
+    Flags(w, {{"Blur", f->Blur}, {"Bloom", f->Bloom}, {"Distortion", f->Distortion}});
+    Numbers(w, {{"BloomAmount", f->BloomAmount}, {"FrostAmount", f->FrostAmount},
+                {"LensDistortion", f->LensDistortion}, {"PixelGlitch", f->PixelGlitch},
+                {"lutIndex", f->lutIndex}});
 }
 
-void Task(std::string& out, const SwipeController* r) {
+void Task(Writer& w, const SwipeController* r) {
     const IGenerator* g = r ? r->generator.get() : nullptr;
     if (!g || !g->correctText()) {
-        out += "null";
+        w.Null();
         return;
     }
-    out += '{';
-    Field(out, "kind");
-    out += json::Quote(KindName(g->gameType()));
-    out += ',';
-    Field(out, "correctText");
-    out += json::Quote(*g->correctText());
-    out += ',';
-    Field(out, "direction");
+    auto obj = w.Object();
+    w.Key("kind").String(KindName(g->gameType()));
+    w.Key("correctText").String(*g->correctText());
+    w.Key("direction");
     if (const LanePattern* d = g->direction()) {
-        out += '[';
-        for (size_t i = 0; i < d->size(); ++i) {
-            if (i) out += ',';
-            out += Num((*d)[i]);
-        }
-        out += ']';
+        auto lanes = w.Array();
+        for (int32_t lane : *d) w.Number(lane);
     } else {
-        out += "null";
+        w.Null();
     }
-    out += ',';
-    Field(out, "text");
+    w.Key("text");
     if (const LaneTexts* t = g->text()) {
-        out += '[';
-        for (size_t i = 0; i < t->size(); ++i) {
-            if (i) out += ',';
-            out += (*t)[i] ? json::Quote(*(*t)[i]) : "null";
-        }
-        out += ']';
+        auto lanes = w.Array();
+        for (const auto& text : *t) Text(w, text ? &*text : nullptr);
     } else {
-        out += "null";
+        w.Null();
     }
-    out += '}';
 }
 
 // What a player would hear: every playing source, and the one-shots started in the last frame.
-void Sound(std::string& out, World& world) {
+void Sound(Writer& w, World& world) {
     const AudioSystem& audio = world.audio();
     const AudioMix& mix = audio.mix();
     const bool silenced = mix.mute || !world.application().isFocused;
-    auto flag = [&](const char* key, bool v) {
-        Field(out, key);
-        out += v ? "true" : "false";
-    };
-    out += '{';
-    Field(out, "music");
-    out += Num(mix.music);
-    out += ',';
-    Field(out, "effects");
-    out += Num(mix.effects);
-    out += ',';
-    flag("mute", mix.mute);
-    out += ',';
-    flag("focused", world.application().isFocused);
-    out += ',';
-    Field(out, "sources");
-    out += '[';
-    bool first = true;
-    for (const AudioSource* a : audio.sources()) {
-        if (!a->isPlaying()) continue;
-        if (!first) out += ',';
-        first = false;
-        const float gain = a->volume * (a->music ? mix.music : mix.effects);
-        out += '{';
-        Field(out, "object");
-        out += json::Quote(a->gameObject().name);
-        out += ',';
-        Field(out, "clip");
-        out += json::Quote(a->clip->name);
-        out += ',';
-        Field(out, "volume");
-        out += Num(a->volume);
-        out += ',';
-        flag("mute", a->mute);
-        out += ',';
-        flag("loop", a->loop);
-        out += ',';
-        flag("heard", !a->mute && !silenced && gain > 0);
-        out += '}';
+    auto obj = w.Object();
+    w.Key("music").Number(mix.music);
+    w.Key("effects").Number(mix.effects);
+    w.Key("mute").Bool(mix.mute);
+    w.Key("focused").Bool(world.application().isFocused);
+    {
+        auto sources = w.Key("sources").Array();
+        for (const AudioSource* a : audio.sources()) {
+            if (!a->isPlaying()) continue;
+            const float gain = a->volume * (a->music ? mix.music : mix.effects);
+            auto source = w.Object();
+            w.Key("object").String(a->gameObject().name);
+            w.Key("clip").String(a->clip->name);
+            w.Key("volume").Number(a->volume);
+            w.Key("mute").Bool(a->mute);
+            w.Key("loop").Bool(a->loop);
+            w.Key("heard").Bool(!a->mute && !silenced && gain > 0);
+        }
     }
-    out += "],";
-    Field(out, "oneShots");
-    out += '[';
-    first = true;
+    auto oneShots = w.Key("oneShots").Array();
     const size_t recent = std::min(audio.count(), AudioSystem::kRecent);
     for (size_t back = recent; back-- > 0;) {
         const OneShot& o = audio.recent(back);
         if (o.frame != world.time().frameCount || !o.clip) continue;
-        if (!first) out += ',';
-        first = false;
-        out += '{';
-        Field(out, "clip");
-        out += json::Quote(o.clip->name);
-        out += ',';
-        Field(out, "volume");
-        out += Num(o.volume);
-        out += ',';
-        Field(out, "position");
-        Vec(out, o.position);
-        out += ',';
-        flag("mute", silenced);
-        out += ',';
-        flag("heard", !silenced && o.volume * mix.effects > 0);
-        out += '}';
+        auto shot = w.Object();
+        w.Key("clip").String(o.clip->name);
+        w.Key("volume").Number(o.volume);
+        Vec(w.Key("position"), o.position);
+        w.Key("mute").Bool(silenced);
+        w.Key("heard").Bool(!silenced && o.volume * mix.effects > 0);
     }
-    out += "]}";
 }
 
 // --- the built-in ad network and store
@@ -280,80 +197,52 @@ const char* AdSlot(bool loaded, bool loading, bool showing) {
     return showing ? "showing" : loaded ? "loaded" : loading ? "loading" : "none";
 }
 
-void Ads(std::string& out, IAdService* service) {
+void Ads(Writer& w, IAdService* service) {
     auto* network = dynamic_cast<LocalAdService*>(service);
     if (!network) {
-        out += "null";
+        w.Null();
         return;
     }
     const LocalAdService::State st = network->state();
-    out += '{';
-    Field(out, "mode");
-    out += json::Quote(AdModeName(network->settings().mode));
-    out += ',';
-    Field(out, "initialised");
-    out += st.initialised ? "true" : "false";
-    out += ',';
-    Field(out, "rewardedVideo");
-    out += json::Quote(
-        AdSlot(st.rewardedLoaded, st.rewardedLoading, st.showing.adType == AdType::RewardedVideo));
-    out += ',';
-    Field(out, "interstitial");
-    out += json::Quote(
-        AdSlot(st.interstitialLoaded, st.interstitialLoading, st.showing.adType == AdType::Interstitial));
-    out += ',';
-    Field(out, "showing");
-    if (st.showing.adType == 0) {
-        out += "null";
-    } else {
-        out += '{';
-        Field(out, "type");
-        out += json::Quote(st.showing.adType == AdType::RewardedVideo ? "RewardedVideo" : "Interstitial");
-        out += ',';
-        Field(out, "secondsLeft");
-        out += Num(st.showing.secondsLeft);
-        out += ',';
-        Field(out, "closable");
-        out += st.showing.closable ? "true" : "false";
-        out += '}';
-    }
-    out += '}';
-}
-
-void Store(std::string& out, IPurchaseService* service) {
-    auto* store = dynamic_cast<LocalStore*>(service);
-    if (!store) {
-        out += "null";
+    auto obj = w.Object();
+    w.Key("mode").String(AdModeName(network->settings().mode));
+    w.Key("initialised").Bool(st.initialised);
+    const int shown = st.showing.adType;
+    w.Key("rewardedVideo")
+        .String(AdSlot(st.rewardedLoaded, st.rewardedLoading, shown == AdType::RewardedVideo));
+    w.Key("interstitial")
+        .String(AdSlot(st.interstitialLoaded, st.interstitialLoading, shown == AdType::Interstitial));
+    w.Key("showing");
+    if (shown == 0) {
+        w.Null();
         return;
     }
-    out += '{';
-    Field(out, "initialised");
-    out += store->initialised() ? "true" : "false";
-    out += ',';
-    Field(out, "sheet");
-    const Product* offered = store->offered();
-    out += offered ? json::Quote(offered->definition.id) : "null";
-    out += ',';
-    Field(out, "pending");
-    out += '[';
-    bool first = true;
-    for (const auto& [n, id] : store->Pending()) {
-        if (!first) out += ',';
-        first = false;
-        out += '{';
-        Field(out, "transaction");
-        out += Num(n);
-        out += ',';
-        Field(out, "product");
-        out += json::Quote(id);
-        out += '}';
+    auto showing = w.Object();
+    w.Key("type").String(shown == AdType::RewardedVideo ? "RewardedVideo" : "Interstitial");
+    w.Key("secondsLeft").Number(st.showing.secondsLeft);
+    w.Key("closable").Bool(st.showing.closable);
+}
+
+void Store(Writer& w, IPurchaseService* service) {
+    auto* store = dynamic_cast<LocalStore*>(service);
+    if (!store) {
+        w.Null();
+        return;
     }
-    out += ']';
-    out += '}';
+    auto obj = w.Object();
+    w.Key("initialised").Bool(store->initialised());
+    const Product* offered = store->offered();
+    Text(w.Key("sheet"), offered ? &offered->definition.id : nullptr);
+    auto pending = w.Key("pending").Array();
+    for (const auto& [n, id] : store->Pending()) {
+        auto owed = w.Object();
+        w.Key("transaction").Number(n);
+        w.Key("product").String(id);
+    }
 }
 
 // The carousel's centred card and, while the pack screen shows, what it drew.
-void Shop(std::string& out, World& world) {
+void Shop(Writer& w, World& world) {
     const MenuScroll* scroll = nullptr;
     const PackScript* pack = nullptr;
     for (const auto& o : world.objects()) {
@@ -362,38 +251,65 @@ void Shop(std::string& out, World& world) {
         if (!pack && o->activeInHierarchy()) pack = o->GetComponent<PackScript>();
     }
     if (!scroll && !pack) {
-        out += "null";
+        w.Null();
         return;
     }
-    out += '{';
-    Field(out, "index");
-    out += scroll ? Num(scroll->index) : "null";
-    out += ',';
-    Field(out, "pack");
+    auto obj = w.Object();
+    w.Key("index");
+    if (scroll)
+        w.Number(scroll->index);
+    else
+        w.Null();
+    w.Key("pack");
     if (!pack) {
-        out += "null";
+        w.Null();
     } else {
-        out += '{';
-        Field(out, "card");
-        out += json::Quote(pack->drawn());
-        out += ',';
-        Field(out, "duplicate");
-        out += pack->duplicate ? "true" : "false";
-        out += ',';
-        Field(out, "label");
-        out += json::Quote(pack->text ? pack->text->text : "");
-        out += ',';
-        Field(out, "factor");
-        out += Num(pack->unpack ? pack->unpack->factor : 0);
-        out += ',';
-        Field(out, "closed");
-        out += pack->closed ? "true" : "false";
-        out += '}';
+        auto drawn = w.Object();
+        w.Key("card").String(pack->drawn());
+        w.Key("duplicate").Bool(pack->duplicate);
+        w.Key("label").String(pack->text ? pack->text->text : "");
+        w.Key("factor").Number(pack->unpack ? pack->unpack->factor : 0);
+        w.Key("closed").Bool(pack->closed);
     }
-    out += ',';
-    Field(out, "price");
-    out += Num(PackScript::price);
-    out += '}';
+    w.Key("price").Number(PackScript::price);
+}
+
+// World objects first, then the UI: its texts by name and the elements that are showing.
+void Objects(Writer& w, World& world) {
+    {
+        auto objects = w.Key("objects").Array();
+        for (const auto& o : world.objects()) {
+            if (!o->activeInHierarchy() || o->pendingDestroy() || o->GetComponent<UIRect>()) continue;
+            auto obj = w.Object();
+            w.Key("name").String(o->name);
+            w.Key("tag").String(o->tag);
+            Vec(w.Key("position"), o->transform().position());
+            Vec(w.Key("rotation"), o->transform().eulerAngles());
+            Flag(w.Key("shown"), Shown(*o));
+        }
+    }
+    {
+        auto texts = w.Key("texts").Object();
+        for (const auto& o : world.objects()) {
+            if (!o->activeInHierarchy() || o->pendingDestroy()) continue;
+            const UIText* t = o->GetComponent<UIText>();
+            if (t && t->enabled()) w.Key(o->name).String(t->text);
+        }
+    }
+    auto panels = w.Key("panels").Array();
+    for (const auto& o : world.objects())
+        if (o->activeInHierarchy() && !o->pendingDestroy() && o->GetComponent<UIRect>()) w.String(o->name);
+}
+
+void Prefs(Writer& w, World& world) {
+    auto prefs = w.Object();
+    for (const auto& [key, e] : world.prefs().All()) {
+        w.Key(key);
+        if (e.isInt)
+            w.Number(e.i);
+        else
+            w.String(e.s);
+    }
 }
 
 }  // namespace
@@ -405,108 +321,22 @@ std::string DumpState(World& world, long long frame) {
     out.reserve(16384);
     const SwipeController* runner = SwipeController::Instance.get();
     if (runner && !runner->gameObject().activeInHierarchy()) runner = nullptr;
-
-    out += '{';
-    Field(out, "frame");
-    out += Num(static_cast<double>(frame));
-    out += ',';
-    Field(out, "scene");
-    out += Num(world.activeSceneIndex());
-    out += ',';
-    Field(out, "runner");
-    RunnerState(out, runner);
-    out += ',';
-    Field(out, "task");
-    Task(out, runner);
-    out += ',';
-    Field(out, "ambient");
-    Colour(out, world.renderSettings().ambientLight);
-    out += ',';
-    Field(out, "screenFilter");
-    Filter(out, world.renderSettings().postProcessing);
-    out += ',';
-    Field(out, "shop");
-    Shop(out, world);
-    out += ',';
-    Field(out, "ads");
-    Ads(out, world.services().ads);
-    out += ',';
-    Field(out, "store");
-    Store(out, world.services().purchases);
-
-    // World objects first, then the UI: its texts by name and the elements that are showing.
-    out += ',';
-    Field(out, "objects");
-    out += '[';
-    bool first = true;
-    for (const auto& o : world.objects()) {
-        if (!o->activeInHierarchy() || o->pendingDestroy() || o->GetComponent<UIRect>()) continue;
-        if (!first) out += ',';
-        first = false;
-        out += '{';
-        Field(out, "name");
-        out += json::Quote(o->name);
-        out += ',';
-        Field(out, "tag");
-        out += json::Quote(o->tag);
-        out += ',';
-        Field(out, "position");
-        Vec(out, o->transform().position());
-        out += ',';
-        Field(out, "rotation");
-        Vec(out, o->transform().eulerAngles());
-        out += ',';
-        Field(out, "shown");
-        out += Shown(*o);
-        out += '}';
+    {
+        Writer w(out);
+        auto dump = w.Object();
+        w.Key("frame").Number(static_cast<double>(frame));
+        w.Key("scene").Number(world.activeSceneIndex());
+        RunnerState(w.Key("runner"), runner);
+        Task(w.Key("task"), runner);
+        Colour(w.Key("ambient"), world.renderSettings().ambientLight);
+        Filter(w.Key("screenFilter"), world.renderSettings().postProcessing);
+        Shop(w.Key("shop"), world);
+        Ads(w.Key("ads"), world.services().ads);
+        Store(w.Key("store"), world.services().purchases);
+        Objects(w, world);
+        Prefs(w.Key("prefs"), world);
+        Sound(w.Key("audio"), world);
     }
-    out += ']';
-
-    out += ',';
-    Field(out, "texts");
-    out += '{';
-    first = true;
-    for (const auto& o : world.objects()) {
-        if (!o->activeInHierarchy() || o->pendingDestroy()) continue;
-        const UIText* t = o->GetComponent<UIText>();
-        if (!t || !t->enabled()) continue;
-        if (!first) out += ',';
-        first = false;
-        out += json::Quote(o->name);
-        out += ':';
-        out += json::Quote(t->text);
-    }
-    out += '}';
-
-    out += ',';
-    Field(out, "panels");
-    out += '[';
-    first = true;
-    for (const auto& o : world.objects()) {
-        if (!o->activeInHierarchy() || o->pendingDestroy() || !o->GetComponent<UIRect>()) continue;
-        if (!first) out += ',';
-        first = false;
-        out += json::Quote(o->name);
-    }
-    out += ']';
-
-    out += ',';
-    Field(out, "prefs");
-    out += '{';
-    first = true;
-    for (const auto& [key, e] : world.prefs().All()) {
-        if (!first) out += ',';
-        first = false;
-        out += json::Quote(key);
-        out += ':';
-        out += e.isInt ? json::Number(e.i) : json::Quote(e.s);
-    }
-    out += '}';
-
-    out += ',';
-    Field(out, "audio");
-    Sound(out, world);
-    out += '}';
     return out;
 }
 

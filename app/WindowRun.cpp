@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -64,155 +65,215 @@ void StrongestEffects(World& world) {
     pp->PixelGlitch = 4;
 }
 
-}  // namespace
+// What every window run is made of. The same driver as a headless run, so scripts and the autopilot
+// play the same game; the window only paces and draws each frame it asks for.
+struct Session {
+    Session(Game& game, const Options& options)
+        : world(game.world()),
+          opt(options),
+          window(world, ConfigOf(options)),
+          paced(ConfigOf(options).pacing == sdl::WindowConfig::Pacing::RealTime),
+          driver(game) {}
 
-int RunWindow(Game& game, const Options& opt) {
-    World& world = game.world();
-    world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
-    if (opt.seed) world.random().Seed(*opt.seed);
-    std::string script, error;
-    if (!opt.script.empty() && !ReadScriptFile(opt.script, script, error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        return 2;
-    }
-    // Full screen as last chosen in the settings, or as the command line asks for this start.
-    world.application().fullscreen = opt.fullscreen || FullScreenSetting::Stored(world.prefs());
-    sdl::Window window(world, ConfigOf(opt));
-    if (!window.Open(&error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        return 1;
-    }
-    const bool bench = opt.benchFrames > 0;
-    // Sound: a recording in step with the frames from the first, or the device; without one the
-    // game plays on. A timed run has none, so its figures are the picture's alone. The clips take
-    // longer to make than the window takes to open and show its first frame, which needs neither
-    // them nor the device nor the game pads: all three come after it, ahead of the second frame.
+    // The log, the seed, the script and the window; with sound, a recording, which is in step with
+    // the frames from the first. An exit code when the run cannot start.
+    std::optional<int> Open(bool withSound);
+    // A recording or the device; without a device the game plays on.
+    bool StartSound(std::string& error);
+    // The window's part of the frame the driver steps; true for the first, which is shown at once,
+    // never put off to catch up with the clock.
+    bool Frame();
+    // Frames with sound and game pads. The clips take longer to make than the window takes to open
+    // and show its first frame, which needs neither them nor the device nor the pads: all three come
+    // after it, ahead of the second frame.
+    void StepWithSound();
+    // As the player or the autopilot plays, until the window closes or the frame cap.
+    void PlayToTheEnd();
+    // Runs the frames; the exit code of what stopped them early, once it is told.
+    std::optional<int> Drive(const std::function<void()>& frames);
+    // The dump, the recording and the picture a run ends with, then the quit.
+    int Finish();
+
+    World& world;
+    const Options& opt;
+    std::string script;
+    sdl::Window window;
+    const bool paced;
     std::optional<GameAudio> sound;
     audio::AudioDevice device;
     // Game pads, plugged in now or later; off again before the window closes.
     std::optional<sdl::Controllers> pads;
-    auto startSound = [&]() -> bool {
-        sound.emplace(world);
-        if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio, &error);
-        if (opt.mute)
-            world.log().Info("sound: off (--mute)");
-        else if (!device.Open(sound->mixer(), &error))
-            world.log().Info("sound: no audio device (" + error + "), playing silent");
-        return true;
-    };
-    if (!bench && !opt.recordAudio.empty() && !startSound()) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        return 1;
-    }
-    // Step and picture of each frame, in milliseconds, once the run is under way.
-    bool timing = false;
-    std::vector<double> frameTimes, played;
-    if (bench) {
-        frameTimes.reserve(static_cast<size_t>(opt.benchFrames) + 1);
-        played.reserve(frameTimes.capacity());
-    }
-
-    // The same driver as a headless run, so scripts and the autopilot play the same game; the
-    // window only paces and draws each frame it asks for.
-    HeadlessDriver driver(game);
-    driver.SetStartScene(opt.scene);
-    const bool paced = ConfigOf(opt).pacing == sdl::WindowConfig::Pacing::RealTime;
+    // Its stepper may hold a mode's locals: it steps only while that mode runs.
+    HeadlessDriver driver;
     bool first = true;
-    std::optional<double> firstFrameMs;  // from the process's start, once it is shown
-    driver.SetStepper([&](World&) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!first) {
-            window.Frame();
-        } else {
-            first = false;
-            // The first frame is shown at once, never put off to catch up with the clock.
-            if (paced)
-                window.ShowFirstFrame();
-            else
-                window.Frame();
-            if (opt.firstFrame) {
-                // A window closed at once has shown nothing.
-                if (!world.application().quitRequested) firstFrameMs = sdl::ProcessClock::SinceStartMs();
-                world.Quit();
-                return;
-            }
+};
+
+// Tells the user why the run ends badly; the exit code for it.
+int Tell(int code, const std::string& why) {
+    std::cerr << "dreadlanes: " << why << "\n";
+    return code;
+}
+
+std::optional<int> Session::Open(bool withSound) {
+    world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
+    if (opt.seed) world.random().Seed(*opt.seed);
+    std::string error;
+    if (!opt.script.empty() && !ReadScriptFile(opt.script, script, error)) return Tell(2, error);
+    // Full screen as last chosen in the settings, or as the command line asks for this start.
+    world.application().fullscreen = opt.fullscreen || FullScreenSetting::Stored(world.prefs());
+    if (!window.Open(&error)) return Tell(1, error);
+    if (withSound && !opt.recordAudio.empty() && !StartSound(error)) return Tell(1, error);
+    driver.SetStartScene(opt.scene);
+    driver.SetAutoplay(opt.autoplay);
+    driver.SetFrameCap(opt.frames);
+    return std::nullopt;
+}
+
+bool Session::StartSound(std::string& error) {
+    sound.emplace(world);
+    if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio, &error);
+    if (opt.mute)
+        world.log().Info("sound: off (--mute)");
+    else if (!device.Open(sound->mixer(), &error))
+        world.log().Info("sound: no audio device (" + error + "), playing silent");
+    return true;
+}
+
+bool Session::Frame() {
+    if (!first) {
+        window.Frame();
+        return false;
+    }
+    first = false;
+    if (paced)
+        window.ShowFirstFrame();
+    else
+        window.Frame();
+    return true;
+}
+
+void Session::StepWithSound() {
+    driver.SetStepper([this](World&) {
+        if (Frame()) {
             pads.emplace();
-            if (!bench && !sound) startSound();
+            std::string error;
+            if (!sound) StartSound(error);  // a recording started before the first frame
         }
         if (sound) sound->AfterStep();
-        if (timing)
-            frameTimes.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     });
-    driver.SetAutoplay(opt.autoplay || bench);
-    driver.SetFrameCap(bench ? -1 : opt.frames);
+}
+
+void Session::PlayToTheEnd() {
+    if (opt.autoplay) driver.PlayOut(-1);
+    while (driver.Step()) {
+    }
+}
+
+std::optional<int> Session::Drive(const std::function<void()>& frames) {
+    int code = 0;
     try {
-        if (bench) {
-            // The run's own frames count, from the first one in the corridor.
-            constexpr long long kMaxLeadIn = 60 * 60;
-            driver.StepUntil(kMaxLeadIn, [&] { return world.activeSceneIndex() == content::kRunScene; });
-            timing = true;
-            driver.StepUntil(-1,
-                             [&] { return static_cast<long long>(frameTimes.size()) >= opt.benchFrames; });
-            // Then as many frames again with every effect at its strongest.
-            played.swap(frameTimes);
-            window.SetBeforeDraw(StrongestEffects);
-            driver.StepUntil(-1,
-                             [&] { return static_cast<long long>(frameTimes.size()) >= opt.benchFrames; });
-        } else if (!opt.script.empty()) {
-            driver.RunScriptText(script, std::cout);
-        } else {
-            if (opt.autoplay) driver.PlayOut(-1);
-            while (driver.Step()) {
-            }
-        }
+        frames();
+        return std::nullopt;
     } catch (const ScriptError& e) {
-        std::cerr << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
-        world.Quit();
-        return 2;
+        code = Tell(2, opt.script + ": " + e.what());
     } catch (const std::invalid_argument& e) {
-        std::cerr << "dreadlanes: " << e.what() << "\n";
-        world.Quit();
-        return 2;
+        code = Tell(2, e.what());
     } catch (const std::exception& e) {
-        std::cerr << "dreadlanes: " << e.what() << "\n";
-        world.Quit();
-        return 1;
+        code = Tell(1, e.what());
     }
-    if (opt.firstFrame) {
-        if (!firstFrameMs || *firstFrameMs < 0) {
-            std::cerr << "dreadlanes: "
-                      << (firstFrameMs ? "the system does not tell when the process started"
-                                       : "the window closed before its first frame")
-                      << "\n";
-            return 1;
-        }
-        std::printf("first frame %.1f ms\n", *firstFrameMs);
-        return 0;
-    }
-    if (bench) {
-        if (played.empty() || frameTimes.empty()) {
-            std::cerr << "dreadlanes: the run never started, no frames to time\n";
-            return 1;
-        }
-        std::cout << FrameFigures(played) << "\n"
-                  << FrameFigures(frameTimes) << " with every effect at its strongest\n";
-        return 0;
-    }
+    world.Quit();
+    return code;
+}
+
+int Session::Finish() {
     if (opt.dump) std::cout << driver.Dump() << "\n";
     int code = 0;
-    if (sound && !sound->Finish(&error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        code = 1;
-    }
-    if (!opt.screenshot.empty() && !window.Screenshot(opt.screenshot, &error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        code = 1;
-    }
+    std::string error;
+    if (sound && !sound->Finish(&error)) code = Tell(1, error);
+    if (!opt.screenshot.empty() && !window.Screenshot(opt.screenshot, &error)) code = Tell(1, error);
     // A run that ends without the window being closed (a script, a frame count) quits all the same,
     // with the save that quitting makes; a closed window has quit already.
     world.Quit();
     return code;
+}
+
+// Played until the window closes, or for --frames, by the player or the autopilot.
+int Play(Session& s) {
+    s.StepWithSound();
+    if (auto failed = s.Drive([&] { s.PlayToTheEnd(); })) return *failed;
+    return s.Finish();
+}
+
+// A script's commands as a headless run takes them, pictured where it ends.
+int RunScript(Session& s) {
+    s.StepWithSound();
+    if (auto failed = s.Drive([&] { s.driver.RunScriptText(s.script, std::cout); })) return *failed;
+    return s.Finish();
+}
+
+// The autopilot's run timed frame by frame, then as many frames again with every effect at its
+// strongest. It has no sound, so its figures are the picture's alone.
+int Benchmark(Session& s) {
+    const auto wanted = static_cast<size_t>(s.opt.benchFrames);
+    // Step and picture of each frame, in milliseconds, once the run is under way.
+    bool timing = false;
+    std::vector<double> frameTimes, played;
+    frameTimes.reserve(wanted + 1);
+    played.reserve(frameTimes.capacity());
+    s.driver.SetStepper([&](World&) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (s.Frame()) s.pads.emplace();
+        if (timing)
+            frameTimes.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    });
+    s.driver.SetAutoplay(true);
+    s.driver.SetFrameCap(-1);
+    auto timed = [&] { return frameTimes.size() >= wanted; };
+    auto failed = s.Drive([&] {
+        // The run's own frames count, from the first one in the corridor.
+        constexpr long long kMaxLeadIn = 60 * 60;
+        s.driver.StepUntil(kMaxLeadIn, [&] { return s.world.activeSceneIndex() == content::kRunScene; });
+        timing = true;
+        s.driver.StepUntil(-1, timed);
+        // Then as many frames again with every effect at its strongest.
+        played.swap(frameTimes);
+        s.window.SetBeforeDraw(StrongestEffects);
+        s.driver.StepUntil(-1, timed);
+    });
+    if (failed) return *failed;
+    if (played.empty() || frameTimes.empty()) return Tell(1, "the run never started, no frames to time");
+    std::cout << FrameFigures(played) << "\n"
+              << FrameFigures(frameTimes) << " with every effect at its strongest\n";
+    return 0;
+}
+
+// The milliseconds from the process's start to the first frame on screen; the game quits there.
+int MeasureFirstFrame(Session& s) {
+    std::optional<double> shownMs;
+    s.driver.SetStepper([&](World& world) {
+        if (!s.Frame()) return;
+        // A window closed at once has shown nothing.
+        if (!world.application().quitRequested) shownMs = sdl::ProcessClock::SinceStartMs();
+        world.Quit();
+    });
+    if (auto failed = s.Drive([&] { s.PlayToTheEnd(); })) return *failed;
+    if (!shownMs) return Tell(1, "the window closed before its first frame");
+    if (*shownMs < 0) return Tell(1, "the system does not tell when the process started");
+    std::printf("first frame %.1f ms\n", *shownMs);
+    return 0;
+}
+
+}  // namespace
+
+int RunWindow(Game& game, const Options& opt) {
+    Session s(game, opt);
+    const bool bench = opt.benchFrames > 0;
+    if (auto failed = s.Open(!bench)) return *failed;
+    if (opt.firstFrame) return MeasureFirstFrame(s);
+    if (bench) return Benchmark(s);
+    if (!opt.script.empty()) return RunScript(s);
+    return Play(s);
 }
 
 }  // namespace dl

@@ -43,10 +43,9 @@ struct Headless {
 };
 
 json::Value ParseJson(const std::string& line) {
-    std::string err;
-    auto v = json::Parse(line, &err);
-    EXPECT_TRUE(v) << err << "\n" << line;
-    return v ? *v : json::Value{};
+    auto v = json::Parse(line);
+    EXPECT_TRUE(v) << v.error << "\n" << line;
+    return v.value.value_or(json::Value{});
 }
 
 const json::Object& Obj(const json::Value& v) {

@@ -57,10 +57,9 @@ protected:
     int SavedRandom(const std::string& dir) {
         Result show = Run("save show --data-dir " + Quoted(dir));
         EXPECT_EQ(show.code, 0) << show.err;
-        std::string error;
-        auto record = json::Parse(show.out, &error);
-        EXPECT_TRUE(record) << error << "\n" << show.out;
-        const json::Object* fields = record ? record->object() : nullptr;
+        auto record = json::Parse(show.out);
+        EXPECT_TRUE(record) << record.error << "\n" << show.out;
+        const json::Object* fields = record ? record.value->object() : nullptr;
         auto random = fields ? fields->find("random") : json::Object::const_iterator{};
         if (!fields || random == fields->end() || !random->second.number()) return 0;
         return static_cast<int>(*random->second.number());

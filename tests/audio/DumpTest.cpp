@@ -28,12 +28,11 @@ struct Sound {
 };
 
 Sound Read(const std::string& dump) {
-    std::string error;
-    auto v = json::Parse(dump, &error);
-    EXPECT_TRUE(v) << error;
+    auto v = json::Parse(dump);
+    EXPECT_TRUE(v) << v.error;
     Sound s;
     if (!v) return s;
-    const json::Object& audio = *v->object()->at("audio").object();
+    const json::Object& audio = *v.value->object()->at("audio").object();
     s.mute = std::get<bool>(audio.at("mute").v);
     s.focused = std::get<bool>(audio.at("focused").v);
     for (const char* list : {"sources", "oneShots"})

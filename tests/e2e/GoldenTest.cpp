@@ -65,8 +65,9 @@ bool Tagged(const json::Value& object) {
 
 // What the player's run came to, from a dump.
 std::string PlayOf(const std::string& dump) {
-    std::string error;
-    const std::optional<json::Value> v = json::Parse(dump, &error);
+    const auto parsed = json::Parse(dump);
+    const std::optional<json::Value>& v = parsed.value;
+    const std::string& error = parsed.error;
     EXPECT_TRUE(v && v->object()) << error;
     if (!v || !v->object()) return {};
     std::string out;

@@ -24,8 +24,9 @@ std::string OnlyUnlocked(std::string_view id) {
 
 // The runner's two track mutes in a dump.
 std::pair<bool, bool> Muted(const std::string& dump) {
-    std::string error;
-    const auto v = json::Parse(dump, &error);
+    const auto parsed = json::Parse(dump);
+    const std::optional<json::Value>& v = parsed.value;
+    const std::string& error = parsed.error;
     const json::Object* runner = v && v->object() ? v->object()->at("runner").object() : nullptr;
     const json::Array* muted = runner ? runner->at("muted").array() : nullptr;
     if (!muted || muted->size() < 2) {

@@ -26,11 +26,10 @@ json::Value ShopOf(const std::string& dumps) {
     std::string line, last;
     while (std::getline(lines, line))
         if (!line.empty()) last = line;
-    std::string why;
-    auto parsed = json::Parse(last, &why);
-    EXPECT_TRUE(parsed) << why;
-    if (!parsed || !parsed->object()) return {};
-    return parsed->object()->at("shop");
+    auto parsed = json::Parse(last);
+    EXPECT_TRUE(parsed) << parsed.error;
+    if (!parsed || !parsed.value->object()) return {};
+    return parsed.value->object()->at("shop");
 }
 
 TEST(ShopEndToEnd, APackOfEachTierUnlocksItsCardOnTheMonstersPageAndInTheNextRun) {
