@@ -78,8 +78,8 @@ int RunWindow(Game& game, const Options& opt) {
     // Full screen as last chosen in the settings, or as the command line asks for this start.
     world.application().fullscreen = opt.fullscreen || FullScreenSetting::Stored(world.prefs());
     sdl::Window window(world, ConfigOf(opt));
-    if (!window.Open(&error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
+    if (auto opened = window.Open(); !opened) {
+        std::cerr << "dreadlanes: " << opened.error << "\n";
         return 1;
     }
     const bool bench = opt.benchFrames > 0;
@@ -91,18 +91,21 @@ int RunWindow(Game& game, const Options& opt) {
     audio::AudioDevice device;
     // Game pads, plugged in now or later; off again before the window closes.
     std::optional<sdl::Controllers> pads;
-    auto startSound = [&]() -> bool {
+    auto startSound = [&]() -> Status {
         sound.emplace(world);
-        if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio, &error);
-        if (opt.mute)
+        if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio);
+        if (opt.mute) {
             world.log().Info("sound: off (--mute)");
-        else if (!device.Open(sound->mixer(), &error))
-            world.log().Info("sound: no audio device (" + error + "), playing silent");
-        return true;
+        } else if (auto opened = device.Open(sound->mixer()); !opened) {
+            world.log().Info("sound: no audio device (" + opened.error + "), playing silent");
+        }
+        return Status::Ok();
     };
-    if (!bench && !opt.recordAudio.empty() && !startSound()) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        return 1;
+    if (!bench && !opt.recordAudio.empty()) {
+        if (auto started = startSound(); !started) {
+            std::cerr << "dreadlanes: " << started.error << "\n";
+            return 1;
+        }
     }
     // Step and picture of each frame, in milliseconds, once the run is under way.
     bool timing = false;
@@ -137,7 +140,9 @@ int RunWindow(Game& game, const Options& opt) {
                 return;
             }
             pads.emplace();
-            if (!bench && !sound) startSound();
+            // A recording started before the first frame: this start only looks for a device, and a
+            // missing one does not stop the run.
+            if (!bench && !sound) static_cast<void>(startSound());
         }
         if (sound) sound->AfterStep();
         if (timing)
@@ -201,13 +206,17 @@ int RunWindow(Game& game, const Options& opt) {
     }
     if (opt.dump) std::cout << driver.Dump() << "\n";
     int code = 0;
-    if (sound && !sound->Finish(&error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        code = 1;
+    if (sound) {
+        if (auto finished = sound->Finish(); !finished) {
+            std::cerr << "dreadlanes: " << finished.error << "\n";
+            code = 1;
+        }
     }
-    if (!opt.screenshot.empty() && !window.Screenshot(opt.screenshot, &error)) {
-        std::cerr << "dreadlanes: " << error << "\n";
-        code = 1;
+    if (!opt.screenshot.empty()) {
+        if (auto shot = window.Screenshot(opt.screenshot); !shot) {
+            std::cerr << "dreadlanes: " << shot.error << "\n";
+            code = 1;
+        }
     }
     // A run that ends without the window being closed (a script, a frame count) quits all the same,
     // with the save that quitting makes; a closed window has quit already.

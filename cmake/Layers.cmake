@@ -5,7 +5,7 @@
 # runner's seam and the pool; so tasks, effects and monsters never see the whole runner.
 set(DL_LAYERS
   "engine:"
-  "codec:"
+  "codec:engine"
   "track:engine"
   "meta:engine codec track"
   "tasks:engine codec track meta"

@@ -80,15 +80,16 @@ TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftA
         TempDir tmp;
         const std::string dir = c.arrange(tmp);
         const std::string before = ReadFile(tmp / "prefs.sqlite3");
-        std::string error;
-        auto prefs = SqlitePreferences::Open(dir, &error);
+        auto prefs = SqlitePreferences::Open(dir);
         EXPECT_FALSE(prefs);
-        EXPECT_EQ(error.rfind("cannot use data folder '" + dir + "': ", 0), 0u) << error;
-        EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
+        EXPECT_EQ(prefs.error.rfind("cannot use data folder '" + dir + "': ", 0), 0u) << prefs.error;
+        EXPECT_NE(prefs.error.find(c.reasonPart), std::string::npos) << prefs.error;
         // The player's data, even unreadable, is theirs: a refusal must not overwrite it.
         EXPECT_EQ(ReadFile(tmp / "prefs.sqlite3"), before);
-        // Without an error string the refusal is still a plain null.
-        EXPECT_FALSE(SqlitePreferences::Open(dir, nullptr));
+        // Asked again, with the kind of refusal wanted, it is still refused and names a kind.
+        SqlitePreferences::Refusal why = SqlitePreferences::Refusal::None;
+        EXPECT_FALSE(SqlitePreferences::Open(dir, {}, &why));
+        EXPECT_NE(why, SqlitePreferences::Refusal::None);
     }
 }
 
@@ -98,9 +99,10 @@ TEST(SqlitePreferencesOpen, AFolderWithoutWritePermissionIsRefused) {
     const std::string dir = tmp / "locked";
     fs::create_directory(dir);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    std::string error;
-    EXPECT_FALSE(SqlitePreferences::Open(dir, &error));
-    EXPECT_EQ(error, "cannot use data folder '" + dir + "': the folder is not writable: Permission denied");
+    auto prefs = SqlitePreferences::Open(dir);
+    EXPECT_FALSE(prefs);
+    EXPECT_EQ(prefs.error,
+              "cannot use data folder '" + dir + "': the folder is not writable: Permission denied");
     fs::permissions(dir, fs::perms::owner_all);
 }
 
