@@ -18,15 +18,15 @@ GameAudio::GameAudio(World& world) : world_(world), feed_(world, mixer_) {
 }
 
 GameAudio::~GameAudio() {
-    Finish(nullptr);
+    static_cast<void>(Finish());
 }
 
-bool GameAudio::Record(const std::string& path, std::string* error) {
-    if (!wav_.Open(path, kRate, error)) return false;
+Status GameAudio::Record(const std::string& path) {
+    if (auto opened = wav_.Open(path, kRate); !opened) return opened;
     recording_ = true;
     // Room for the longest step the game takes, so rendering a step never allocates.
     block_.assign(2 * kRate / 10, 0);
-    return true;
+    return Status::Ok();
 }
 
 void GameAudio::AfterStep() {
@@ -44,10 +44,10 @@ void GameAudio::AfterStep() {
     }
 }
 
-bool GameAudio::Finish(std::string* error) {
-    if (!recording_) return true;
+Status GameAudio::Finish() {
+    if (!recording_) return Status::Ok();
     recording_ = false;
-    return wav_.Close(error);
+    return wav_.Close();
 }
 
 }  // namespace dl

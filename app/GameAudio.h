@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Result.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/audio/WorldFeed.h"
@@ -22,11 +23,11 @@ public:
     ~GameAudio();
 
     // From now on every step's share of the mix goes to a WAV file instead of a device.
-    bool Record(const std::string& path, std::string* error);
+    Status Record(const std::string& path);
     // After each step, on the main thread. Allocates nothing.
     void AfterStep();
     // Ends the recording, if any.
-    bool Finish(std::string* error);
+    Status Finish();
 
     audio::Mixer& mixer() { return mixer_; }
 

@@ -194,9 +194,8 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
         world.log().Info("sound: none in a headless run");
     } else {
         sound = std::make_unique<GameAudio>(world);
-        std::string error;
-        if (!sound->Record(opt.recordAudio, &error)) {
-            err << "dreadlanes: " << error << "\n";
+        if (auto recording = sound->Record(opt.recordAudio); !recording) {
+            err << "dreadlanes: " << recording.error << "\n";
             return 1;
         }
         driver.SetStepper([&sound](World& w) {
@@ -206,13 +205,13 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
     }
     try {
         if (!opt.script.empty()) {
-            std::string text, error;
-            if (!ReadScriptFile(opt.script, text, error)) {
-                err << "dreadlanes: " << error << "\n";
+            auto text = ReadScriptFile(opt.script);
+            if (!text) {
+                err << "dreadlanes: " << text.error << "\n";
                 return 2;
             }
             try {
-                driver.RunScriptText(text, out);
+                driver.RunScriptText(*text.value, out);
             } catch (const ScriptError& e) {
                 err << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
                 code = 2;
@@ -231,10 +230,11 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
         code = 1;
     }
     if (code == 0 && opt.dump) out << driver.Dump() << "\n";
-    std::string error;
-    if (sound && !sound->Finish(&error)) {
-        err << "dreadlanes: " << error << "\n";
-        if (code == 0) code = 1;
+    if (sound) {
+        if (auto finished = sound->Finish(); !finished) {
+            err << "dreadlanes: " << finished.error << "\n";
+            if (code == 0) code = 1;
+        }
     }
     // The end of a headless run is the game's quit, with the save a window's closing makes.
     world.Quit();

@@ -258,7 +258,7 @@ struct Parser {
 
 }  // namespace
 
-codec::Result<Value> Parse(std::string_view text) {
+Result<Value> Parse(std::string_view text) {
     Parser p{text, 0, {}};
     Value v;
     bool ok = p.Val(v, 0);
@@ -266,8 +266,8 @@ codec::Result<Value> Parse(std::string_view text) {
         p.Ws();
         if (p.i != text.size()) ok = p.Fail("trailing text");
     }
-    if (!ok) return codec::Result<Value>::Fail("bad JSON: " + p.err);
-    return codec::Result<Value>::Ok(std::move(v));
+    if (!ok) return Result<Value>::Fail("bad JSON: " + p.err);
+    return Result<Value>::Ok(std::move(v));
 }
 
 }  // namespace dl::json

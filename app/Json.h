@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "codec/Result.h"
+#include "engine/Result.h"
 
 namespace dl::json {
 
@@ -42,6 +42,6 @@ struct Value {
 
 // Rejects anything that is not one complete JSON value (trailing text, bad escapes, depth > 64),
 // saying what was wrong and at which offset.
-codec::Result<Value> Parse(std::string_view text);
+Result<Value> Parse(std::string_view text);
 
 }  // namespace dl::json

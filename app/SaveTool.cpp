@@ -16,6 +16,7 @@
 #include "codec/NrbfWriter.h"
 #include "engine/PrefKeys.h"
 #include "engine/Preferences.h"
+#include "engine/Result.h"
 #include "meta/SaveLoad.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/storage/SqliteRecovery.h"
@@ -39,13 +40,12 @@ std::string ToJson(const SaveLoad::GameData& r) {
 
 // Prints the record held in a "data" text, or says why the game would not read it.
 int PrintData(std::string_view command, std::string_view text, std::ostream& out, std::ostream& err) {
-    std::string why;
-    auto record = SaveLoad::Read(text, &why);
+    auto record = SaveLoad::Read(text);
     if (!record) {
-        err << "dreadlanes: save " << command << ": the text is not a saved record: " << why << "\n";
+        err << "dreadlanes: save " << command << ": the text is not a saved record: " << record.error << "\n";
         return 1;
     }
-    out << ToJson(*record) << "\n";
+    out << ToJson(*record.value) << "\n";
     return 0;
 }
 
@@ -87,22 +87,16 @@ std::optional<int32_t> WholeNumber(const json::Value& v) {
 // The record described by the JSON that `show` prints, or a message saying what is wrong with it.
 // "balance" may be left out; when given it must match coins / random, so an edit of the balance
 // alone is refused instead of silently dropped.
-std::optional<SaveLoad::GameData> FromJson(std::string_view text, std::string& why) {
+Result<SaveLoad::GameData> FromJson(std::string_view text) {
+    using R = Result<SaveLoad::GameData>;
+    std::string why;
     auto parsed = json::Parse(text);
-    if (!parsed) {
-        why = "bad JSON: " + parsed.error;
-        return std::nullopt;
-    }
+    if (!parsed) return R::Fail(parsed.error);  // it says "bad JSON" itself
     const json::Object* obj = parsed.value->object();
-    if (!obj) {
-        why = "expected a JSON object";
-        return std::nullopt;
-    }
+    if (!obj) return R::Fail("expected a JSON object");
     for (const auto& [key, value] : *obj) {
-        if (key != "coins" && key != "random" && key != "balance" && key != "enemy" && key != "capacity") {
-            why = "unknown field " + json::Quote(key);
-            return std::nullopt;
-        }
+        if (key != "coins" && key != "random" && key != "balance" && key != "enemy" && key != "capacity")
+            return R::Fail("unknown field " + json::Quote(key));
     }
     auto field = [&](const char* name) -> const json::Value* {
         auto it = obj->find(name);
@@ -120,64 +114,37 @@ std::optional<SaveLoad::GameData> FromJson(std::string_view text, std::string& w
     std::optional<int32_t> coins, random, balance, capacity;
     if (!whole("coins", coins) || !whole("random", random) || !whole("balance", balance) ||
         !whole("capacity", capacity))
-        return std::nullopt;
-    if (!random) {
-        why = "random is missing";
-        return std::nullopt;
-    }
-    if (*random < 1 || *random > 99) {
-        why = "random must be from 1 to 99, not " + std::to_string(*random);
-        return std::nullopt;
-    }
-    if (!coins) {
-        why = "coins is missing";
-        return std::nullopt;
-    }
-    if (*coins < 0 || *coins % *random != 0) {
-        why = "coins must be the balance times random, a non-negative multiple of " +
-              std::to_string(*random) + ", not " + std::to_string(*coins);
-        return std::nullopt;
-    }
-    if (balance && *balance != *coins / *random) {
-        why = "balance " + std::to_string(*balance) +
-              " does not match coins / random = " + std::to_string(*coins / *random) +
-              "; change coins (balance times random) instead";
-        return std::nullopt;
-    }
+        return R::Fail(why);
+    if (!random) return R::Fail("random is missing");
+    if (*random < 1 || *random > 99)
+        return R::Fail("random must be from 1 to 99, not " + std::to_string(*random));
+    if (!coins) return R::Fail("coins is missing");
+    if (*coins < 0 || *coins % *random != 0)
+        return R::Fail("coins must be the balance times random, a non-negative multiple of " +
+                       std::to_string(*random) + ", not " + std::to_string(*coins));
+    if (balance && *balance != *coins / *random)
+        return R::Fail("balance " + std::to_string(*balance) + " does not match coins / random = " +
+                       std::to_string(*coins / *random) + "; change coins (balance times random) instead");
     r.coins = *coins;
     r.random = *random;
 
     const json::Value* enemy = field("enemy");
     const json::Array* ids = enemy ? enemy->array() : nullptr;
-    if (!ids) {
-        why = enemy ? "enemy must be an array of monster ids" : "enemy is missing";
-        return std::nullopt;
-    }
+    if (!ids) return R::Fail(enemy ? "enemy must be an array of monster ids" : "enemy is missing");
     std::set<std::string_view> seen;
     for (size_t i = 0; i < ids->size(); ++i) {
         const std::string* id = (*ids)[i].string();
-        if (!id || id->empty()) {
-            why = "enemy[" + std::to_string(i) + "] must be a non-empty text";
-            return std::nullopt;
-        }
-        if (!ValidUtf8(*id)) {
-            why = "enemy[" + std::to_string(i) + "] is not valid UTF-8";
-            return std::nullopt;
-        }
-        if (!seen.insert(*id).second) {
-            why = "enemy holds " + json::Quote(*id) + " twice";
-            return std::nullopt;
-        }
+        if (!id || id->empty()) return R::Fail("enemy[" + std::to_string(i) + "] must be a non-empty text");
+        if (!ValidUtf8(*id)) return R::Fail("enemy[" + std::to_string(i) + "] is not valid UTF-8");
+        if (!seen.insert(*id).second) return R::Fail("enemy holds " + json::Quote(*id) + " twice");
         r.enemy.push_back(*id);
     }
     const auto count = static_cast<int32_t>(r.enemy.size());
-    if (capacity && (*capacity < count || *capacity > std::max(kMaxCapacity, count))) {
-        why = "capacity must be from " + std::to_string(count) + " (the number of ids) to " +
-              std::to_string(std::max(kMaxCapacity, count)) + ", not " + std::to_string(*capacity);
-        return std::nullopt;
-    }
+    if (capacity && (*capacity < count || *capacity > std::max(kMaxCapacity, count)))
+        return R::Fail("capacity must be from " + std::to_string(count) + " (the number of ids) to " +
+                       std::to_string(std::max(kMaxCapacity, count)) + ", not " + std::to_string(*capacity));
     r.capacity = capacity ? *capacity : codec::GrownListCapacity(count);
-    return r;
+    return R::Ok(std::move(r));
 }
 
 }  // namespace
@@ -207,20 +174,19 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
     }
     if (command == "encode") {
         const std::string input = ReadAll(in);
-        std::string why;
         if (!ValidUtf8(input)) {
             err << "dreadlanes: save encode: the input is not valid UTF-8\n";
             return 1;
         }
-        auto record = FromJson(input, why);
+        auto record = FromJson(input);
         if (!record) {
-            err << "dreadlanes: save encode: " << why << "\n";
+            err << "dreadlanes: save encode: " << record.error << "\n";
             return 1;
         }
         // Only what the game reads back: a text it would call damaged helps no one.
-        const std::string text = codec::Base64Encode(codec::WriteSaveRecord(*record));
-        if (!SaveLoad::Read(text, &why)) {
-            err << "dreadlanes: save encode: the game would not read this record: " << why << "\n";
+        const std::string text = codec::Base64Encode(codec::WriteSaveRecord(*record.value));
+        if (auto back = SaveLoad::Read(text); !back) {
+            err << "dreadlanes: save encode: the game would not read this record: " << back.error << "\n";
             return 1;
         }
         out << text << "\n";
@@ -234,12 +200,12 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
 namespace {
 
 int Recover(const std::string& dir, std::ostream& out, std::ostream& err) {
-    SqliteRecovery::Report report;
-    std::string error;
-    if (!SqliteRecovery::Run(dir, &report, &error)) {
-        err << "dreadlanes: save recover: " << error << "\n";
+    auto recovered = SqliteRecovery::Run(dir);
+    if (!recovered) {
+        err << "dreadlanes: save recover: " << recovered.error << "\n";
         return 1;
     }
+    const SqliteRecovery::Report& report = *recovered.value;
     if (report.sound) {
         out << "the preferences in '" << dir << "' are sound; nothing to recover\n";
         return 0;
@@ -266,16 +232,15 @@ int RunSaveCommand(const std::string& command, const std::string& dataDir, std::
         MemoryPreferences none;
         return RunSaveTool(command, none, in, out, err);
     }
-    std::string error;
     SqlitePreferences::Refusal refusal;
     SqlitePreferences::OpenOptions look;
     look.readOnly = true;
-    auto prefs = SqlitePreferences::Open(dataDir, &error, look, &refusal);
+    auto prefs = SqlitePreferences::Open(dataDir, look, &refusal);
     if (!prefs) {
-        err << "dreadlanes: save show: " << error << "\n";
+        err << "dreadlanes: save show: " << prefs.error << "\n";
         return refusal == SqlitePreferences::Refusal::Folder ? 2 : 1;
     }
-    return RunSaveTool(command, *prefs, in, out, err);
+    return RunSaveTool(command, **prefs.value, in, out, err);
 }
 
 }  // namespace dl

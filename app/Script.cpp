@@ -211,23 +211,17 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
     return out;
 }
 
-bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+Result<std::string> ReadScriptFile(const std::string& path) {
+    using R = Result<std::string>;
     constexpr std::streamoff kMaxScriptBytes = 16 << 20;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the script '" + path + "'";
-        return false;
-    }
+    if (!file) return R::Fail("cannot read the script '" + path + "'");
     file.seekg(0, std::ios::end);
-    if (file.tellg() > kMaxScriptBytes) {
-        error = "the script '" + path + "' is larger than 16 MiB";
-        return false;
-    }
+    if (file.tellg() > kMaxScriptBytes) return R::Fail("the script '" + path + "' is larger than 16 MiB");
     file.seekg(0);
     std::ostringstream s;
     s << file.rdbuf();
-    text = s.str();
-    return true;
+    return R::Ok(s.str());
 }
 
 }  // namespace dl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Result.h"
 
 namespace dl {
 
@@ -41,7 +42,7 @@ private:
 // Reads the whole script before anything runs, so a bad line stops it before the first frame.
 std::vector<ScriptCommand> ParseScript(std::string_view text);
 
-// The text of a script file of at most 16 MiB; false with a message fit for the user otherwise.
-bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
+// The text of a script file of at most 16 MiB, or a message fit for the user.
+Result<std::string> ReadScriptFile(const std::string& path);
 
 }  // namespace dl

@@ -79,7 +79,7 @@ struct Session {
     // the frames from the first. An exit code when the run cannot start.
     std::optional<int> Open(bool withSound);
     // A recording or the device; without a device the game plays on.
-    bool StartSound(std::string& error);
+    Status StartSound();
     // The window's part of the frame the driver steps; true for the first, which is shown at once,
     // never put off to catch up with the clock.
     bool Frame();
@@ -117,26 +117,32 @@ int Tell(int code, const std::string& why) {
 std::optional<int> Session::Open(bool withSound) {
     world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
     if (opt.seed) world.random().Seed(*opt.seed);
-    std::string error;
-    if (!opt.script.empty() && !ReadScriptFile(opt.script, script, error)) return Tell(2, error);
+    if (!opt.script.empty()) {
+        auto text = ReadScriptFile(opt.script);
+        if (!text) return Tell(2, text.error);
+        script = std::move(*text.value);
+    }
     // Full screen as last chosen in the settings, or as the command line asks for this start.
     world.application().fullscreen = opt.fullscreen || FullScreenSetting::Stored(world.prefs());
-    if (!window.Open(&error)) return Tell(1, error);
-    if (withSound && !opt.recordAudio.empty() && !StartSound(error)) return Tell(1, error);
+    if (auto opened = window.Open(); !opened) return Tell(1, opened.error);
+    if (withSound && !opt.recordAudio.empty()) {
+        if (auto started = StartSound(); !started) return Tell(1, started.error);
+    }
     driver.SetStartScene(opt.scene);
     driver.SetAutoplay(opt.autoplay);
     driver.SetFrameCap(opt.frames);
     return std::nullopt;
 }
 
-bool Session::StartSound(std::string& error) {
+Status Session::StartSound() {
     sound.emplace(world);
-    if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio, &error);
-    if (opt.mute)
+    if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio);
+    if (opt.mute) {
         world.log().Info("sound: off (--mute)");
-    else if (!device.Open(sound->mixer(), &error))
-        world.log().Info("sound: no audio device (" + error + "), playing silent");
-    return true;
+    } else if (auto opened = device.Open(sound->mixer()); !opened) {
+        world.log().Info("sound: no audio device (" + opened.error + "), playing silent");
+    }
+    return Status::Ok();
 }
 
 bool Session::Frame() {
@@ -156,8 +162,9 @@ void Session::StepWithSound() {
     driver.SetStepper([this](World&) {
         if (Frame()) {
             pads.emplace();
-            std::string error;
-            if (!sound) StartSound(error);  // a recording started before the first frame
+            // A recording started before the first frame: this start only looks for a device, and
+            // a missing one does not stop the run.
+            if (!sound) static_cast<void>(StartSound());
         }
         if (sound) sound->AfterStep();
     });
@@ -188,9 +195,12 @@ std::optional<int> Session::Drive(const std::function<void()>& frames) {
 int Session::Finish() {
     if (opt.dump) std::cout << driver.Dump() << "\n";
     int code = 0;
-    std::string error;
-    if (sound && !sound->Finish(&error)) code = Tell(1, error);
-    if (!opt.screenshot.empty() && !window.Screenshot(opt.screenshot, &error)) code = Tell(1, error);
+    if (sound) {
+        if (auto finished = sound->Finish(); !finished) code = Tell(1, finished.error);
+    }
+    if (!opt.screenshot.empty()) {
+        if (auto shot = window.Screenshot(opt.screenshot); !shot) code = Tell(1, shot.error);
+    }
     // A run that ends without the window being closed (a script, a frame count) quits all the same,
     // with the save that quitting makes; a closed window has quit already.
     world.Quit();

@@ -71,15 +71,14 @@ int main(int argc, char** argv) {
     if (opt.memoryPrefs) {
         prefs = std::make_unique<MemoryPreferences>();
     } else {
-        std::string error;
         SqlitePreferences::Refusal refusal;
-        auto opened = SqlitePreferences::Open(dataDir(), &error, {}, &refusal);
+        auto opened = SqlitePreferences::Open(dataDir(), {}, &refusal);
         if (!opened) {
-            std::cerr << "dreadlanes: " << error << "\n";
+            std::cerr << "dreadlanes: " << opened.error << "\n";
             return refusal == SqlitePreferences::Refusal::Folder ? 2 : 1;
         }
-        sql = opened.get();
-        prefs = std::move(opened);
+        sql = opened.value->get();
+        prefs = std::move(*opened.value);
     }
 
     if (opt.reducedEffects) {

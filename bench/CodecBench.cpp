@@ -13,8 +13,8 @@
 
 namespace {
 
-codec::GameData EveryKind() {
-    codec::GameData g;
+dl::codec::GameData EveryKind() {
+    dl::codec::GameData g;
     g.random = 37;
     g.coins = 37 * 1234;
     g.enemy = {"alien",      "banshee",  "cobra",    "drago",    "jawshark", "jeerachi",
@@ -75,22 +75,22 @@ std::vector<uint8_t> PlainDecode(const std::string& text) {
 }
 
 void BM_SaveEncode(benchmark::State& state) {
-    const codec::GameData g = EveryKind();
+    const dl::codec::GameData g = EveryKind();
     std::vector<uint8_t> bytes;
     std::string text;
     for (auto _ : state) {
-        codec::WriteSaveRecord(g, bytes);
-        codec::Base64Encode(bytes, text);
+        dl::codec::WriteSaveRecord(g, bytes);
+        dl::codec::Base64Encode(bytes, text);
         benchmark::DoNotOptimize(text.data());
     }
 }
 BENCHMARK(BM_SaveEncode);
 
 void BM_SaveLoad(benchmark::State& state) {
-    const std::string text = codec::Base64Encode(codec::WriteSaveRecord(EveryKind()));
+    const std::string text = dl::codec::Base64Encode(dl::codec::WriteSaveRecord(EveryKind()));
     for (auto _ : state) {
-        auto bytes = codec::Base64Decode(text);
-        auto record = codec::ReadSaveRecord(*bytes.value);
+        auto bytes = dl::codec::Base64Decode(text);
+        auto record = dl::codec::ReadSaveRecord(*bytes.value);
         benchmark::DoNotOptimize(record.value->coins);
     }
 }
@@ -98,20 +98,20 @@ BENCHMARK(BM_SaveLoad);
 
 // The read alone, from bytes already decoded: what of a load the stream reader takes.
 void BM_SaveRead(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = codec::WriteSaveRecord(EveryKind());
+    const std::vector<uint8_t> bytes = dl::codec::WriteSaveRecord(EveryKind());
     for (auto _ : state) {
-        auto record = codec::ReadSaveRecord(bytes);
+        auto record = dl::codec::ReadSaveRecord(bytes);
         benchmark::DoNotOptimize(record.value->coins);
     }
 }
 BENCHMARK(BM_SaveRead);
 
 void BM_Base64Encode(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = codec::WriteSaveRecord(EveryKind());
+    const std::vector<uint8_t> bytes = dl::codec::WriteSaveRecord(EveryKind());
     std::string text;
     for (auto _ : state) {
         if (state.range(0) == 0)
-            codec::Base64Encode(bytes, text);
+            dl::codec::Base64Encode(bytes, text);
         else
             PlainEncode(bytes, text);
         benchmark::DoNotOptimize(text.data());
@@ -121,10 +121,10 @@ void BM_Base64Encode(benchmark::State& state) {
 BENCHMARK(BM_Base64Encode)->Arg(0)->Arg(1);
 
 void BM_Base64Decode(benchmark::State& state) {
-    const std::string text = codec::Base64Encode(codec::WriteSaveRecord(EveryKind()));
+    const std::string text = dl::codec::Base64Encode(dl::codec::WriteSaveRecord(EveryKind()));
     for (auto _ : state) {
         if (state.range(0) == 0) {
-            auto r = codec::Base64Decode(text);
+            auto r = dl::codec::Base64Decode(text);
             benchmark::DoNotOptimize(r.value->data());
         } else {
             auto r = PlainDecode(text);

@@ -58,12 +58,12 @@ int main(int argc, char** argv) {
     }
     std::vector<double> withPickup, without;
     {
-        std::string error;
-        auto prefs = SqlitePreferences::Open(dir, &error);
-        if (!prefs) {
-            std::fprintf(stderr, "save_frame_bench: %s\n", error.c_str());
+        auto opened = SqlitePreferences::Open(dir);
+        if (!opened) {
+            std::fprintf(stderr, "save_frame_bench: %s\n", opened.error.c_str());
             return 1;
         }
+        std::unique_ptr<SqlitePreferences> prefs = std::move(*opened.value);
         World world(*prefs);
         world.RegisterScene(0, "Bench", [](World& w) {
             content::AddSaveStore(w);

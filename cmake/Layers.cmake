@@ -5,7 +5,7 @@
 # table of kinds; corridor/ holds what the run, its tasks and the monsters all stand on.
 set(DL_LAYERS
   "engine:"
-  "codec:"
+  "codec:engine"
   "art:engine"
   "sound:engine"
   "corridor:engine"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "codec/Result.h"
+#include "engine/Result.h"
 
-namespace codec {
+namespace dl::codec {
 
 // Standard alphabet, "=" padding, one line.
 [[nodiscard]] std::string Base64Encode(std::span<const uint8_t> bytes);
@@ -19,4 +19,4 @@ void Base64Encode(std::span<const uint8_t> bytes, std::string& out);
 // (whitespace, missing or extra padding, stray bits) is refused with a reason.
 [[nodiscard]] Result<std::vector<uint8_t>> Base64Decode(std::string_view text);
 
-}  // namespace codec
+}  // namespace dl::codec

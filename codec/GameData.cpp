@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace codec {
+namespace dl::codec {
 
 bool GameData::AddCoins(int64_t delta) {
     const int64_t next = int64_t{coins} + delta;
@@ -12,4 +12,4 @@ bool GameData::AddCoins(int64_t delta) {
     return true;
 }
 
-}  // namespace codec
+}  // namespace dl::codec

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace codec {
+namespace dl::codec {
 
 // The player's saved record "SaveLoad+GameData" and the List<string> it owns. The game changes it in
 // place; the stream reader and writer take it as it is, so nothing is copied on the way to the bytes.
@@ -27,4 +27,4 @@ struct GameData {
     bool operator==(const GameData&) const = default;
 };
 
-}  // namespace codec
+}  // namespace dl::codec

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace codec {
+namespace dl::codec {
 namespace {
 
 uint64_t Seed(const void* self) {
@@ -67,4 +67,4 @@ void IdTable::Grow() {
     }
 }
 
-}  // namespace codec
+}  // namespace dl::codec

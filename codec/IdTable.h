@@ -4,7 +4,7 @@
 #include <memory_resource>
 #include <vector>
 
-namespace codec {
+namespace dl::codec {
 
 // Object ids of a stream to small indices, open-addressed in storage the caller's arena provides:
 // a record load is a few dozen ids, not worth a node each. The hash is seeded per table, so ids
@@ -39,4 +39,4 @@ private:
     uint64_t seed_;
 };
 
-}  // namespace codec
+}  // namespace dl::codec

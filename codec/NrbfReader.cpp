@@ -13,7 +13,7 @@
 #include "codec/IdTable.h"
 #include "codec/NrbfRecords.h"
 
-namespace codec {
+namespace dl::codec {
 namespace {
 
 using nrbf::BinaryArrayType;
@@ -874,4 +874,4 @@ Result<GameData> ReadSaveRecord(std::span<const uint8_t> bytes) {
     }
 }
 
-}  // namespace codec
+}  // namespace dl::codec

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "codec/GameData.h"
-#include "codec/Result.h"
+#include "engine/Result.h"
 
-namespace codec {
+namespace dl::codec {
 
 // Reads any well-formed binary object stream whose root is a
 // "SaveLoad+GameData", whichever record forms its writer chose. Save text can
@@ -15,4 +15,4 @@ namespace codec {
 // A null list reads as an empty one with no slots.
 [[nodiscard]] Result<GameData> ReadSaveRecord(std::span<const uint8_t> bytes);
 
-}  // namespace codec
+}  // namespace dl::codec

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Numbers and names shared by the save-record writer and reader.
-namespace codec::nrbf {
+namespace dl::codec::nrbf {
 
 enum class RecordType : uint8_t {
     SerializedStreamHeader = 0,
@@ -79,4 +79,4 @@ inline constexpr std::string_view kStringListClass =
 // Any core-library version of List<string> will do when reading.
 inline constexpr std::string_view kStringListPrefix = "System.Collections.Generic.List`1[[System.String,";
 
-}  // namespace codec::nrbf
+}  // namespace dl::codec::nrbf

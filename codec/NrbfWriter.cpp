@@ -5,7 +5,7 @@
 
 #include "codec/NrbfRecords.h"
 
-namespace codec {
+namespace dl::codec {
 namespace {
 
 using nrbf::BinaryType;
@@ -136,4 +136,4 @@ void WriteSaveRecord(const GameData& record, std::vector<uint8_t>& bytes) {
     out.Record(RecordType::MessageEnd);
 }
 
-}  // namespace codec
+}  // namespace dl::codec

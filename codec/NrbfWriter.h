@@ -5,7 +5,7 @@
 
 #include "codec/GameData.h"
 
-namespace codec {
+namespace dl::codec {
 
 // The bytes a .NET BinaryFormatter writes for this record, record for record.
 // Ids are written as given and are expected to be UTF-8.
@@ -17,4 +17,4 @@ void WriteSaveRecord(const GameData& record, std::vector<uint8_t>& bytes);
 // Backing-array size of a List<string> that reached `count` items by Add.
 int32_t GrownListCapacity(int32_t count);
 
-}  // namespace codec
+}  // namespace dl::codec

@@ -21,15 +21,16 @@ void Check(bool ok, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto decoded = codec::Base64Decode(text);
+    auto decoded = dl::codec::Base64Decode(text);
     if (decoded) {
-        Check(codec::Base64Encode(*decoded.value) == text, "decoded text is not what encoding gives back");
+        Check(dl::codec::Base64Encode(*decoded.value) == text,
+              "decoded text is not what encoding gives back");
     } else {
         Check(!decoded.error.empty(), "refused without a reason");
     }
 
     std::span<const uint8_t> bytes(data, size);
-    auto back = codec::Base64Decode(codec::Base64Encode(bytes));
+    auto back = dl::codec::Base64Decode(dl::codec::Base64Encode(bytes));
     Check(back.ok(), back.error.c_str());
     Check(std::equal(bytes.begin(), bytes.end(), back.value->begin(), back.value->end()), "bytes changed");
     return 0;

@@ -19,15 +19,16 @@ void Check(bool ok, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto first = codec::ReadSaveRecord({data, size});
+    auto first = dl::codec::ReadSaveRecord({data, size});
     if (!first) {
         Check(!first.error.empty(), "refused without a reason");
         return 0;
     }
-    const auto written = codec::WriteSaveRecord(*first.value);
-    auto second = codec::ReadSaveRecord(written);
+    const auto written = dl::codec::WriteSaveRecord(*first.value);
+    auto second = dl::codec::ReadSaveRecord(written);
     Check(second.ok(), second.error.c_str());
     Check(*second.value == *first.value, "record changed when written and read again");
-    Check(codec::WriteSaveRecord(*second.value) == written, "writing the record twice gave different bytes");
+    Check(dl::codec::WriteSaveRecord(*second.value) == written,
+          "writing the record twice gave different bytes");
     return 0;
 }

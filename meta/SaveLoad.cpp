@@ -30,22 +30,15 @@ SaveLoad::GameData Longest() {
 
 Ref<SaveLoad> SaveLoad::Instance;
 
-std::optional<SaveLoad::GameData> SaveLoad::Read(std::string_view text, std::string* why) {
+Result<SaveLoad::GameData> SaveLoad::Read(std::string_view text) {
+    using R = Result<GameData>;
     auto bytes = codec::Base64Decode(text);
-    if (!bytes) {
-        *why = bytes.error;
-        return std::nullopt;
-    }
+    if (!bytes) return R::Fail(std::move(bytes.error));
     auto record = codec::ReadSaveRecord(*bytes.value);
-    if (!record) {
-        *why = record.error;
-        return std::nullopt;
-    }
-    if (!ValidMultiplier(record.value->random)) {
-        *why = "the multiplier " + std::to_string(record.value->random) + " is outside 1..99";
-        return std::nullopt;
-    }
-    return std::move(*record.value);
+    if (!record) return record;
+    if (!ValidMultiplier(record.value->random))
+        return R::Fail("the multiplier " + std::to_string(record.value->random) + " is outside 1..99");
+    return record;
 }
 
 void SaveLoad::Awake() {
@@ -81,9 +74,9 @@ void SaveLoad::Save() {
 void SaveLoad::Load() {
     IPreferences& prefs = world().prefs();
     const std::string text = prefs.GetString(keys::kData);
-    std::string why;
-    if (auto record = Read(text, &why)) {
-        gamedata = std::make_shared<GameData>(std::move(*record));
+    auto record = Read(text);
+    if (record) {
+        gamedata = std::make_shared<GameData>(std::move(*record.value));
         return;
     }
 
@@ -96,8 +89,8 @@ void SaveLoad::Load() {
     // Going on with a record whose multiplier is 0 would make every coin worth nothing, for ever.
     const bool drawn = !ValidMultiplier(gamedata->random);
     if (drawn) gamedata->random = world().random().Range(1, 100);
-    world().log().Error("save: \"data\" could not be read (" + why + "); " + kept + " and went on with " +
-                        (drawn ? "a fresh record" : "the record in memory") +
+    world().log().Error("save: \"data\" could not be read (" + record.error + "); " + kept +
+                        " and went on with " + (drawn ? "a fresh record" : "the record in memory") +
                         "; 'dreadlanes save show' names the kept text");
     readNoticeLeft = kReadNoticeSeconds;
     Save();  // writes the kept text through with the sound record

@@ -3,7 +3,6 @@
 // scene change.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Result.h"
 
 namespace dl {
 
@@ -29,9 +29,9 @@ public:
     // The record authored with the scene, in place before set-up runs.
     explicit SaveLoad(GameData authored) : gamedata(std::make_shared<GameData>(std::move(authored))) {}
 
-    // The record a "data" text holds, as the game reads it; null with `why` set when the game would
+    // The record a "data" text holds, as the game reads it; fails, saying why, when the game would
     // refuse it. A multiplier outside 1..99 counts as damage: with 0 no coin would ever count.
-    static std::optional<GameData> Read(std::string_view text, std::string* why);
+    static Result<GameData> Read(std::string_view text);
 
     std::shared_ptr<GameData> gamedata = std::make_shared<GameData>();
     std::unique_ptr<Event> OnChanged;

@@ -122,9 +122,8 @@ int main(int argc, char** argv) {
                 &img.rgb[(static_cast<size_t>(py) * static_cast<size_t>(size) + static_cast<size_t>(px)) * 3];
             out[0] = Byte(r / n), out[1] = Byte(g / n), out[2] = Byte(b / n);
         }
-    std::string error;
-    if (!img.Write(argv[2], &error)) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+    if (auto written = img.Write(argv[2]); !written) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], written.error.c_str());
         return 1;
     }
     return 0;

@@ -42,13 +42,10 @@ AudioDevice::~AudioDevice() {
     Close();
 }
 
-bool AudioDevice::Open(Mixer& mixer, std::string* error) {
+Status AudioDevice::Open(Mixer& mixer) {
     CloseDevice();
     QuietStderr quiet;
-    if (!started_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (error) *error = SDL_GetError();
-        return false;
-    }
+    if (!started_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Status::Fail(SDL_GetError());
     started_ = true;
     SDL_AudioSpec want{}, have{};
     want.freq = mixer.rate();
@@ -62,11 +59,10 @@ bool AudioDevice::Open(Mixer& mixer, std::string* error) {
     if (device_ == 0) {
         // The sound stays started until Close: stopping it waits for SDL's device watch, which
         // sleeps in tenths of a second, and the game would stand still that long.
-        if (error) *error = SDL_GetError();
-        return false;
+        return Status::Fail(SDL_GetError());
     }
     SDL_PauseAudioDevice(device_, 0);
-    return true;
+    return Status::Ok();
 }
 
 void AudioDevice::CloseDevice() {

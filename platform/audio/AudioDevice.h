@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Result.h"
+
 namespace dl::audio {
 
 class Mixer;
@@ -16,7 +18,7 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // Opens the default output at the mixer's rate, in stereo float, and starts it.
-    bool Open(Mixer& mixer, std::string* error);
+    Status Open(Mixer& mixer);
     // The device and SDL's sound.
     void Close();
     bool open() const { return device_ != 0; }

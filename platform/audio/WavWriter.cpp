@@ -35,24 +35,21 @@ void Header(unsigned char (&h)[44], int rate, uint32_t dataBytes) {
 }  // namespace
 
 WavWriter::~WavWriter() {
-    Close(nullptr);
+    static_cast<void>(Close());
 }
 
-bool WavWriter::Open(const std::string& path, int rate, std::string* error) {
-    Close(nullptr);
+Status WavWriter::Open(const std::string& path, int rate) {
+    static_cast<void>(Close());
     path_ = path;
     rate_ = rate;
     frames_ = 0;
     failed_ = false;
     f_ = std::fopen(path.c_str(), "wb");
-    if (!f_) {
-        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
+    if (!f_) return Status::Fail("cannot write " + path + ": " + std::strerror(errno));
     unsigned char h[44];
     Header(h, rate, 0);
     failed_ = std::fwrite(h, 1, sizeof h, f_) != sizeof h;
-    return true;
+    return Status::Ok();
 }
 
 void WavWriter::Write(const float* stereo, int frames) {
@@ -69,15 +66,15 @@ void WavWriter::Write(const float* stereo, int frames) {
     }
 }
 
-bool WavWriter::Close(std::string* error) {
-    if (!f_) return true;
+Status WavWriter::Close() {
+    if (!f_) return Status::Ok();
     unsigned char h[44];
     Header(h, rate_, static_cast<uint32_t>(std::min<long long>(frames_ * 4, 0xFFFFFFF0ll)));
     failed_ |= std::fseek(f_, 0, SEEK_SET) != 0 || std::fwrite(h, 1, sizeof h, f_) != sizeof h;
     failed_ |= std::fclose(f_) != 0;
     f_ = nullptr;
-    if (failed_ && error) *error = "cannot write " + path_ + ": the disk refused the sound";
-    return !failed_;
+    if (failed_) return Status::Fail("cannot write " + path_ + ": the disk refused the sound");
+    return Status::Ok();
 }
 
 }  // namespace dl::audio

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/Result.h"
+
 namespace dl::audio {
 
 class WavWriter {
@@ -13,10 +15,10 @@ public:
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
 
-    bool Open(const std::string& path, int rate, std::string* error);
+    Status Open(const std::string& path, int rate);
     // No allocation: converts through a buffer of its own.
     void Write(const float* stereo, int frames);
-    bool Close(std::string* error);
+    Status Close();
     long long frames() const { return frames_; }
 
 private:

@@ -85,8 +85,7 @@ CardPortraits::~CardPortraits() {
 
 bool CardPortraits::Init(GLApi& gl) {
     gl_ = &gl;
-    std::string error;
-    if (!program_.Build(gl, kVertex, kFragment, &error)) return false;
+    if (!program_.Build(gl, kVertex, kFragment)) return false;
     uViewProj_ = program_.Uniform("uViewProj");
     uModel_ = program_.Uniform("uModel");
     uColor_ = program_.Uniform("uColor");

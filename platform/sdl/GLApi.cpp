@@ -4,17 +4,14 @@
 
 namespace dl::sdl {
 
-bool GLApi::Load(std::string* missing) {
-    bool ok = true;
-#define DL_GL_LOAD(type, name)                                                            \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                     \
-    if (!name) {                                                                          \
-        ok = false;                                                                       \
-        if (missing) *missing += (missing->empty() ? "gl" : ", gl") + std::string(#name); \
-    }
+Status GLApi::Load() {
+    std::string missing;
+#define DL_GL_LOAD(type, name)                                        \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!name) missing += (missing.empty() ? "gl" : ", gl") + std::string(#name);
     DL_GL_FUNCTIONS(DL_GL_LOAD)
 #undef DL_GL_LOAD
-    return ok;
+    return missing.empty() ? Status::Ok() : Status::Fail("the OpenGL driver lacks " + missing);
 }
 
 }  // namespace dl::sdl

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Result.h"
+
 namespace dl::sdl {
 
 #define DL_GL_FUNCTIONS(X)                                       \
@@ -61,8 +63,8 @@ struct GLApi {
     DL_GL_FUNCTIONS(DL_GL_DECLARE)
 #undef DL_GL_DECLARE
 
-    // Needs a current context. False, with the names that are missing, if the driver lacks any.
-    bool Load(std::string* missing);
+    // Needs a current context. Fails, naming what is missing, if the driver lacks any.
+    Status Load();
 };
 
 }  // namespace dl::sdl

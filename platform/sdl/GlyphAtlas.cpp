@@ -45,19 +45,14 @@ GlyphAtlas::~GlyphAtlas() {
     if (TTF_WasInit()) TTF_Quit();
 }
 
-bool GlyphAtlas::Prepare(int pixelSize, std::string* error) {
-    if (prepared_) return true;
+Status GlyphAtlas::Prepare(int pixelSize) {
+    if (prepared_) return Status::Ok();
     pixelSize_ = pixelSize;
-    if (TTF_Init() != 0) {
-        if (error) *error = std::string("text: ") + TTF_GetError();
-        return false;
-    }
+    if (TTF_Init() != 0) return Status::Fail(std::string("text: ") + TTF_GetError());
     for (const char* path : kFontPaths)
         if ((font_ = TTF_OpenFont(path, pixelSize))) break;
-    if (!font_) {
-        if (error) *error = std::string("text: no font (install fonts-dejavu-core): ") + TTF_GetError();
-        return false;
-    }
+    if (!font_)
+        return Status::Fail(std::string("text: no font (install fonts-dejavu-core): ") + TTF_GetError());
     ascent_ = static_cast<float>(TTF_FontAscent(font_));
     descent_ = static_cast<float>(TTF_FontDescent(font_));
     lineSkip_ = static_cast<float>(TTF_FontLineSkip(font_));
@@ -87,11 +82,11 @@ bool GlyphAtlas::Prepare(int pixelSize, std::string* error) {
     Shrink(0, height_);
     dirtyY0_ = dirtyY1_ = 0;
     prepared_ = true;
-    return true;
+    return Status::Ok();
 }
 
-bool GlyphAtlas::Open(GLApi&, int pixelSize, std::string* error) {
-    if (!Prepare(pixelSize, error)) return false;
+Status GlyphAtlas::Open(GLApi&, int pixelSize) {
+    if (auto prepared = Prepare(pixelSize); !prepared) return prepared;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -103,7 +98,7 @@ bool GlyphAtlas::Open(GLApi&, int pixelSize, std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
-    return true;
+    return Status::Ok();
 }
 
 // Made here rather than by the driver, whose first mipmap costs some drivers a shader compile. Each

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Result.h"
 #include "platform/sdl/GLApi.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -38,9 +39,9 @@ public:
 
     // The font and the printable ASCII glyphs, drawn into memory: needs no GL context, so it may
     // run on another thread while the window opens, as long as nothing else uses the atlas then.
-    bool Prepare(int pixelSize, std::string* error);
+    Status Prepare(int pixelSize);
     // Prepares, unless done already, and makes the texture. Needs a current GL context.
-    bool Open(GLApi& gl, int pixelSize, std::string* error);
+    Status Open(GLApi& gl, int pixelSize);
 
     // wrapWidth in atlas pixels, 0 for none; '\n' always breaks. The reference stays valid until
     // the next call.

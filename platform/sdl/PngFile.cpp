@@ -6,11 +6,9 @@
 
 namespace dl::sdl {
 
-bool PngImage::Write(const std::string& path, std::string* error) const {
-    if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3) {
-        if (error) *error = "screenshot: no picture to write";
-        return false;
-    }
+Status PngImage::Write(const std::string& path) const {
+    if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3)
+        return Status::Fail("screenshot: no picture to write");
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -18,31 +16,29 @@ bool PngImage::Write(const std::string& path, std::string* error) const {
     img.height = static_cast<png_uint_32>(height);
     img.format = PNG_FORMAT_RGB;
     if (!png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-        if (error) *error = "screenshot: cannot write " + path + ": " + img.message;
+        auto failed = Status::Fail("screenshot: cannot write " + path + ": " + img.message);
         png_image_free(&img);
-        return false;
+        return failed;
     }
-    return true;
+    return Status::Ok();
 }
 
-bool PngImage::Read(const std::string& path, std::string* error) {
+Status PngImage::Read(const std::string& path) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) {
-        if (error) *error = "cannot read " + path + ": " + img.message;
-        return false;
-    }
+    if (!png_image_begin_read_from_file(&img, path.c_str()))
+        return Status::Fail("cannot read " + path + ": " + img.message);
     img.format = PNG_FORMAT_RGB;
     width = static_cast<int>(img.width);
     height = static_cast<int>(img.height);
     rgb.assign(PNG_IMAGE_SIZE(img), 0);
     if (!png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr)) {
-        if (error) *error = "cannot read " + path + ": " + img.message;
+        auto failed = Status::Fail("cannot read " + path + ": " + img.message);
         png_image_free(&img);
-        return false;
+        return failed;
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace dl::sdl

@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace dl::sdl {
 
 struct PngImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;  // width * height * 3
 
-    bool Write(const std::string& path, std::string* error) const;
-    bool Read(const std::string& path, std::string* error);
+    Status Write(const std::string& path) const;
+    Status Read(const std::string& path);
 };
 
 }  // namespace dl::sdl

@@ -192,20 +192,21 @@ PostChain::~PostChain() {
     gl_->DeleteBuffers(5, buffers);
 }
 
-bool PostChain::Init(GLApi& gl, std::string* error) {
+Status PostChain::Init(GLApi& gl) {
     gl_ = &gl;
     picture_ = std::make_unique<RenderTexture>(gl);
     for (auto& soft : softs_) soft = std::make_unique<RenderTexture>(gl);
     layer_ = std::make_unique<RenderTexture>(gl);
     cells_ = std::make_unique<RenderTexture>(gl);
-    if (!lay_.Build(gl, kBlockVertex, kLay, error) || !cell_.Build(gl, kBlockVertex, kCell, error) ||
-        !shade_.Build(gl, kShadeVertex, kShade, error))
-        return false;
+    Status built = lay_.Build(gl, kBlockVertex, kLay);
+    if (built) built = cell_.Build(gl, kBlockVertex, kCell);
+    if (built) built = shade_.Build(gl, kShadeVertex, kShade);
+    if (!built) return built;
     for (size_t k = 0; k < layers_.size(); ++k) {
         LayerProgram& l = layers_[k];
         const std::string source = std::string("#version 330 core\n#define BLOOM ") + ((k & 1) ? "1" : "0") +
                                    "\n#define FROST " + ((k & 2) ? "1" : "0") + "\n" + kLayer;
-        if (!l.program.Build(gl, kBlockVertex, source.c_str(), error)) return false;
+        if (auto layer = l.program.Build(gl, kBlockVertex, source.c_str()); !layer) return layer;
         l.aspect = l.program.Uniform("uAspect");
         l.soft = l.program.Uniform("uSoft");
         l.frost = l.program.Uniform("uFrost");
@@ -257,7 +258,7 @@ bool PostChain::Init(GLApi& gl, std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return true;
+    return Status::Ok();
 }
 
 GLuint PostChain::GradeTexture(const LookupTexture* grade) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/PostProcessing.h"
+#include "engine/Result.h"
 #include "platform/sdl/GLApi.h"
 #include "platform/sdl/RenderTexture.h"
 #include "platform/sdl/ShaderProgram.h"
@@ -37,7 +38,7 @@ public:
     PostChain(const PostChain&) = delete;
     PostChain& operator=(const PostChain&) = delete;
 
-    bool Init(GLApi& gl, std::string* error);
+    Status Init(GLApi& gl);
     // Starts a frame of this size for the target bound now, with the effects pp asks for (none
     // without one), and binds the picture the scene is to be drawn into, which has the depth
     // buffer: the target has none, so that laying the picture, the effects and the interface onto

@@ -61,9 +61,9 @@ QuadBatch::~QuadBatch() {
     if (ibo_) gl_->DeleteBuffers(1, &ibo_);
 }
 
-bool QuadBatch::Init(GLApi& gl, std::string* error, bool textured) {
+Status QuadBatch::Init(GLApi& gl, bool textured) {
     gl_ = &gl;
-    if (!program_.Build(gl, kVertex, textured ? kFragment : kPlainFragment, error)) return false;
+    if (auto built = program_.Build(gl, kVertex, textured ? kFragment : kPlainFragment); !built) return built;
     uViewProj_ = program_.Uniform("uViewProj");
     uAtlas_ = program_.Uniform("uAtlas");
     uFog_ = program_.Uniform("uFog");
@@ -95,7 +95,7 @@ bool QuadBatch::Init(GLApi& gl, std::string* error, bool textured) {
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
     gl.BindVertexArray(0);
-    return true;
+    return Status::Ok();
 }
 
 void QuadBatch::Draw(const Mat4& viewProj, GLuint texture, const FogParams* fog) {

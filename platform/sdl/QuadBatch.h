@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Result.h"
 #include "platform/sdl/GLApi.h"
 #include "platform/sdl/Mat4.h"
 #include "platform/sdl/ShaderProgram.h"
@@ -33,7 +34,7 @@ public:
 
     // Untextured batches draw only the corners' colours, for plain rectangles that would
     // otherwise pay a filtered read of a white texel at every pixel.
-    bool Init(GLApi& gl, std::string* error, bool textured = true);
+    Status Init(GLApi& gl, bool textured = true);
     void Clear() { vertices_.clear(); }
     // Corners counter-clockwise from the first; quads beyond the capacity are dropped.
     void Add(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {

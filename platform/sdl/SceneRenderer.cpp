@@ -102,11 +102,11 @@ SceneRenderer::~SceneRenderer() {
     }
 }
 
-bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error) {
+Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
     gl_ = &gl;
     atlas_ = &atlas;
     batch_ = &batch;
-    if (!program_.Build(gl, kVertex, kFragment, error)) return false;
+    if (auto built = program_.Build(gl, kVertex, kFragment); !built) return built;
     uViewProj_ = program_.Uniform("uViewProj");
     uAmbient_ = program_.Uniform("uAmbient");
     uLightCount_ = program_.Uniform("uLightCount");
@@ -164,7 +164,7 @@ bool SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::st
         gl.BindVertexArray(0);
     }
     lights_.reserve(64);
-    return true;
+    return Status::Ok();
 }
 
 void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, int height, const Pass& pass) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/LookupTexture.h"
+#include "engine/Result.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
@@ -46,7 +47,7 @@ public:
         float bulge = 0, sway = 0, time = 0;
     };
 
-    bool Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error);
+    Status Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch);
     // Clears to the camera's background (black without a camera) and draws the scene.
     void Draw(World& world, const FrameCollector& items, int width, int height, const Pass& pass);
     void Draw(World& world, const FrameCollector& items, int width, int height) {

@@ -6,10 +6,9 @@ ShaderProgram::~ShaderProgram() {
     if (id_) gl_->DeleteProgram(id_);
 }
 
-bool ShaderProgram::Build(GLApi& gl, const char* vertexSource, const char* fragmentSource,
-                          std::string* error) {
+Status ShaderProgram::Build(GLApi& gl, const char* vertexSource, const char* fragmentSource) {
     gl_ = &gl;
-    auto compile = [&](GLenum kind, const char* src) -> GLuint {
+    auto compile = [&](GLenum kind, const char* src) -> Result<GLuint> {
         GLuint s = gl.CreateShader(kind);
         gl.ShaderSource(s, 1, &src, nullptr);
         gl.CompileShader(s);
@@ -18,35 +17,33 @@ bool ShaderProgram::Build(GLApi& gl, const char* vertexSource, const char* fragm
         if (!ok) {
             char log[2048] = {};
             gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
-            if (error)
-                *error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
             gl.DeleteShader(s);
-            return 0;
+            return Result<GLuint>::Fail(std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                                        " shader: " + log);
         }
-        return s;
+        return Result<GLuint>::Ok(s);
     };
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    auto vs = compile(GL_VERTEX_SHADER, vertexSource);
+    if (!vs) return Status::Fail(std::move(vs.error));
+    auto fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!fs) {
-        gl.DeleteShader(vs);
-        return false;
+        gl.DeleteShader(*vs.value);
+        return Status::Fail(std::move(fs.error));
     }
     id_ = gl.CreateProgram();
-    gl.AttachShader(id_, vs);
-    gl.AttachShader(id_, fs);
+    gl.AttachShader(id_, *vs.value);
+    gl.AttachShader(id_, *fs.value);
     gl.LinkProgram(id_);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
+    gl.DeleteShader(*vs.value);
+    gl.DeleteShader(*fs.value);
     GLint ok = 0;
     gl.GetProgramiv(id_, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[2048] = {};
         gl.GetProgramInfoLog(id_, sizeof log, nullptr, log);
-        if (error) *error = std::string("shader link: ") + log;
-        return false;
+        return Status::Fail(std::string("shader link: ") + log);
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace dl::sdl

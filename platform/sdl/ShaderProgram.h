@@ -2,6 +2,7 @@
 // A linked GLSL program and its uniform locations.
 #include <string>
 
+#include "engine/Result.h"
 #include "platform/sdl/GLApi.h"
 
 namespace dl::sdl {
@@ -13,7 +14,7 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    bool Build(GLApi& gl, const char* vertexSource, const char* fragmentSource, std::string* error);
+    Status Build(GLApi& gl, const char* vertexSource, const char* fragmentSource);
     GLuint id() const { return id_; }
     GLint Uniform(const char* name) const { return gl_->GetUniformLocation(id_, name); }
 

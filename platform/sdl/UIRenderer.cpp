@@ -108,8 +108,7 @@ UIRenderer::~UIRenderer() {
 
 bool UIRenderer::InitEffects() {
     effectsTried_ = true;
-    std::string error;
-    if (!effect_.Build(*gl_, kEffectVertex, kEffectFragment, &error)) return false;
+    if (!effect_.Build(*gl_, kEffectVertex, kEffectFragment)) return false;
     uProj_ = effect_.Uniform("uProj");
     uPicture_ = effect_.Uniform("uPicture");
     uHasPicture_ = effect_.Uniform("uHasPicture");
@@ -134,11 +133,11 @@ bool UIRenderer::InitEffects() {
     return true;
 }
 
-bool UIRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error) {
+Status UIRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
     gl_ = &gl;
     atlas_ = &atlas;
     batch_ = &batch;
-    return plain_.Init(gl, error, false);
+    return plain_.Init(gl, false);
 }
 
 void UIRenderer::Flush(const Mat4& proj) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
 #include "engine/World.h"
 #include "platform/sdl/CardPortraits.h"
 #include "platform/sdl/FrameCollector.h"
@@ -23,7 +24,7 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    bool Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, std::string* error);
+    Status Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch);
     void Draw(World& world, const FrameCollector& items, int width, int height);
 
 private:

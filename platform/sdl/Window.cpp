@@ -57,24 +57,19 @@ Window::~Window() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool Window::Open(std::string* error) {
-    auto fail = [&](const std::string& what) {
-        if (error) *error = what;
-        return false;
-    };
+Status Window::Open() {
     // A touch must reach the game once, as a finger; a mouse stays a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The glyphs need no window: they are drawn while it opens.
     atlas_ = std::make_unique<GlyphAtlas>();
-    std::string glyphsWhy;
-    bool glyphsOk = false;
-    std::jthread glyphs([&] { glyphsOk = atlas_->Prepare(kGlyphPixels, &glyphsWhy); });
+    Status glyphsReady;
+    std::jthread glyphs([&] { glyphsReady = atlas_->Prepare(kGlyphPixels); });
     // Sound opens apart (platform/audio), so a machine without a sound device still plays.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return fail(std::string("cannot open a window: ") + SDL_GetError() +
-                    " (no display? try xvfb-run -a)");
+        return Status::Fail(std::string("cannot open a window: ") + SDL_GetError() +
+                            " (no display? try xvfb-run -a)");
     sdlStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -95,12 +90,11 @@ bool Window::Open(std::string* error) {
     fullscreen_ = full;
     window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
                                config_.height, flags);
-    if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_) return Status::Fail(std::string("cannot open a window: ") + SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
-    if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+    if (!context_) return Status::Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
     gl_ = std::make_unique<GLApi>();
-    std::string missing;
-    if (!gl_->Load(&missing)) return fail("the OpenGL driver lacks " + missing);
+    if (auto loaded = gl_->Load(); !loaded) return loaded;
     // Vsync where the driver offers it; the loop paces itself either way.
     if (!hidden && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     if (hidden) SDL_GL_SetSwapInterval(0);
@@ -112,13 +106,14 @@ bool Window::Open(std::string* error) {
     input_ = std::make_unique<InputBridge>(world_);
     post_ = std::make_unique<PostChain>();
     lights_ = std::make_unique<LightSmoother>();
-    std::string why;
     glyphs.join();
-    if (!glyphsOk) return fail(glyphsWhy);
-    if (!atlas_->Open(*gl_, kGlyphPixels, &why) || !batch_->Init(*gl_, &why) ||
-        !scene_->Init(*gl_, *atlas_, *batch_, &why) || !post_->Init(*gl_, &why) ||
-        !ui_->Init(*gl_, *atlas_, *batch_, &why))
-        return fail(why);
+    if (!glyphsReady) return glyphsReady;
+    Status ready = atlas_->Open(*gl_, kGlyphPixels);
+    if (ready) ready = batch_->Init(*gl_);
+    if (ready) ready = scene_->Init(*gl_, *atlas_, *batch_);
+    if (ready) ready = post_->Init(*gl_);
+    if (ready) ready = ui_->Init(*gl_, *atlas_, *batch_);
+    if (!ready) return ready;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     world_.input().SetScreen(ww, wh);
@@ -131,7 +126,7 @@ bool Window::Open(std::string* error) {
         const double start = nextStep_;
         world_.SetRealClock([start] { return Seconds() - start; });
     }
-    return true;
+    return Status::Ok();
 }
 
 void Window::ShowFirstFrame() {
@@ -231,14 +226,11 @@ void Window::Render() {
     RenderTo(drawableWidth(), drawableHeight(), true);
 }
 
-bool Window::Capture(PngImage& image, std::string* error, bool steady) {
+Status Window::Capture(PngImage& image, bool steady) {
     const int w = drawableWidth(), h = drawableHeight();
     // An off-screen target of the window's size, so captures never depend on what the window shows.
     RenderTexture target(*gl_);
-    if (!target.Resize(w, h, GL_BGRA, false)) {
-        if (error) *error = "screenshot: no off-screen target";
-        return false;
-    }
+    if (!target.Resize(w, h, GL_BGRA, false)) return Status::Fail("screenshot: no off-screen target");
     RenderTo(w, h, steady);
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -254,12 +246,13 @@ bool Window::Capture(PngImage& image, std::string* error, bool steady) {
             uint8_t* d = &image.rgb[(static_cast<size_t>(y) * w + x) * 3];
             d[0] = s[0], d[1] = s[1], d[2] = s[2];
         }
-    return true;
+    return Status::Ok();
 }
 
-bool Window::Screenshot(const std::string& path, std::string* error) {
+Status Window::Screenshot(const std::string& path) {
     PngImage image;
-    return Capture(image, error) && image.Write(path, error);
+    if (auto captured = Capture(image); !captured) return captured;
+    return image.Write(path);
 }
 
 void Window::WaitForStep() {

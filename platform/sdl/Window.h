@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Result.h"
 #include "platform/sdl/PngFile.h"
 
 struct SDL_Window;
@@ -49,7 +50,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool Open(std::string* error);
+    Status Open();
     // Frame for the first frame: its picture is presented even when its step ran late, where Frame
     // would put the picture off to catch up with the clock.
     void ShowFirstFrame();
@@ -67,9 +68,9 @@ public:
     void Render();
     // Draws the world into an image of the window's size: as a single picture, or as the next of
     // the steady frames Render has drawn, which may draw on the frame before.
-    bool Capture(PngImage& image, std::string* error, bool steady = false);
+    Status Capture(PngImage& image, bool steady = false);
     // Captures and writes a PNG.
-    bool Screenshot(const std::string& path, std::string* error);
+    Status Screenshot(const std::string& path);
 
     SDL_Window* window() const { return window_; }
     // Size of the picture in pixels.

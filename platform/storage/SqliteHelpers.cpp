@@ -12,12 +12,12 @@
 
 namespace dl::storage {
 
-bool Exec(sqlite3* db, const char* sql, std::string* reason) {
+Status Exec(sqlite3* db, const char* sql) {
     char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    *reason = msg ? msg : sqlite3_errmsg(db);
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return Status::Ok();
+    Status failed = Status::Fail(msg ? msg : sqlite3_errmsg(db));
     sqlite3_free(msg);
-    return false;
+    return failed;
 }
 
 std::string ColumnText(sqlite3_stmt* st, int col) {
@@ -34,15 +34,15 @@ void SyncFolder(const std::string& dir) {
     ::close(fd);
 }
 
-sqlite3* OpenReadOnly(const std::string& file, std::string* reason) {
+Result<sqlite3*> OpenReadOnly(const std::string& file) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
-        *reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        auto failed = Result<sqlite3*>::Fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
-        return nullptr;
+        return failed;
     }
-    return db;
+    return Result<sqlite3*>::Ok(db);
 }
 
 std::string Check(sqlite3* db) {
@@ -61,14 +61,25 @@ std::string Check(sqlite3* db) {
     return "damaged: " + std::string(first.substr(0, first.find('\n')));
 }
 
-bool ReadRows(sqlite3* db, std::map<std::string, IPreferences::Entry>& to, std::string* reason,
-              const char* order) {
+std::string Inspect(const std::string& file, std::map<std::string, IPreferences::Entry>& to) {
+    auto opened = OpenReadOnly(file);
+    if (!opened) return opened.error;
+    sqlite3* db = *opened.value;
+    std::string reason = Check(db);
+    if (reason.empty()) {
+        // A file made by a first launch killed before its first commit: nothing lost, nothing to refuse.
+        if (auto read = ReadRows(db, to); !read && read.error.rfind("no such table", 0) != 0)
+            reason = std::move(read.error);
+    }
+    sqlite3_close(db);
+    return reason;
+}
+
+Status ReadRows(sqlite3* db, std::map<std::string, IPreferences::Entry>& to, const char* order) {
     sqlite3_stmt* st = nullptr;
     const std::string sql = std::string("SELECT key, kind, ivalue, svalue FROM prefs") + order;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        *reason = sqlite3_errmsg(db);
-        return false;
-    }
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return Status::Fail(sqlite3_errmsg(db));
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         IPreferences::Entry e;
@@ -81,9 +92,10 @@ bool ReadRows(sqlite3* db, std::map<std::string, IPreferences::Entry>& to, std::
         }
         to.insert_or_assign(ColumnText(st, 0), std::move(e));
     }
-    if (rc != SQLITE_DONE) *reason = sqlite3_errmsg(db);
+    // Read before finalize, which may replace the message.
+    Status read = rc == SQLITE_DONE ? Status::Ok() : Status::Fail(sqlite3_errmsg(db));
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
+    return read;
 }
 
 }  // namespace dl::storage

@@ -1,7 +1,6 @@
 #include "platform/storage/SqlitePreferences.h"
 
 #include <pwd.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[nodiscard]] bool MakeFolder(const std::string& dir, std::string* reason) {
+Status MakeFolder(const std::string& dir) {
     std::error_code ec;
     std::vector<fs::path> made;
     for (fs::path p = fs::absolute(dir, ec); !ec && !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
@@ -28,50 +27,22 @@ namespace fs = std::filesystem;
         if (p == p.parent_path()) break;
     }
     ec.clear();
-    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
-        *reason = "it is not a folder";
-        return false;
-    }
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return Status::Fail("it is not a folder");
     fs::create_directories(dir, ec);
-    if (ec) {
-        *reason = "cannot create the folder: " + ec.message();
-        return false;
-    }
+    if (ec) return Status::Fail("cannot create the folder: " + ec.message());
     // A new folder's own entry must survive power loss, or the first save could vanish with it.
     for (const auto& p : made) storage::SyncFolder(p.parent_path().string());
-    if (::access(dir.c_str(), W_OK) != 0) {
-        *reason = "the folder is not writable: " + std::error_code(errno, std::generic_category()).message();
-        return false;
-    }
-    return true;
+    if (::access(dir.c_str(), W_OK) != 0)
+        return Status::Fail("the folder is not writable: " +
+                            std::error_code(errno, std::generic_category()).message());
+    return Status::Ok();
 }
 
-[[nodiscard]] bool FolderToLookAt(const std::string& dir, std::string* reason) {
+Status FolderToLookAt(const std::string& dir) {
     std::error_code ec;
-    if (!fs::exists(dir, ec)) {
-        *reason = "there is no such folder";
-        return false;
-    }
-    if (!fs::is_directory(dir, ec)) {
-        *reason = "it is not a folder";
-        return false;
-    }
-    return true;
-}
-
-// Reads the whole file through a connection that cannot write, so a file we turn down keeps every
-// byte, its log included. "" when sound.
-std::string Inspect(const std::string& file, std::map<std::string, IPreferences::Entry>& values) {
-    std::string reason;
-    sqlite3* db = storage::OpenReadOnly(file, &reason);
-    if (!db) return reason;
-    reason = storage::Check(db);
-    if (reason.empty() && !storage::ReadRows(db, values, &reason)) {
-        // A file made by a first launch killed before its first commit: nothing lost, nothing to refuse.
-        if (reason.rfind("no such table", 0) == 0) reason.clear();
-    }
-    sqlite3_close(db);
-    return reason;
+    if (!fs::exists(dir, ec)) return Status::Fail("there is no such folder");
+    if (!fs::is_directory(dir, ec)) return Status::Fail("it is not a folder");
+    return Status::Ok();
 }
 
 std::string HomeDir() {
@@ -87,18 +58,17 @@ std::string HomeDir() {
 
 }  // namespace
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& dir, std::string* error,
-                                                           OpenOptions options, Refusal* why) {
-    auto fail = [&](Refusal kind, const std::string& reason) -> std::unique_ptr<SqlitePreferences> {
-        if (error) *error = "cannot use data folder '" + dir + "': " + reason;
+Result<std::unique_ptr<SqlitePreferences>> SqlitePreferences::Open(const std::string& dir,
+                                                                   OpenOptions options, Refusal* why) {
+    using R = Result<std::unique_ptr<SqlitePreferences>>;
+    auto fail = [&](Refusal kind, const std::string& reason) {
         if (why) *why = kind;
-        return nullptr;
+        return R::Fail("cannot use data folder '" + dir + "': " + reason);
     };
     if (why) *why = Refusal::None;
     if (dir.empty()) return fail(Refusal::Folder, "no folder given");
-    std::string reason;
-    if (!(options.readOnly ? FolderToLookAt(dir, &reason) : MakeFolder(dir, &reason)))
-        return fail(Refusal::Folder, reason);
+    if (auto usable = options.readOnly ? FolderToLookAt(dir) : MakeFolder(dir); !usable)
+        return fail(Refusal::Folder, usable.error);
 
     std::unique_ptr<SqlitePreferences> prefs(new SqlitePreferences());
     bool busy = false;
@@ -112,7 +82,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& di
     std::error_code ec;
     std::map<std::string, Entry> stored;
     if (fs::exists(prefs->path_, ec)) {
-        reason = Inspect(prefs->path_, stored);
+        const std::string reason = storage::Inspect(prefs->path_, stored);
         if (!reason.empty())
             return fail(Refusal::Damaged,
                         std::string(kFileName) + ": " + reason +
@@ -121,11 +91,12 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& di
                             "beside it");
     }
     for (auto& [key, value] : stored) prefs->values_[key].value = std::move(value);
-    if (options.readOnly) return prefs;
+    if (options.readOnly) return R::Ok(std::move(prefs));
 
-    prefs->writer_ = SqliteWriter::Open(prefs->path_, (fs::path(dir) / kBackupName).string(),
-                                        options.backupEvery, &reason);
-    if (!prefs->writer_) return fail(Refusal::Folder, std::string(kFileName) + ": " + reason);
+    auto writer =
+        SqliteWriter::Open(prefs->path_, (fs::path(dir) / kBackupName).string(), options.backupEvery);
+    if (!writer) return fail(Refusal::Folder, std::string(kFileName) + ": " + writer.error);
+    prefs->writer_ = std::move(*writer.value);
     SqlitePreferences* self = prefs.get();
     prefs->writer_->SetHandlers({
         [self](std::string_view cause) {
@@ -141,7 +112,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& di
     });
     // A new file's entry in the folder must survive power loss too.
     storage::SyncFolder(dir);
-    return prefs;
+    return R::Ok(std::move(prefs));
 }
 
 std::string SqlitePreferences::DefaultDir() {

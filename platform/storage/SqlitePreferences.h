@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/Preferences.h"
+#include "engine/Result.h"
 
 namespace dl {
 
@@ -33,14 +34,14 @@ public:
     };
 
     // Creates `dir` (with parents) and the database in it, and holds the folder against a second copy
-    // of the game. A database that fails its check is left exactly as it was, log included. On failure
-    // returns null and, if `error` is given, sets it to "cannot use data folder '<dir>': <reason>";
-    // `why`, if given, tells the kinds of failure apart.
+    // of the game. A database that fails its check is left exactly as it was, log included. Fails
+    // with "cannot use data folder '<dir>': <reason>"; `why`, if given, tells the kinds of failure
+    // apart.
     enum class Refusal { None, Folder, Busy, Damaged };
-    [[nodiscard]] static std::unique_ptr<SqlitePreferences> Open(const std::string& dir, std::string* error,
-                                                                 OpenOptions options, Refusal* why = nullptr);
-    [[nodiscard]] static std::unique_ptr<SqlitePreferences> Open(const std::string& dir, std::string* error) {
-        return Open(dir, error, OpenOptions{});
+    static Result<std::unique_ptr<SqlitePreferences>> Open(const std::string& dir, OpenOptions options,
+                                                           Refusal* why = nullptr);
+    static Result<std::unique_ptr<SqlitePreferences>> Open(const std::string& dir) {
+        return Open(dir, OpenOptions{});
     }
     // $XDG_DATA_HOME/dreadlanes if that is an absolute path, else $HOME/.local/share/dreadlanes;
     // empty when no home folder is known.

@@ -21,12 +21,12 @@ using Rows = std::map<std::string, IPreferences::Entry>;
 
 // Whatever rows can be read: from the front of the table up to the first bad page, then from the back.
 void Salvage(const std::string& file, Rows& rows) {
-    std::string reason;
-    sqlite3* db = storage::OpenReadOnly(file, &reason);
-    if (!db) return;
+    auto opened = storage::OpenReadOnly(file);
+    if (!opened) return;
+    sqlite3* db = *opened.value;
     Rows back;
-    static_cast<void>(storage::ReadRows(db, back, &reason, " ORDER BY rowid DESC"));
-    static_cast<void>(storage::ReadRows(db, rows, &reason));
+    static_cast<void>(storage::ReadRows(db, back, " ORDER BY rowid DESC"));
+    static_cast<void>(storage::ReadRows(db, rows));
     for (auto& [key, value] : back) rows.emplace(key, std::move(value));
     sqlite3_close(db);
 }
@@ -35,11 +35,17 @@ void Salvage(const std::string& file, Rows& rows) {
 std::string ReadBackup(const std::string& file, Rows& rows) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return "there is no copy of an earlier database";
-    std::string reason;
-    sqlite3* db = storage::OpenReadOnly(file, &reason);
-    if (db) {
+    auto opened = storage::OpenReadOnly(file);
+    std::string reason = opened.error;
+    if (opened) {
+        sqlite3* db = *opened.value;
         reason = storage::Check(db);
-        if (reason.empty() && !storage::ReadRows(db, rows, &reason)) rows.clear();
+        if (reason.empty()) {
+            if (auto read = storage::ReadRows(db, rows); !read) {
+                reason = std::move(read.error);
+                rows.clear();
+            }
+        }
         sqlite3_close(db);
     }
     return reason.empty() ? std::string()
@@ -70,22 +76,20 @@ std::string FreeDatedName(const std::string& file) {
     return name;
 }
 
-[[nodiscard]] bool WriteFresh(const std::string& file, const Rows& rows, std::string* reason) {
+Status WriteFresh(const std::string& file, const Rows& rows) {
     std::error_code ec;
     fs::remove(file, ec);
     sqlite3* db = nullptr;
-    bool ok =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
-    if (!ok) *reason = db ? sqlite3_errmsg(db) : "cannot create the file";
-    ok = ok && storage::Exec(db, "PRAGMA synchronous=FULL", reason) &&
-         storage::Exec(db, storage::kCreateTable, reason) && storage::Exec(db, "BEGIN", reason);
+    Status done = Status::Ok();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        done = Status::Fail(db ? sqlite3_errmsg(db) : "cannot create the file");
+    for (const char* sql : {"PRAGMA synchronous=FULL", storage::kCreateTable, "BEGIN"})
+        if (done) done = storage::Exec(db, sql);
     sqlite3_stmt* st = nullptr;
-    if (ok && sqlite3_prepare_v2(db, "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)",
-                                 -1, &st, nullptr) != SQLITE_OK) {
-        *reason = sqlite3_errmsg(db);
-        ok = false;
-    }
-    for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+    if (done && sqlite3_prepare_v2(db, "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)",
+                                   -1, &st, nullptr) != SQLITE_OK)
+        done = Status::Fail(sqlite3_errmsg(db));
+    for (auto it = rows.begin(); done && it != rows.end(); ++it) {
         const auto& [key, e] = *it;
         sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         sqlite3_bind_int(st, 2, e.isInt ? storage::kKindInt : storage::kKindText);
@@ -96,88 +100,67 @@ std::string FreeDatedName(const std::string& file) {
             sqlite3_bind_null(st, 3);
             sqlite3_bind_text64(st, 4, e.s.data(), e.s.size(), SQLITE_STATIC, SQLITE_UTF8);
         }
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            *reason = sqlite3_errmsg(db);
-            ok = false;
-        }
+        if (sqlite3_step(st) != SQLITE_DONE) done = Status::Fail(sqlite3_errmsg(db));
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    ok = ok && storage::Exec(db, "COMMIT", reason);
+    if (done) done = storage::Exec(db, "COMMIT");
     sqlite3_close(db);
-    if (!ok) fs::remove(file, ec);
-    return ok;
+    if (!done) fs::remove(file, ec);
+    return done;
 }
 
 }  // namespace
 
-bool SqliteRecovery::Run(const std::string& dir, Report* report, std::string* error) {
-    *report = {};
+Result<SqliteRecovery::Report> SqliteRecovery::Run(const std::string& dir) {
+    using R = Result<Report>;
     std::error_code ec;
-    if (dir.empty() || !fs::is_directory(dir, ec)) {
-        *error = "cannot use data folder '" + dir + "': there is no such folder";
-        return false;
-    }
+    if (dir.empty() || !fs::is_directory(dir, ec))
+        return R::Fail("cannot use data folder '" + dir + "': there is no such folder");
     bool busy = false;
     auto lock = DataFolderLock::Take(dir, &busy);
-    if (busy) {
-        *error = "cannot use data folder '" + dir + "': another copy of the game is using it; close it first";
-        return false;
-    }
+    if (busy)
+        return R::Fail("cannot use data folder '" + dir +
+                       "': another copy of the game is using it; close it first");
+    Report report;
     const std::string file = (fs::path(dir) / SqlitePreferences::kFileName).string();
     const std::string backup = (fs::path(dir) / SqlitePreferences::kBackupName).string();
 
-    if (fs::exists(file, ec)) {
-        std::string reason;
-        if (sqlite3* db = storage::OpenReadOnly(file, &reason)) {
-            reason = storage::Check(db);
-            Rows ignored;
-            if (reason.empty() && !storage::ReadRows(db, ignored, &reason) &&
-                reason.rfind("no such table", 0) == 0)
-                reason.clear();
-            sqlite3_close(db);
-        }
-        if (reason.empty()) {
-            report->sound = true;
-            return true;
-        }
+    Rows ignored;
+    if (fs::exists(file, ec) && storage::Inspect(file, ignored).empty()) {
+        report.sound = true;
+        return R::Ok(std::move(report));
     }
 
     Rows rows;
     if (fs::exists(file, ec)) Salvage(file, rows);
-    report->fromDamaged = rows.size();
+    report.fromDamaged = rows.size();
     Rows older;
-    report->backupState = ReadBackup(backup, older);
-    if (report->backupState.empty()) {
-        for (auto& [key, value] : older) report->fromBackup += rows.emplace(key, std::move(value)).second;
-        report->backupState = "the copy of " + BackupDate(backup) + " gave the keys the damaged file lost";
+    report.backupState = ReadBackup(backup, older);
+    if (report.backupState.empty()) {
+        for (auto& [key, value] : older) report.fromBackup += rows.emplace(key, std::move(value)).second;
+        report.backupState = "the copy of " + BackupDate(backup) + " gave the keys the damaged file lost";
     }
 
     const std::string fresh = file + ".new";
-    std::string reason;
-    if (!WriteFresh(fresh, rows, &reason)) {
-        *error = "cannot write a fresh database in '" + dir + "': " + reason;
-        return false;
-    }
+    if (auto written = WriteFresh(fresh, rows); !written)
+        return R::Fail("cannot write a fresh database in '" + dir + "': " + written.error);
     if (fs::exists(file, ec)) {
-        report->keptAs = FreeDatedName(file);
-        fs::rename(file, report->keptAs, ec);
+        report.keptAs = FreeDatedName(file);
+        fs::rename(file, report.keptAs, ec);
         if (ec) {
-            *error = "cannot set the damaged database aside: " + ec.message();
+            auto failed = R::Fail("cannot set the damaged database aside: " + ec.message());
             fs::remove(fresh, ec);
-            return false;
+            return failed;
         }
         // Its log and index go with it, so the kept pair still opens as it was.
         for (const char* side : {"-wal", "-shm"})
-            if (fs::exists(file + side, ec)) fs::rename(file + side, report->keptAs + side, ec);
+            if (fs::exists(file + side, ec)) fs::rename(file + side, report.keptAs + side, ec);
     }
     fs::rename(fresh, file, ec);
-    if (ec) {
-        *error = "cannot put the fresh database in place: " + ec.message();
-        return false;
-    }
+    if (ec) return R::Fail("cannot put the fresh database in place: " + ec.message());
     storage::SyncFolder(dir);
-    return true;
+    return R::Ok(std::move(report));
 }
 
 }  // namespace dl

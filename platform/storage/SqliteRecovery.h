@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace dl {
 
 class SqliteRecovery {
@@ -17,9 +19,9 @@ public:
         std::string keptAs;       // the damaged file's new name
         std::string backupState;  // what became of the last good copy
     };
-    // False with `error` set when the folder cannot be used or the fresh database cannot be written;
-    // the damaged file is then still where it was.
-    [[nodiscard]] static bool Run(const std::string& dir, Report* report, std::string* error);
+    // Fails when the folder cannot be used or the fresh database cannot be written; the damaged file
+    // is then still where it was.
+    static Result<Report> Run(const std::string& dir);
 };
 
 }  // namespace dl

@@ -44,46 +44,36 @@ void SqliteWriter::Slots::Set(const Change& from) {
     c.value.s.assign(from.value.s);
 }
 
-std::unique_ptr<SqliteWriter> SqliteWriter::Open(const std::string& file, std::string backup,
-                                                 std::chrono::milliseconds backupEvery, std::string* reason) {
+Result<std::unique_ptr<SqliteWriter>> SqliteWriter::Open(const std::string& file, std::string backup,
+                                                         std::chrono::milliseconds backupEvery) {
+    using R = Result<std::unique_ptr<SqliteWriter>>;
     std::unique_ptr<SqliteWriter> w(new SqliteWriter());
     w->backup_ = std::move(backup);
     w->backupEvery_ = backupEvery;
     int rc = sqlite3_open_v2(file.c_str(), &w->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        *reason = w->db_ ? sqlite3_errmsg(w->db_) : sqlite3_errstr(rc);
-        return nullptr;
-    }
+    if (rc != SQLITE_OK) return R::Fail(w->db_ ? sqlite3_errmsg(w->db_) : sqlite3_errstr(rc));
     // SQLite quietly falls back to read-only when it may not write; that would fail only at the first save.
-    if (sqlite3_db_readonly(w->db_, "main") == 1) {
-        *reason = "it is read-only";
-        return nullptr;
-    }
-    if (!w->Prepare(reason)) return nullptr;
+    if (sqlite3_db_readonly(w->db_, "main") == 1) return R::Fail("it is read-only");
+    if (auto prepared = w->Prepare(); !prepared) return R::Fail(std::move(prepared.error));
     w->thread_ = std::thread([p = w.get()] { p->Run(); });
-    return w;
+    return R::Ok(std::move(w));
 }
 
-bool SqliteWriter::Prepare(std::string* reason) {
+Status SqliteWriter::Prepare() {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // FULL makes COMMIT return only after the sync; WAL makes a commit one append and one sync, and a
     // torn one is simply ignored on reopen.
-    if (!storage::Exec(db_, "PRAGMA synchronous=FULL", reason) ||
-        !storage::Exec(db_, "PRAGMA journal_mode=WAL", reason) ||
-        !storage::Exec(db_, storage::kCreateTable, reason))
-        return false;
+    for (const char* sql : {"PRAGMA synchronous=FULL", "PRAGMA journal_mode=WAL", storage::kCreateTable})
+        if (auto done = storage::Exec(db_, sql); !done) return done;
     const unsigned flags = SQLITE_PREPARE_PERSISTENT;
     if (sqlite3_prepare_v3(db_,
                            "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4) "
                            "ON CONFLICT(key) DO UPDATE SET "
                            "kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue",
                            -1, flags, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, flags, &erase_, nullptr) !=
-            SQLITE_OK) {
-        *reason = sqlite3_errmsg(db_);
-        return false;
-    }
-    return true;
+        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, flags, &erase_, nullptr) != SQLITE_OK)
+        return Status::Fail(sqlite3_errmsg(db_));
+    return Status::Ok();
 }
 
 SqliteWriter::~SqliteWriter() {
@@ -161,8 +151,8 @@ void SqliteWriter::Run() {
         busy_ = true;
         lock.unlock();
 
-        std::string reason;
-        const bool ok = Commit(&reason);
+        Status commit = Commit();
+        const bool ok = commit.ok();
         if (ok) Backup();
 
         lock.lock();
@@ -183,7 +173,7 @@ void SqliteWriter::Run() {
             }
             ++failures_;
             failing_ = true;
-            lastError_ = std::move(reason);
+            lastError_ = std::move(commit.error);
             // A save handed over while this one was being tried is the next save: it gets its try.
             if (submitted_ > generation) retry_ = true;
         }
@@ -200,7 +190,7 @@ void SqliteWriter::Run() {
     done_.notify_all();
 }
 
-bool SqliteWriter::WriteOne(const Change& c, std::string* reason) {
+Status SqliteWriter::WriteOne(const Change& c) {
     sqlite3_stmt* st = c.erase ? erase_ : upsert_;
     int rc = BindText(st, 1, c.key);
     if (!c.erase && rc == SQLITE_OK) {
@@ -211,27 +201,24 @@ bool SqliteWriter::WriteOne(const Change& c, std::string* reason) {
     }
     if (rc == SQLITE_OK) rc = sqlite3_step(st);
     // Read before reset, which may replace the message.
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok) *reason = sqlite3_errmsg(db_);
+    Status written = rc == SQLITE_DONE ? Status::Ok() : Status::Fail(sqlite3_errmsg(db_));
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    return ok;
+    return written;
 }
 
-bool SqliteWriter::Commit(std::string* reason) {
+Status SqliteWriter::Commit() {
     // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through.
-    if (!storage::Exec(db_, "BEGIN IMMEDIATE", reason)) return false;
+    if (auto begun = storage::Exec(db_, "BEGIN IMMEDIATE"); !begun) return begun;
     for (std::size_t i = 0; i < inflight_.used; ++i) {
-        if (!WriteOne(inflight_.items[i], reason)) {
+        if (auto written = WriteOne(inflight_.items[i]); !written) {
             RollBack(db_);
-            return false;
+            return written;
         }
     }
-    if (!storage::Exec(db_, "COMMIT", reason)) {
-        RollBack(db_);
-        return false;
-    }
-    return true;
+    auto committed = storage::Exec(db_, "COMMIT");
+    if (!committed) RollBack(db_);
+    return committed;
 }
 
 void SqliteWriter::Backup() {
@@ -248,8 +235,7 @@ void SqliteWriter::Backup() {
         ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
         ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
         // A plain file that reads alone, with no log beside it.
-        std::string ignored;
-        ok = ok && storage::Exec(dest, "PRAGMA journal_mode=DELETE", &ignored);
+        ok = ok && storage::Exec(dest, "PRAGMA journal_mode=DELETE").ok();
     }
     sqlite3_close(dest);
     std::error_code ec;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Preferences.h"
+#include "engine/Result.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,9 +37,8 @@ public:
 
     // Opens `file` for writing (it has been checked) and starts the thread. The last good database
     // is copied to `backup` after a commit, at most once per `backupEvery`.
-    [[nodiscard]] static std::unique_ptr<SqliteWriter> Open(const std::string& file, std::string backup,
-                                                            std::chrono::milliseconds backupEvery,
-                                                            std::string* reason);
+    static Result<std::unique_ptr<SqliteWriter>> Open(const std::string& file, std::string backup,
+                                                      std::chrono::milliseconds backupEvery);
     // Waits for what was handed over, then stops the thread.
     ~SqliteWriter();
     SqliteWriter(const SqliteWriter&) = delete;
@@ -74,10 +74,10 @@ private:
     };
 
     SqliteWriter() = default;
-    [[nodiscard]] bool Prepare(std::string* reason);
+    Status Prepare();
     void Run();
-    [[nodiscard]] bool Commit(std::string* reason);
-    [[nodiscard]] bool WriteOne(const Change& c, std::string* reason);
+    Status Commit();
+    Status WriteOne(const Change& c);
     void Backup();
 
     sqlite3* db_ = nullptr;

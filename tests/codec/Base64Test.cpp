@@ -24,8 +24,8 @@ TEST(Base64, RfcVectorsEncodeAndDecode) {
     };
     for (const auto& [plain, encoded] : kVectors) {
         SCOPED_TRACE(std::string(plain));
-        EXPECT_EQ(codec::Base64Encode(BytesOf(plain)), encoded);
-        auto decoded = codec::Base64Decode(encoded);
+        EXPECT_EQ(dl::codec::Base64Encode(BytesOf(plain)), encoded);
+        auto decoded = dl::codec::Base64Decode(encoded);
         ASSERT_TRUE(decoded) << decoded.error;
         EXPECT_EQ(*decoded.value, BytesOf(plain));
     }
@@ -36,14 +36,14 @@ TEST(Base64, EveryByteValueAndLengthRoundTrips) {
     for (int i = 0; i < 256; ++i) all.push_back(static_cast<uint8_t>(255 - i));
     for (size_t len = 0; len <= all.size(); len += 1 + len / 8) {
         std::span<const uint8_t> part(all.data(), len);
-        std::string text = codec::Base64Encode(part);
+        std::string text = dl::codec::Base64Encode(part);
         ASSERT_EQ(text.size(), (len + 2) / 3 * 4);
-        auto back = codec::Base64Decode(text);
+        auto back = dl::codec::Base64Decode(text);
         ASSERT_TRUE(back) << back.error;
         EXPECT_EQ(*back.value, std::vector<uint8_t>(part.begin(), part.end()));
     }
     // The two characters outside letters and digits.
-    EXPECT_EQ(codec::Base64Encode(std::vector<uint8_t>{0xFB, 0xFF}), "+/8=");
+    EXPECT_EQ(dl::codec::Base64Encode(std::vector<uint8_t>{0xFB, 0xFF}), "+/8=");
 }
 
 // Long input is encoded in blocks; each group of three bytes must still read as it does alone.
@@ -53,9 +53,9 @@ TEST(Base64, LongInputEncodesAsItsGroupsOfThreeDo) {
     for (size_t len : {16u, 17u, 28u, 40u, 299u, 300u}) {
         std::string groups;
         for (size_t i = 0; i < len; i += 3)
-            groups +=
-                codec::Base64Encode(std::span<const uint8_t>(bytes.data() + i, std::min<size_t>(3, len - i)));
-        EXPECT_EQ(codec::Base64Encode(std::span<const uint8_t>(bytes.data(), len)), groups) << len;
+            groups += dl::codec::Base64Encode(
+                std::span<const uint8_t>(bytes.data() + i, std::min<size_t>(3, len - i)));
+        EXPECT_EQ(dl::codec::Base64Encode(std::span<const uint8_t>(bytes.data(), len)), groups) << len;
     }
 }
 
@@ -88,7 +88,7 @@ TEST(Base64, RejectsNonCanonicalText) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.text));
-        auto r = codec::Base64Decode(c.text);
+        auto r = dl::codec::Base64Decode(c.text);
         EXPECT_FALSE(r);
         EXPECT_NE(r.error.find(c.cause), std::string::npos) << r.error;
         EXPECT_EQ(r.error.rfind("base64: ", 0), 0u) << r.error;
@@ -100,7 +100,7 @@ TEST(Base64, RejectsNonCanonicalText) {
 TEST(Base64, AFaultAnywhereInLongTextIsNamedAtItsOffset) {
     std::vector<uint8_t> bytes;
     for (int i = 0; i < 100; ++i) bytes.push_back(static_cast<uint8_t>(i * 37));
-    const std::string good = codec::Base64Encode(bytes);  // 136 characters, the last quad padded
+    const std::string good = dl::codec::Base64Encode(bytes);  // 136 characters, the last quad padded
     const struct {
         char c;
         std::string_view cause;
@@ -112,7 +112,7 @@ TEST(Base64, AFaultAnywhereInLongTextIsNamedAtItsOffset) {
             if (good[at] == '=') continue;
             std::string text = good;
             text[at] = f.c;
-            auto r = codec::Base64Decode(text);
+            auto r = dl::codec::Base64Decode(text);
             ASSERT_FALSE(r) << at;
             EXPECT_EQ(r.error, "base64: " + std::string(f.cause) + std::to_string(at) +
                                    (f.c == '\n' ? "" : " is not in the alphabet"));
@@ -122,11 +122,11 @@ TEST(Base64, AFaultAnywhereInLongTextIsNamedAtItsOffset) {
     for (size_t at = 0; at + 4 < good.size(); ++at) {
         std::string text = good;
         text[at] = '=';
-        auto r = codec::Base64Decode(text);
+        auto r = dl::codec::Base64Decode(text);
         ASSERT_FALSE(r) << at;
         EXPECT_EQ(r.error, "base64: padding at offset " + std::to_string(at) + " is followed by data");
     }
-    auto whole = codec::Base64Decode(good);
+    auto whole = dl::codec::Base64Decode(good);
     ASSERT_TRUE(whole) << whole.error;
     EXPECT_EQ(*whole.value, bytes);
 }
@@ -136,17 +136,17 @@ TEST(Base64, AFaultAnywhereInLongTextIsNamedAtItsOffset) {
 TEST(Base64, EveryByteValueAnywhereInLongTextIsTakenOnlyFromTheAlphabet) {
     std::vector<uint8_t> bytes;
     for (int i = 0; i < 200; ++i) bytes.push_back(static_cast<uint8_t>(i * 101 + 7));
-    const std::string good = codec::Base64Encode(bytes);  // 268 characters, the last quad padded
+    const std::string good = dl::codec::Base64Encode(bytes);  // 268 characters, the last quad padded
     const std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const size_t kAt[] = {0, 5, 15, 16, 31, 100, 239, 250, 258, 263, 265};
     for (int c = 0; c < 256; ++c) {
         for (size_t at : kAt) {
             std::string text = good;
             text[at] = static_cast<char>(c);
-            auto r = codec::Base64Decode(text);
+            auto r = dl::codec::Base64Decode(text);
             if (alphabet.find(static_cast<char>(c)) != std::string_view::npos) {
                 ASSERT_TRUE(r) << c << " at " << at << ": " << r.error;
-                EXPECT_EQ(codec::Base64Encode(*r.value), text) << c << " at " << at;
+                EXPECT_EQ(dl::codec::Base64Encode(*r.value), text) << c << " at " << at;
             } else {
                 ASSERT_FALSE(r) << c << " at " << at;
                 const std::string named = "offset " + std::to_string(at);

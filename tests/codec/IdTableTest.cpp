@@ -13,7 +13,7 @@ namespace {
 // value, a repeat is refused, and a replaced value is the one found.
 TEST(IdTable, HoldsEveryIdThroughGrowthAndRefusesRepeats) {
     std::pmr::monotonic_buffer_resource arena;
-    codec::IdTable table(&arena, 2);
+    dl::codec::IdTable table(&arena, 2);
     std::vector<int32_t> ids = {0, -1, 1, std::numeric_limits<int32_t>::min(),
                                 std::numeric_limits<int32_t>::max()};
     for (int32_t i = 0; i < 2000; ++i) ids.push_back(i * 65536 + 7);  // same low bits throughout

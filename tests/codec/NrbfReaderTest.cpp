@@ -13,9 +13,9 @@
 namespace {
 
 using namespace nrbf_test;
-using codec::GameData;
-using codec::nrbf::kGameDataClass;
-using codec::nrbf::kStringListClass;
+using dl::codec::GameData;
+using dl::codec::nrbf::kGameDataClass;
+using dl::codec::nrbf::kStringListClass;
 
 GameData Expect(int32_t coins, int32_t random, std::vector<std::string> ids, int32_t capacity,
                 int32_t version) {
@@ -41,7 +41,7 @@ void PrintTo(const ReaderCase& c, std::ostream* os) {
 class NrbfReaderAccepts : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(NrbfReaderAccepts, ReadsTheRecord) {
-    auto r = codec::ReadSaveRecord(GetParam().stream);
+    auto r = dl::codec::ReadSaveRecord(GetParam().stream);
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(*r.value, GetParam().expected);
 }

@@ -13,8 +13,8 @@
 namespace {
 
 using namespace nrbf_test;
-using codec::nrbf::kGameDataClass;
-using codec::nrbf::kStringListClass;
+using dl::codec::nrbf::kGameDataClass;
+using dl::codec::nrbf::kStringListClass;
 
 Stream ValidUpToEnd() {
     return RecordPrefix(0, 7, 2, 2)
@@ -25,7 +25,7 @@ Stream ValidUpToEnd() {
 }
 
 TEST(NrbfReject, BaseStreamIsValid) {
-    auto r = codec::ReadSaveRecord(ValidUpToEnd().End().bytes());
+    auto r = dl::codec::ReadSaveRecord(ValidUpToEnd().End().bytes());
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(r.value->enemy, (std::vector<std::string>{"banshee", "wendigo"}));
 }
@@ -33,7 +33,7 @@ TEST(NrbfReject, BaseStreamIsValid) {
 TEST(NrbfReject, EveryTruncationIsRefused) {
     const Bytes full = ValidUpToEnd().End();
     for (size_t len = 0; len < full.size(); ++len) {
-        auto r = codec::ReadSaveRecord(std::span<const uint8_t>(full.data(), len));
+        auto r = dl::codec::ReadSaveRecord(std::span<const uint8_t>(full.data(), len));
         ASSERT_FALSE(r) << "accepted a stream cut to " << len << " bytes";
         EXPECT_TRUE(r.error.find("past the end") != std::string::npos ||
                     r.error.find("without a message end") != std::string::npos)
@@ -44,7 +44,7 @@ TEST(NrbfReject, EveryTruncationIsRefused) {
 TEST(NrbfReject, ErrorNamesTheOffsetOfABadString) {
     Stream s = RecordPrefix(0, 0, 1, 1).ArraySingleString(4, 1).U8(6).I32(5);
     const size_t at = s.bytes().size();
-    auto r = codec::ReadSaveRecord(s.Raw({2, 0xC3, 0x28}).End().bytes());
+    auto r = dl::codec::ReadSaveRecord(s.Raw({2, 0xC3, 0x28}).End().bytes());
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error, "nrbf: string at offset " + std::to_string(at) + " is not valid UTF-8");
 }
@@ -62,7 +62,7 @@ void PrintTo(const RejectCase& c, std::ostream* os) {
 class NrbfRejects : public testing::TestWithParam<RejectCase> {};
 
 TEST_P(NrbfRejects, WithTheCause) {
-    auto r = codec::ReadSaveRecord(GetParam().stream);
+    auto r = dl::codec::ReadSaveRecord(GetParam().stream);
     ASSERT_FALSE(r) << "accepted";
     EXPECT_EQ(r.error.rfind("nrbf: ", 0), 0u) << r.error;
     EXPECT_NE(r.error.find(GetParam().cause), std::string::npos) << r.error;

@@ -9,8 +9,9 @@
 
 namespace {
 
-codec::GameData Make(std::vector<std::string> ids, int32_t capacity, int32_t coins = 0, int32_t random = 0) {
-    codec::GameData r;
+dl::codec::GameData Make(std::vector<std::string> ids, int32_t capacity, int32_t coins = 0,
+                         int32_t random = 0) {
+    dl::codec::GameData r;
     r.coins = coins;
     r.random = random;
     r.version = static_cast<int32_t>(ids.size());
@@ -21,7 +22,7 @@ codec::GameData Make(std::vector<std::string> ids, int32_t capacity, int32_t coi
 
 struct RoundTripCase {
     const char* name;
-    codec::GameData record;
+    dl::codec::GameData record;
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os) {
@@ -31,15 +32,15 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) {
 class NrbfRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(NrbfRoundTrip, ReadsBackWhatWasWritten) {
-    const codec::GameData& in = GetParam().record;
-    auto out = codec::ReadSaveRecord(codec::WriteSaveRecord(in));
+    const dl::codec::GameData& in = GetParam().record;
+    auto out = dl::codec::ReadSaveRecord(dl::codec::WriteSaveRecord(in));
     ASSERT_TRUE(out) << out.error;
     EXPECT_EQ(out.value->coins, in.coins);
     EXPECT_EQ(out.value->random, in.random);
     EXPECT_EQ(out.value->enemy, in.enemy);
     EXPECT_EQ(out.value->version, in.version);
     const auto count = static_cast<int32_t>(in.enemy.size());
-    EXPECT_EQ(out.value->capacity, in.capacity >= count ? in.capacity : codec::GrownListCapacity(count));
+    EXPECT_EQ(out.value->capacity, in.capacity >= count ? in.capacity : dl::codec::GrownListCapacity(count));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,7 +48,7 @@ inline Member ObjectMember(std::string name) {
 inline Member StringArrayMember(std::string name) {
     return {std::move(name), 6, {}};
 }
-inline Member ListMember(std::string name, std::string_view type = codec::nrbf::kStringListClass) {
+inline Member ListMember(std::string name, std::string_view type = dl::codec::nrbf::kStringListClass) {
     return {std::move(name), 3, LengthPrefixed(type)};
 }
 
@@ -70,7 +70,7 @@ public:
     }
 
     Stream& Header(int32_t root = 1) { return U8(0).I32(root).I32(-1).I32(1).I32(0); }
-    Stream& Library(int32_t id, std::string_view name = codec::nrbf::kGameLibrary) {
+    Stream& Library(int32_t id, std::string_view name = dl::codec::nrbf::kGameLibrary) {
         return U8(12).I32(id).Str(name);
     }
     Stream& End() { return U8(11); }
@@ -94,11 +94,11 @@ public:
 
     // The record's and the list's usual shapes, as a real writer lays them out.
     Stream& GameData(int32_t id = 1, int32_t library = 2) {
-        return ClassWithMembersAndTypes(id, codec::nrbf::kGameDataClass,
+        return ClassWithMembersAndTypes(id, dl::codec::nrbf::kGameDataClass,
                                         {Int32Member("coins"), Int32Member("random"), ListMember("enemy")},
                                         library);
     }
-    Stream& List(int32_t id = 3, std::string_view type = codec::nrbf::kStringListClass) {
+    Stream& List(int32_t id = 3, std::string_view type = dl::codec::nrbf::kStringListClass) {
         return SystemClassWithMembersAndTypes(
             id, type, {StringArrayMember("_items"), Int32Member("_size"), Int32Member("_version")});
     }

@@ -41,7 +41,7 @@ const char kList[] =
     "PublicKeyToken=b77a5c561934e089]]";
 
 TEST(NrbfWriter, SmallRecordMatchesTheFormatByteForByte) {
-    codec::GameData r;
+    dl::codec::GameData r;
     r.coins = 0;
     r.random = 7;
     r.enemy = {"banshee", "wendigo"};
@@ -96,7 +96,7 @@ TEST(NrbfWriter, SmallRecordMatchesTheFormatByteForByte) {
         // two empty slots, then MessageEnd
         H("0D 02 0B"),
     });
-    EXPECT_EQ(codec::WriteSaveRecord(r), expected);
+    EXPECT_EQ(dl::codec::WriteSaveRecord(r), expected);
 }
 
 TEST(NrbfWriter, EmptySlotsUseTheShortestNullRecord) {
@@ -113,10 +113,10 @@ TEST(NrbfWriter, EmptySlotsUseTheShortestNullRecord) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.emptySlots);
-        codec::GameData r;
+        dl::codec::GameData r;
         r.enemy = {"ghoul"};
         r.capacity = 1 + c.emptySlots;
-        Bytes out = codec::WriteSaveRecord(r);
+        Bytes out = dl::codec::WriteSaveRecord(r);
         Bytes last = Cat({H("06 05000000 05"), T("ghoul"), c.tail});
         ASSERT_GE(out.size(), last.size());
         EXPECT_EQ(Bytes(out.end() - static_cast<std::ptrdiff_t>(last.size()), out.end()), last);
@@ -126,18 +126,18 @@ TEST(NrbfWriter, EmptySlotsUseTheShortestNullRecord) {
 TEST(NrbfWriter, CapacityDefaultsToWhatAddWouldHaveGrown) {
     const std::pair<int32_t, int32_t> kGrowth[] = {{0, 0}, {1, 4},  {4, 4},    {5, 8},
                                                    {8, 8}, {9, 16}, {100, 128}};
-    for (auto [count, capacity] : kGrowth) EXPECT_EQ(codec::GrownListCapacity(count), capacity) << count;
+    for (auto [count, capacity] : kGrowth) EXPECT_EQ(dl::codec::GrownListCapacity(count), capacity) << count;
 
     // Slot count sits in the array record, right after its object id.
-    auto slotsWritten = [](const codec::GameData& r) {
-        Bytes out = codec::WriteSaveRecord(r);
+    auto slotsWritten = [](const dl::codec::GameData& r) {
+        Bytes out = dl::codec::WriteSaveRecord(r);
         const Bytes marker = H("11 04000000");
         auto it = std::search(out.begin(), out.end(), marker.begin(), marker.end());
         EXPECT_NE(it, out.end());
         it += static_cast<std::ptrdiff_t>(marker.size());
         return static_cast<int32_t>(it[0] | it[1] << 8 | it[2] << 16 | it[3] << 24);
     };
-    codec::GameData r;
+    dl::codec::GameData r;
     r.enemy = {"a", "b", "c", "d", "e"};
     EXPECT_EQ(slotsWritten(r), 8);
     r.capacity = 4;  // ids added after it was read: the list grew as Add grows it

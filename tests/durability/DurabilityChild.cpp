@@ -27,12 +27,12 @@ void Say(const char* what, long long n) {
 int main(int argc, char** argv) {
     using namespace dl;
     if (argc < 2) return 2;
-    std::string error;
-    auto prefs = SqlitePreferences::Open(argv[1], &error);
-    if (!prefs) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    auto opened = SqlitePreferences::Open(argv[1]);
+    if (!opened) {
+        std::fprintf(stderr, "%s\n", opened.error.c_str());
         return 1;
     }
+    std::unique_ptr<SqlitePreferences> prefs = std::move(*opened.value);
     // The storage thread counts hand-overs; the first launch in a new folder makes one of its own.
     const long long offset = prefs->GetString("data").empty() ? 1 : 0;
     std::atomic<long long> start{0};

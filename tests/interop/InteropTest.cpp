@@ -68,7 +68,7 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 }
 
 // The peer's one-line description of a record: non-ASCII as UTF-16 escapes.
-std::string Describe(const codec::GameData& r) {
+std::string Describe(const dl::codec::GameData& r) {
     std::string s = "{\"coins\": " + std::to_string(r.coins) + ", \"random\": " + std::to_string(r.random) +
                     ", \"capacity\": " + std::to_string(r.capacity) +
                     ", \"version\": " + std::to_string(r.version) + ", \"enemy\": [";
@@ -105,19 +105,19 @@ std::string Describe(const codec::GameData& r) {
     return s + "]}";
 }
 
-codec::GameData Make(int32_t coins, int32_t random, std::vector<std::string> ids, int32_t capacity) {
-    codec::GameData r;
+dl::codec::GameData Make(int32_t coins, int32_t random, std::vector<std::string> ids, int32_t capacity) {
+    dl::codec::GameData r;
     r.coins = coins;
     r.random = random;
     r.version = static_cast<int32_t>(ids.size());  // one change per Add
     r.enemy = std::move(ids);
-    r.capacity = capacity < 0 ? codec::GrownListCapacity(static_cast<int32_t>(r.enemy.size())) : capacity;
+    r.capacity = capacity < 0 ? dl::codec::GrownListCapacity(static_cast<int32_t>(r.enemy.size())) : capacity;
     return r;
 }
 
 struct InteropCase {
     const char* name;
-    codec::GameData record;
+    dl::codec::GameData record;
     int32_t peerCapacity;  // what the peer is asked for: -1 grows by Add
 };
 
@@ -175,8 +175,9 @@ protected:
                            std::to_string(c.record.coins) + " " + std::to_string(c.record.random) + " " +
                            std::to_string(c.peerCapacity);
         for (const auto& id : c.record.enemy) {
-            args += " " +
-                    ShellQuote(codec::Base64Encode({reinterpret_cast<const uint8_t*>(id.data()), id.size()}));
+            args +=
+                " " +
+                ShellQuote(dl::codec::Base64Encode({reinterpret_cast<const uint8_t*>(id.data()), id.size()}));
         }
         int rc;
         std::string out = Peer(args, &rc);
@@ -186,7 +187,7 @@ protected:
 };
 
 TEST_P(Interop, PeerReadsOurRecord) {
-    WriteFile(Scratch("ours"), codec::WriteSaveRecord(GetParam().record));
+    WriteFile(Scratch("ours"), dl::codec::WriteSaveRecord(GetParam().record));
     int rc;
     std::string out = Peer("read " + ShellQuote(Scratch("ours").string()), &rc);
     ASSERT_EQ(rc, 0) << out;
@@ -195,7 +196,7 @@ TEST_P(Interop, PeerReadsOurRecord) {
 
 TEST_P(Interop, WeReadThePeersRecord) {
     Bytes theirs = PeerWrites();
-    auto r = codec::ReadSaveRecord(theirs);
+    auto r = dl::codec::ReadSaveRecord(theirs);
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(*r.value, GetParam().record);
 }
@@ -208,7 +209,7 @@ TEST_P(Interop, PeerWritesTheSameBytesAsWe) {
     }
     Bytes theirs = PeerWrites();
     if (!repeated) {
-        EXPECT_EQ(theirs, codec::WriteSaveRecord(GetParam().record));
+        EXPECT_EQ(theirs, dl::codec::WriteSaveRecord(GetParam().record));
         return;
     }
     // The peer writes a repeated string object once and then refers back to

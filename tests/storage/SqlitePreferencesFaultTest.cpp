@@ -18,6 +18,8 @@ struct OpenFailure {
     // Prepares the temporary folder and returns the data folder to open.
     std::function<std::string(const TempDir&)> arrange;
     const char* reasonPart;
+    // What the game's exit code is chosen by: a folder it cannot use, or a file it will not touch.
+    SqlitePreferences::Refusal kind;
 };
 
 // A valid store with enough rows to span several pages, so damage can land past the header.
@@ -35,14 +37,15 @@ TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftA
              WriteFile(t / "plain", "x");
              return t / "plain/sub/dir";
          },
-         "Not a directory"},
+         "Not a directory", SqlitePreferences::Refusal::Folder},
         {"folder is a regular file",
          [](const TempDir& t) {
              WriteFile(t / "plain", "x");
              return t / "plain";
          },
-         "not a folder"},
-        {"empty folder name", [](const TempDir&) { return std::string(); }, "no folder given"},
+         "not a folder", SqlitePreferences::Refusal::Folder},
+        {"empty folder name", [](const TempDir&) { return std::string(); }, "no folder given",
+         SqlitePreferences::Refusal::Folder},
         {"file is not a database",
          [](const TempDir& t) {
              std::string garbage;
@@ -50,7 +53,7 @@ TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftA
              WriteFile(t / "prefs.sqlite3", garbage);
              return t.path().string();
          },
-         "not a database"},
+         "not a database", SqlitePreferences::Refusal::Damaged},
         {"database damaged past its header",
          [](const TempDir& t) {
              WriteSeveralPages(t.path().string());
@@ -62,7 +65,7 @@ TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftA
              WriteFile(t / "prefs.sqlite3", bytes);
              return t.path().string();
          },
-         "damaged"},
+         "damaged", SqlitePreferences::Refusal::Damaged},
         {"table of another shape",
          [](const TempDir& t) {
              {
@@ -73,22 +76,23 @@ TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftA
              }
              return t.path().string();
          },
-         "no such column"},
+         "no such column", SqlitePreferences::Refusal::Damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir tmp;
         const std::string dir = c.arrange(tmp);
         const std::string before = ReadFile(tmp / "prefs.sqlite3");
-        std::string error;
-        auto prefs = SqlitePreferences::Open(dir, &error);
+        SqlitePreferences::Refusal why = SqlitePreferences::Refusal::None;
+        auto prefs = SqlitePreferences::Open(dir, {}, &why);
         EXPECT_FALSE(prefs);
-        EXPECT_EQ(error.rfind("cannot use data folder '" + dir + "': ", 0), 0u) << error;
-        EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
+        EXPECT_EQ(why, c.kind);
+        EXPECT_EQ(prefs.error.rfind("cannot use data folder '" + dir + "': ", 0), 0u) << prefs.error;
+        EXPECT_NE(prefs.error.find(c.reasonPart), std::string::npos) << prefs.error;
         // The player's data, even unreadable, is theirs: a refusal must not overwrite it.
         EXPECT_EQ(ReadFile(tmp / "prefs.sqlite3"), before);
-        // Without an error string the refusal is still a plain null.
-        EXPECT_FALSE(SqlitePreferences::Open(dir, nullptr));
+        // Refused the same way when asked again: the first refusal changed nothing.
+        EXPECT_EQ(SqlitePreferences::Open(dir).error, prefs.error);
     }
 }
 
@@ -98,9 +102,10 @@ TEST(SqlitePreferencesOpen, AFolderWithoutWritePermissionIsRefused) {
     const std::string dir = tmp / "locked";
     fs::create_directory(dir);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    std::string error;
-    EXPECT_FALSE(SqlitePreferences::Open(dir, &error));
-    EXPECT_EQ(error, "cannot use data folder '" + dir + "': the folder is not writable: Permission denied");
+    auto prefs = SqlitePreferences::Open(dir);
+    EXPECT_FALSE(prefs);
+    EXPECT_EQ(prefs.error,
+              "cannot use data folder '" + dir + "': the folder is not writable: Permission denied");
     fs::permissions(dir, fs::perms::owner_all);
 }
 

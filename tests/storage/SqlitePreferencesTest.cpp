@@ -157,9 +157,9 @@ TEST_F(SqlitePreferencesDeathTest, AProcessKilledAfterSaveKeepsWhatWasSaved) {
     // The child ends with no destructor and no close, as a crash would leave the file.
     EXPECT_EXIT(
         {
-            std::string error;
-            auto prefs = SqlitePreferences::Open(dir, &error);
-            if (!prefs) std::_Exit(2);
+            auto opened = SqlitePreferences::Open(dir);
+            if (!opened) std::_Exit(2);
+            SqlitePreferences* prefs = opened.value->get();
             prefs->SetInt("score", 1200);
             prefs->SetString("lane", "left");
             if (!SaveAndWait(*prefs)) std::_Exit(3);

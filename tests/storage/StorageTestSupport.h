@@ -49,10 +49,9 @@ inline Dumped Dump(const std::map<std::string, dl::IPreferences::Entry>& all) {
 
 // Opens the store or fails the current test with the reason.
 inline std::unique_ptr<dl::SqlitePreferences> OpenOrFail(const std::string& dir) {
-    std::string error;
-    auto prefs = dl::SqlitePreferences::Open(dir, &error);
-    EXPECT_TRUE(prefs) << error;
-    return prefs;
+    auto prefs = dl::SqlitePreferences::Open(dir);
+    EXPECT_TRUE(prefs) << prefs.error;
+    return prefs ? std::move(*prefs.value) : nullptr;
 }
 
 inline std::string ReadFile(const std::string& path) {

@@ -90,8 +90,7 @@ TEST(ContactSheet, EveryEffectAtItsStrongestAndEveryGradeAtOneGate) {
                 for (int c = 0; c < 3; ++c) d[c] = uint8_t((sum[c] + 2) / 4);
             }
     }
-    std::string error;
-    ASSERT_TRUE(sheet.Write(path, &error)) << error;
+    ASSERT_TRUE(Done(sheet.Write(path)));
 }
 
 }  // namespace

@@ -115,9 +115,8 @@ TEST_F(Effects, SteadyFramesLayTheEffectsAsASinglePictureDoes) {
             run.g.app().Render();
         }
         sdl::PngImage steady, single;
-        std::string error;
-        ASSERT_TRUE(run.g.app().Capture(steady, &error, true)) << error;
-        ASSERT_TRUE(run.g.app().Capture(single, &error)) << error;
+        ASSERT_TRUE(Done(run.g.app().Capture(steady, true)));
+        ASSERT_TRUE(Done(run.g.app().Capture(single)));
         // The window's picture and a capture's round a few pixels apart; an effect laid on twice
         // moves a tenth of the picture or more.
         EXPECT_LT(ChangedShare(steady, single, 0, 0, 1, 1, 0), 0.002);
@@ -181,12 +180,11 @@ struct EffectsGrades : ::testing::Test {
 
 TEST_F(EffectsGrades, EachGradeShiftsThePictureAsDesigned) {
     sdl::Window app(world, WindowConfigOf(540, 960));
-    std::string error;
-    ASSERT_TRUE(app.Open(&error)) << error;
+    ASSERT_TRUE(Done(app.Open()));
     ASSERT_TRUE(app.Advance());
     auto patches = [&](const std::string& name) {
         sdl::PngImage img;
-        EXPECT_TRUE(app.Capture(img, &error)) << error;
+        EXPECT_TRUE(Done(app.Capture(img)));
         KeepForLooking(img, name);
         std::array<Rgb, 3> out;
         for (int i = 0; i < 3; ++i)
@@ -291,13 +289,12 @@ TEST_F(Effects, TheFloorMirrorsALitObjectStandingOnIt) {
     filter->floorHeight = -1.2f;
 
     sdl::Window app(world, WindowConfigOf(540, 960));
-    std::string error;
-    ASSERT_TRUE(app.Open(&error)) << error;
+    ASSERT_TRUE(Done(app.Open()));
     ASSERT_TRUE(app.Advance());
     auto shot = [&](float reflection, const char* name) {
         filter->FloorReflection = reflection;
         sdl::PngImage img;
-        EXPECT_TRUE(app.Capture(img, &error)) << error;
+        EXPECT_TRUE(Done(app.Capture(img)));
         KeepForLooking(img, name);
         return img;
     };
@@ -327,11 +324,10 @@ TEST_F(Effects, TheVignetteDarkensFromTheRimOutwardsAndNothingNearer) {
     filter->Vignette = 1;
 
     sdl::Window app(world, WindowConfigOf(540, 960));
-    std::string error;
-    ASSERT_TRUE(app.Open(&error)) << error;
+    ASSERT_TRUE(Done(app.Open()));
     ASSERT_TRUE(app.Advance());
     sdl::PngImage img;
-    ASSERT_TRUE(app.Capture(img, &error)) << error;
+    ASSERT_TRUE(Done(app.Capture(img)));
     KeepForLooking(img, "vignette");
     // Along the middle row, out from the centre to each side.
     for (int x = 0; x < 540; x += 3) {
@@ -363,8 +359,7 @@ TEST_F(Effects, TonedDownALightThatFlickersIsDrawnSteady) {
     light->range = 8;
 
     sdl::Window app(world, WindowConfigOf(270, 480));
-    std::string error;
-    ASSERT_TRUE(app.Open(&error)) << error;
+    ASSERT_TRUE(Done(app.Open()));
     // The light goes off and on with every frame, as a flickering lamp does.
     auto swing = [&] {
         int lo = 255, hi = 0;
@@ -372,7 +367,7 @@ TEST_F(Effects, TonedDownALightThatFlickersIsDrawnSteady) {
             light->SetEnabled(frame % 2 == 0);
             EXPECT_TRUE(app.Advance());
             sdl::PngImage img;
-            EXPECT_TRUE(app.Capture(img, &error)) << error;
+            EXPECT_TRUE(Done(app.Capture(img)));
             if (frame < 60) continue;  // settled
             lo = std::min(lo, Luma(PixelAt(img, 135, 240)));
             hi = std::max(hi, Luma(PixelAt(img, 135, 240)));
@@ -396,10 +391,9 @@ TEST_F(Effects, TheToneDownSwitchIsKeptInThePreferences) {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
     auto stored = [&] {
-        std::string error;
-        auto prefs = SqlitePreferences::Open(dir, &error);
-        EXPECT_TRUE(prefs) << error;
-        return prefs ? prefs->GetInt(keys::kReducedEffects, -1) : -2;
+        auto prefs = SqlitePreferences::Open(dir);
+        EXPECT_TRUE(prefs) << prefs.error;
+        return prefs ? (*prefs.value)->GetInt(keys::kReducedEffects, -1) : -2;
     };
     ASSERT_EQ(run("--reduced-effects on"), 0);
     EXPECT_EQ(stored(), 1);

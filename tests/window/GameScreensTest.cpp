@@ -256,8 +256,7 @@ TEST_F(CommandLine, ScriptedRunWritesTheResultScreen) {
               0)
         << out;
     sdl::PngImage img;
-    std::string error;
-    ASSERT_TRUE(img.Read(png, &error)) << error;
+    ASSERT_TRUE(Done(img.Read(png)));
     EXPECT_EQ(img.width, 540);
     EXPECT_EQ(img.height, 960);
     // The result screen's red buttons.
@@ -275,8 +274,7 @@ TEST_F(CommandLine, AScriptedPictureIsTheSameEveryTime) {
         std::string out;
         ASSERT_EQ(Run("--seed 1 --script " + script + " --screenshot " + png, &out), 0) << out;
         sdl::PngImage img;
-        std::string error;
-        ASSERT_TRUE(img.Read(png, &error)) << error;
+        ASSERT_TRUE(Done(img.Read(png)));
         picture = img.rgb;
     }
     EXPECT_TRUE(pictures[0] == pictures[1]);
@@ -287,8 +285,7 @@ TEST_F(CommandLine, AutoplayAndBenchmark) {
     std::string out;
     ASSERT_EQ(Run("--seed 5 --autoplay --frames 400 --screenshot " + png, &out), 0) << out;
     sdl::PngImage img;
-    std::string error;
-    ASSERT_TRUE(img.Read(png, &error)) << error;
+    ASSERT_TRUE(Done(img.Read(png)));
     EXPECT_EQ(img.width, 540);
     ASSERT_EQ(Run("--seed 5 --bench-frames 30 --size 270x480", &out), 0) << out;
     // The run as played, then with every effect at its strongest.

@@ -25,9 +25,9 @@ public:
         : config_(WindowConfigOf(w, h)), app_(game_.world(), config_) {
         prefs_.SetInt("played", 5);
         game_.world().random().Seed(seed);
-        std::string error;
-        opened_ = app_.Open(&error);
-        EXPECT_TRUE(opened_) << error;
+        const Status opened = app_.Open();
+        opened_ = opened.ok();
+        EXPECT_TRUE(opened_) << opened.error;
         driver_.SetStepper([this](World&) { app_.Frame(); });
     }
 
@@ -53,8 +53,7 @@ public:
     }
     sdl::PngImage Picture(const std::string& name) {
         sdl::PngImage img;
-        std::string error;
-        EXPECT_TRUE(app_.Capture(img, &error)) << error;
+        EXPECT_TRUE(Done(app_.Capture(img)));
         KeepForLooking(img, name);
         return img;
     }

@@ -35,8 +35,7 @@ protected:
         prefs.SetInt("played", 5);  // no first-run hint stopping the runner
         game = std::make_unique<Game>(prefs);
         app = std::make_unique<sdl::Window>(game->world(), WindowConfigOf());
-        std::string error;
-        ASSERT_TRUE(app->Open(&error)) << error;
+        ASSERT_TRUE(Done(app->Open()));
         game->Boot();
         Frames(3);
     }

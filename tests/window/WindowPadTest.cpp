@@ -32,8 +32,7 @@ protected:
         prefs.SetInt("played", 5);
         game = std::make_unique<Game>(prefs);
         app = std::make_unique<sdl::Window>(game->world(), WindowConfigOf());
-        std::string error;
-        ASSERT_TRUE(app->Open(&error)) << error;
+        ASSERT_TRUE(Done(app->Open()));
         // As the game's window run turns them on.
         pads = std::make_unique<sdl::Controllers>();
         ASSERT_TRUE(pads->on()) << SDL_GetError();

@@ -40,11 +40,10 @@ struct WindowScene : ::testing::Test {
     // One stepped frame in a window of this size, as the player would see it.
     sdl::PngImage Picture(int w, int h) {
         sdl::Window app(world, WindowConfigOf(w, h));
-        std::string error;
-        EXPECT_TRUE(app.Open(&error)) << error;
+        EXPECT_TRUE(Done(app.Open()));
         EXPECT_TRUE(app.Advance());
         sdl::PngImage img;
-        EXPECT_TRUE(app.Capture(img, &error)) << error;
+        EXPECT_TRUE(Done(app.Capture(img)));
         KeepForLooking(img, std::to_string(++pictures) + "-" + std::to_string(w) + "x" + std::to_string(h));
         return img;
     }

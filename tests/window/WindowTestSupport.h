@@ -10,11 +10,18 @@
 
 #include "engine/Math.h"
 #include "engine/Preferences.h"
+#include "engine/Result.h"
 #include "engine/World.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/Window.h"
 
 namespace dl::test {
+
+// A step that may fail as a test's verdict, with its reason as the message.
+inline ::testing::AssertionResult Done(const Status& status) {
+    if (status) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << status.error;
+}
 
 // Without a virtual X display the tests run on SDL's off-screen driver; where that cannot give an
 // OpenGL 3.3 context either, there is no picture to judge and they skip.
@@ -94,8 +101,7 @@ inline std::string TempPath(const std::string& name) {
 // With DL_WINDOW_PICTURES set, pictures are kept in the temporary folder to look at.
 inline void KeepForLooking(const sdl::PngImage& img, const std::string& name) {
     if (!std::getenv("DL_WINDOW_PICTURES")) return;
-    std::string error;
-    img.Write(TempPath(name + ".png"), &error);
+    static_cast<void>(img.Write(TempPath(name + ".png")));
 }
 
 }  // namespace dl::test
