@@ -392,7 +392,7 @@ void Shop(std::string& out, World& world) {
     }
     out += ',';
     Field(out, "price");
-    out += Num(PackScript::price);
+    out += Num(LastPackPrice::Of(world));
     out += '}';
 }
 
