@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "content/scenes/Scenes.h"
-#include "services/MarketIAP.h"
 
 namespace dl {
 
@@ -12,11 +11,6 @@ Game::Game(IPreferences& prefs) : store_(dispatcher_, prefs), world_(prefs) {
     s.ads = &ads_;
     s.purchases = &store_;
     content::RegisterScenes(world_);
-}
-
-// The coin store's class-wide connection points at this game's store, which goes now.
-Game::~Game() {
-    MarketIAP::Forget();
 }
 
 void Game::Boot() {

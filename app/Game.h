@@ -15,7 +15,6 @@ namespace dl {
 class Game {
 public:
     explicit Game(IPreferences& prefs);
-    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -33,6 +32,7 @@ private:
     // Before the world, whose components still talk to them while it goes. The network reads the
     // world's clock only inside a frame.
     LocalAdService ads_{dispatcher_, [this] { return world_.time().realtimeSinceStartup; }};
+    // What it hands the coin store is kept in the world's services and goes before it.
     LocalStore store_;
     World world_;
 };

@@ -271,7 +271,7 @@ void Shop(Writer& w, World& world) {
         w.Key("factor").Number(pack->unpack ? pack->unpack->factor : 0);
         w.Key("closed").Bool(pack->closed);
     }
-    w.Key("price").Number(PackScript::price);
+    w.Key("price").Number(LastPackPrice::Of(world));
 }
 
 // World objects first, then the UI: its texts by name and the elements that are showing.

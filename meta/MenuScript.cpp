@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/PrefKeys.h"
 #include "engine/World.h"
-#include "meta/PackScript.h"
 #include "meta/SaveLoad.h"
 
 namespace dl {
@@ -58,9 +57,9 @@ void MenuScript::PlayClip(size_t i, float volume) {
 void MenuScript::SetTier(int tier) {
     if (tier < 1 || tier > 3) return;
     const Tier& t = kTiers[tier - 1];
-    PackScript::start = t.start;
-    PackScript::end = t.end;
-    PackScript::color = t.color;
+    choice_.start = t.start;
+    choice_.end = t.end;
+    choice_.color = t.color;
 }
 
 void MenuScript::Start() {
@@ -133,8 +132,9 @@ void MenuScript::Coins() {
 void MenuScript::OpenPack(int tier) {
     SetTier(tier);
     const int32_t price = kPricePerTier * tier;
-    PackScript::price = price;
+    choice_.price = price;
     SaveLoad& store = Store();
+    LastPackPrice::Set(world(), price);
     const int64_t cost = int64_t{store.gamedata->random} * price;
     // Compared in stored units: exactly the price is enough.
     if (store.gamedata->coins < cost) {
@@ -147,18 +147,19 @@ void MenuScript::OpenPack(int tier) {
     store.Save();
     Show(loot, false);
     Show(shop, true);
-    Show(pack, true);
+    if (pack) pack->Open(choice_);
 }
 
 void MenuScript::OpenFreePack(int tier) {
     SetTier(tier);
+    choice_.price = LastPackPrice::Of(world());
     PlayClip(2, 1);
     Store().Save();
     Show(loot, false);
     Show(coins, false);
     Show(enemies, false);
     Show(shop, true);
-    Show(pack, true);
+    if (pack) pack->Open(choice_);
 }
 
 void MenuScript::Refresh() {

@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/UI.h"
+#include "meta/PackScript.h"
 
 namespace dl {
 
@@ -18,7 +19,7 @@ public:
     GameObject* enemies = nullptr;
     GameObject* loot = nullptr;
     GameObject* coins = nullptr;
-    GameObject* pack = nullptr;
+    PackScript* pack = nullptr;
     GameObject* modal = nullptr;
     UIText* coinCount = nullptr;
     std::vector<const AudioClip*> clips;  // [0] run start, [1] navigation, [2] pack, [3] page switch
@@ -39,14 +40,18 @@ public:
     void OpenPack(int tier);
     // The same pack for nothing; a duplicate sells for half the last bought pack's price.
     void OpenFreePack(int tier);
+    // What the last of those chose, bought or not.
+    const PackChoice& packChoice() const { return choice_; }
     void Refresh();
     Routine LoadAsynchronously(int index);
 
 private:
     void PlayClip(size_t i, float volume = 0.75f);
-    static void SetTier(int tier);
+    void SetTier(int tier);
     // The record, then every preference, through to storage.
     void SaveAll();
+
+    PackChoice choice_;
 };
 
 }  // namespace dl

@@ -29,6 +29,18 @@ bool Unlocked(const std::string& id) {
 
 }  // namespace
 
+int32_t LastPackPrice::Of(const World& world) {
+    const LastPackPrice* last = world.FindObjectOfType<LastPackPrice>();
+    return last ? last->price : 0;
+}
+
+void LastPackPrice::Set(World& world, int32_t price) {
+    LastPackPrice* last = world.FindObjectOfType<LastPackPrice>();
+    // Kept on the save store's object, which outlives every scene already.
+    if (!last) last = Store().gameObject().AddComponent<LastPackPrice>();
+    last->price = price;
+}
+
 void PackScript::Awake() {
     unpack = open->GetComponent<UITransition>();
     closed = false;
@@ -45,11 +57,12 @@ void PackScript::OnEnable() {
     unpack->Show();
     closed = false;
 
-    const std::string& picture = sprites.at(static_cast<size_t>(world().random().Range(start, end)));
+    const std::string& picture =
+        sprites.at(static_cast<size_t>(world().random().Range(choice_.start, choice_.end)));
     images[2]->sprite = picture;
     images[1]->sprite = picture;
-    images[0]->color = color;
-    unpack->dissolveColor = color;
+    images[0]->color = choice_.color;
+    unpack->dissolveColor = choice_.color;
     duplicate = Unlocked(picture);
     text->text = duplicate ? "sell" : "collect";
 }
@@ -77,6 +90,11 @@ void PackScript::OnDisable() {
     unpack->factor = 0;
 }
 
+void PackScript::Open(const PackChoice& choice) {
+    choice_ = choice;
+    gameObject().SetActive(true);
+}
+
 void PackScript::Close() {
     shine->SetActive(false);
     glow->SetActive(false);
@@ -87,7 +105,7 @@ void PackScript::Close() {
     SaveLoad& store = Store();
     if (duplicate)
         // A sale that would overflow the balance is refused and logged by the store.
-        static_cast<void>(store.AddCoins(int64_t{price} * store.gamedata->random / 2));
+        static_cast<void>(store.AddCoins(int64_t{choice_.price} * store.gamedata->random / 2));
     else
         store.gamedata->enemy.push_back(drawn());
     store.Save();

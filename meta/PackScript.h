@@ -14,6 +14,28 @@
 
 namespace dl {
 
+class World;
+
+// What the shop chose for the pack screen: the tier's range of pictures and its colour, and the
+// price a duplicate sells for half of.
+struct PackChoice {
+    int32_t start = 0;
+    int32_t end = 0;  // exclusive
+    int32_t price = 0;
+    Color color{0, 0, 0, 0};
+};
+
+// The price of the last pack the player went to buy, kept over scene changes while the game runs
+// (never saved): a free pack's duplicate sells for half of it, in whichever scene it comes.
+class LastPackPrice : public Component {
+public:
+    int32_t price = 0;
+
+    // 0 before any pack was tried for.
+    static int32_t Of(const World& world);
+    static void Set(World& world, int32_t price);
+};
+
 class PackScript : public Component {
 public:
     GameObject* glow = nullptr;
@@ -29,12 +51,6 @@ public:
     bool closed = false;
     bool duplicate = false;
 
-    // The tier the menu set last; they keep their values for the whole process.
-    static inline int32_t start = 0;
-    static inline int32_t end = 0;    // exclusive
-    static inline int32_t price = 0;  // of the last bought pack; a free pack sells for half of it
-    static inline Color color{0, 0, 0, 0};
-
     Transform* camSound = nullptr;
     const AudioClip* clip = nullptr;
 
@@ -42,10 +58,16 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+    // Shows the screen for that choice. Each showing draws a card from the last choice given.
+    void Open(const PackChoice& choice);
     void Close();
 
+    const PackChoice& choice() const { return choice_; }
     // The drawn card's monster id (the picture on `open`).
     const std::string& drawn() const;
+
+private:
+    PackChoice choice_;
 };
 
 }  // namespace dl

@@ -7,19 +7,19 @@
 
 namespace dl {
 
-IStoreController* MarketIAP::m_StoreController = nullptr;
-IExtensionProvider* MarketIAP::m_StoreExtensionProvider = nullptr;
 const std::string MarketIAP::c50 = "50c";
 const std::string MarketIAP::c150 = "150c";
 const std::string MarketIAP::c500 = "500c";
 
-void MarketIAP::Forget() {
-    m_StoreController = nullptr;
-    m_StoreExtensionProvider = nullptr;
+StoreConnection& MarketIAP::connection() {
+    return world().services().store;
+}
+const StoreConnection& MarketIAP::connection() const {
+    return world().services().store;
 }
 
 void MarketIAP::Start() {
-    if (!m_StoreController) {
+    if (!connection().controller) {
         InitializePurchasing();
     } else if (IPurchaseService* service = world().services().purchases) {
         // The connection outlives the copy that made it: this copy now takes its answers.
@@ -54,7 +54,7 @@ void MarketIAP::InitializePurchasing() {
 }
 
 bool MarketIAP::IsInitialized() const {
-    return m_StoreController != nullptr && m_StoreExtensionProvider != nullptr;
+    return connection().controller != nullptr && connection().extensions != nullptr;
 }
 
 void MarketIAP::BuyProductID(const std::string& productId) {
@@ -62,7 +62,8 @@ void MarketIAP::BuyProductID(const std::string& productId) {
         world().log().Info("BuyProductID FAIL. Not initialized.");
         return;
     }
-    const Product* product = m_StoreController->WithID(productId);
+    IStoreController& controller = *connection().controller;
+    const Product* product = controller.WithID(productId);
     if (!product || !product->availableToPurchase) {
         world().log().Info(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
@@ -70,13 +71,12 @@ void MarketIAP::BuyProductID(const std::string& productId) {
         return;
     }
     world().log().Info("Purchasing product asychronously: '" + product->definition.id + "'");
-    m_StoreController->InitiatePurchase(*product);
+    controller.InitiatePurchase(*product);
 }
 
 void MarketIAP::OnInitialized(IStoreController* controller, IExtensionProvider* extensions) {
     world().log().Info("OnInitialized: PASS");
-    m_StoreController = controller;
-    m_StoreExtensionProvider = extensions;
+    connection() = {controller, extensions};
 }
 
 void MarketIAP::OnInitializeFailed(InitializationFailureReason reason) {

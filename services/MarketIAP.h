@@ -1,18 +1,18 @@
 #pragma once
 // The coin store: three consumable bundles bought through the platform's purchase service and
-// credited to the saved record as soon as the service reports them paid. Its connection to the
-// service is class-wide, shared by every copy in any scene.
+// credited to the saved record as soon as the service reports them paid. The connection the service
+// hands over is the world's (Services::store), so a copy in a later scene buys through the one the
+// first copy was given.
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/PurchaseService.h"
+#include "engine/Services.h"
 
 namespace dl {
 
 class MarketIAP : public Component, public IStoreListener {
 public:
-    static IStoreController* m_StoreController;
-    static IExtensionProvider* m_StoreExtensionProvider;
     static const std::string c50;
     static const std::string c150;
     static const std::string c500;
@@ -33,9 +33,9 @@ public:
     PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) override;
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
 
-    // The connection goes with the service it points at; whoever owns the service calls this
-    // when it goes away.
-    static void Forget();
+private:
+    StoreConnection& connection();
+    const StoreConnection& connection() const;
 };
 
 }  // namespace dl

@@ -2,8 +2,8 @@
 
 #include "content/ui/Widgets.h"
 #include "corridor/Runner.h"
-#include "engine/PrefKeys.h"
 #include "engine/World.h"
+#include "meta/Settings.h"
 #include "tasks/HueMark.h"
 #include "tasks/Tile.h"
 
@@ -25,15 +25,15 @@ void ColourAssist::Start() {
 }
 
 void ColourAssist::Toggle() {
-    IPreferences& p = world().prefs();
-    p.SetInt(keys::kColourAssist, ColourAssistOn(p) ? 0 : 1);
-    static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
+    settings::Flip(world().prefs(), settings::kColourAssist);
     Apply(world());
     Show();
 }
 
 void ColourAssist::Show() {
-    if (label) label->text = ColourAssistOn(world().prefs()) ? "Colour names on" : "Colour names off";
+    if (label)
+        label->text =
+            settings::IsOn(world().prefs(), settings::kColourAssist) ? "Colour names on" : "Colour names off";
 }
 
 namespace content {

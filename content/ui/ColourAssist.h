@@ -1,6 +1,7 @@
 #pragma once
-// The colour assist switch of the settings page: stored under our own key (tasks/HueMark.h), and put
-// at once on the lane labels of every tile and on the runner's task text.
+// The colour assist switch of the settings page: kept by the rules of meta/Settings.h, read back as
+// the tiles read it (tasks/HueMark.h), and put at once on the lane labels of every tile and on the
+// runner's task text.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

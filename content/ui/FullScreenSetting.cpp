@@ -1,13 +1,13 @@
 #include "content/ui/FullScreenSetting.h"
 
 #include "content/ui/Widgets.h"
-#include "engine/PrefKeys.h"
 #include "engine/World.h"
+#include "meta/Settings.h"
 
 namespace dl {
 
 bool FullScreenSetting::Stored(IPreferences& prefs) {
-    return prefs.GetInt(keys::kFullScreen) != 0;
+    return settings::IsOn(prefs, settings::kFullScreen);
 }
 
 void FullScreenSetting::Start() {
@@ -22,9 +22,7 @@ void FullScreenSetting::Update() {
 void FullScreenSetting::Toggle() {
     bool& full = world().application().fullscreen;
     full = !full;
-    IPreferences& p = world().prefs();
-    p.SetInt(keys::kFullScreen, full ? 1 : 0);
-    static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
+    settings::Keep(world().prefs(), settings::kFullScreen, full);
     Show();
 }
 

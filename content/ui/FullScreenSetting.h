@@ -18,7 +18,7 @@ public:
     void Update() override;
     void Toggle();
 
-    // The choice stored by the last switch, for the window front end as it opens.
+    // The choice kept by the last switch, for the window front end as it opens.
     static bool Stored(IPreferences& prefs);
 
 private:

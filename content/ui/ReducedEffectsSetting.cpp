@@ -1,10 +1,8 @@
 #include "content/ui/ReducedEffectsSetting.h"
 
 #include "content/ui/Widgets.h"
-#include "engine/PostProcessing.h"
-#include "engine/PrefKeys.h"
-#include "engine/Preferences.h"
 #include "engine/World.h"
+#include "meta/Settings.h"
 
 namespace dl {
 
@@ -13,15 +11,14 @@ void ReducedEffectsSetting::Start() {
 }
 
 void ReducedEffectsSetting::Toggle() {
-    IPreferences& p = world().prefs();
-    p.SetInt(keys::kReducedEffects, p.GetInt(keys::kReducedEffects) == 1 ? 0 : 1);
-    static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
+    settings::Flip(world().prefs(), settings::kReducedEffects);
     Show();
 }
 
 void ReducedEffectsSetting::Show() {
-    const bool on = world().prefs().GetInt(keys::kReducedEffects) == 1;
-    if (label) label->text = on ? "Calm effects on" : "Calm effects off";
+    if (label)
+        label->text = settings::IsOn(world().prefs(), settings::kReducedEffects) ? "Calm effects on"
+                                                                                 : "Calm effects off";
 }
 
 namespace content {

@@ -57,7 +57,7 @@ ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
     menu.enemies = s.enemies;
     menu.loot = s.loot;
     menu.coins = s.coins;
-    menu.pack = s.pack;
+    menu.pack = s.opening;
     menu.modal = s.modal;
     return s;
 }

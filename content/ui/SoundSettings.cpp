@@ -1,71 +1,51 @@
 #include "content/ui/SoundSettings.h"
 
-#include <algorithm>
 #include <string>
 
 #include "art/Palette.h"
 #include "content/ui/Widgets.h"
 #include "engine/PrefKeys.h"
 #include "engine/World.h"
+#include "meta/Settings.h"
 #include "sound/Clips.h"
 
 namespace dl {
 
-namespace {
-
-int Step(IPreferences& p, const char* key) {
-    return std::clamp(p.GetInt(key, SoundSettings::kSteps), 0, SoundSettings::kSteps);
-}
-
-}  // namespace
-
-float SoundSettings::Gain(int step) {
-    const float x = static_cast<float>(std::clamp(step, 0, kSteps)) / kSteps;
-    return x * x;
-}
-
-void SoundSettings::Apply(World& world) {
-    IPreferences& p = world.prefs();
-    AudioMix& mix = world.audio().mix();
-    mix.music = Gain(Step(p, keys::kMusicVolume));
-    mix.effects = Gain(Step(p, keys::kEffectsVolume));
-    mix.mute = p.GetInt(keys::kSoundMuted) != 0;
-}
-
 void SoundSettings::Awake() {
-    Apply(world());
+    settings::ApplySound(world().prefs(), world().audio().mix());
 }
 
 void SoundSettings::Start() {
     Show();
 }
 
-void SoundSettings::Store(const char* key, int value) {
-    IPreferences& p = world().prefs();
-    p.SetInt(key, value);
-    static_cast<void>(p.Save());  // a failed write stays pending and the notice tells the player
-    Apply(world());
+void SoundSettings::Changed() {
+    settings::ApplySound(world().prefs(), world().audio().mix());
     Show();
 }
 
 void SoundSettings::ChangeMusic(int by) {
-    Store(keys::kMusicVolume, std::clamp(Step(world().prefs(), keys::kMusicVolume) + by, 0, kSteps));
+    settings::ChangeVolume(world().prefs(), keys::kMusicVolume, by);
+    Changed();
 }
 
 void SoundSettings::ChangeEffects(int by) {
-    Store(keys::kEffectsVolume, std::clamp(Step(world().prefs(), keys::kEffectsVolume) + by, 0, kSteps));
+    settings::ChangeVolume(world().prefs(), keys::kEffectsVolume, by);
+    Changed();
     if (preview) world().audio().PlayClipAtPoint(preview, transform().position(), 1);
 }
 
 void SoundSettings::ToggleMute() {
-    Store(keys::kSoundMuted, world().prefs().GetInt(keys::kSoundMuted) != 0 ? 0 : 1);
+    settings::Flip(world().prefs(), settings::kMute);
+    Changed();
 }
 
 void SoundSettings::Show() {
     IPreferences& p = world().prefs();
-    if (musicLabel) musicLabel->text = "Music " + std::to_string(Step(p, keys::kMusicVolume));
-    if (effectsLabel) effectsLabel->text = "Effects " + std::to_string(Step(p, keys::kEffectsVolume));
-    if (muteLabel) muteLabel->text = p.GetInt(keys::kSoundMuted) != 0 ? "Sound off" : "Sound on";
+    if (musicLabel) musicLabel->text = "Music " + std::to_string(settings::VolumeStep(p, keys::kMusicVolume));
+    if (effectsLabel)
+        effectsLabel->text = "Effects " + std::to_string(settings::VolumeStep(p, keys::kEffectsVolume));
+    if (muteLabel) muteLabel->text = settings::IsOn(p, settings::kMute) ? "Sound off" : "Sound on";
 }
 
 namespace content {
@@ -76,7 +56,7 @@ SoundSettings& AddSoundSettings(GameObject& parent, Vector2 pos) {
     constexpr Vector2 kCentre{0.5f, 0.5f};
     // The scene's sound follows the stored choice from its first frame, even where the controls
     // sit on a panel that is not shown yet.
-    SoundSettings::Apply(parent.world());
+    settings::ApplySound(parent.world().prefs(), parent.world().audio().mix());
     GameObject& box = Rect(parent, "SoundSettings", kCentre, pos, {620, 420});
     auto* s = box.AddComponent<SoundSettings>();
     s->preview = &clips::kClick;

@@ -1,6 +1,6 @@
 #pragma once
-// The player's sound settings: music volume, effects volume and mute, kept in the preferences under
-// keys of our own and put into the world's mix at once. Both scenes carry the controls.
+// The controls of the player's sound settings: music volume, effects volume and mute, kept and
+// put into the world's mix at once by the rules in meta/Settings.h. Both scenes carry them.
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -9,13 +9,8 @@
 
 namespace dl {
 
-class World;
-
 class SoundSettings : public Component {
 public:
-    // Volumes are steps 0..kSteps; a missing key means full volume.
-    static constexpr int kSteps = 10;
-
     UIText* musicLabel = nullptr;
     UIText* effectsLabel = nullptr;
     UIText* muteLabel = nullptr;
@@ -28,13 +23,9 @@ public:
     void ChangeEffects(int by);
     void ToggleMute();
 
-    // The stored choice into the world's mix; out-of-range values are taken to the nearest end.
-    static void Apply(World& world);
-    // Gain of a volume step: by the square, so each step sounds about as big as the last.
-    static float Gain(int step);
-
 private:
-    void Store(const char* key, int value);
+    // Into the mix and onto the labels, after a change.
+    void Changed();
     void Show();
 };
 

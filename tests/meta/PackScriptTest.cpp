@@ -38,8 +38,8 @@ TEST(PackReveal, TheCardDissolvesInOver1Point5SecondsBeforeAnythingCanBePressed)
     s.Click("PackBronze");
     EXPECT_EQ(s.pack().drawn(), "alien");
     EXPECT_EQ(s.Object("PackShine").GetComponent<UIImage>()->sprite, "alien");
-    EXPECT_EQ(s.Object("PackGlow").GetComponent<UIImage>()->color, PackScript::color);
-    EXPECT_EQ(s.reveal().dissolveColor, PackScript::color);
+    EXPECT_EQ(s.Object("PackGlow").GetComponent<UIImage>()->color, s.pack().choice().color);
+    EXPECT_EQ(s.reveal().dissolveColor, s.pack().choice().color);
     EXPECT_FLOAT_EQ(s.reveal().duration, 1.5f);
     EXPECT_FLOAT_EQ(s.Object("PackShine").GetComponent<UIShine>()->duration, 2);
 
@@ -240,7 +240,7 @@ TEST(PackClose, OnTheResultScreenAMedalsPackHidesTheResultPanels) {
     const int balance = s.Balance();
 
     s.Click("Silver");
-    EXPECT_EQ(PackScript::start, 6);
+    EXPECT_EQ(s.pack().choice().start, 6);
     EXPECT_TRUE(s.Shown("PackScreen"));
     s.Settle();
     for (GameObject* piece : runner.contin) EXPECT_FALSE(piece->activeSelf()) << piece->name;
@@ -249,6 +249,23 @@ TEST(PackClose, OnTheResultScreenAMedalsPackHidesTheResultPanels) {
 
     s.Click("ShopClose");
     EXPECT_TRUE(s.Shown("MenuPanel")) << "back on the result screen";
+}
+
+TEST(PackClose, AFreePackInTheNextSceneSellsForHalfThePriceBoughtInTheLast) {
+    Shop s;
+    s.SetBalance(60);
+    s.OpenShop();
+    s.NextCard(IndexOf("titan"));
+    s.Click("PackGold");
+    s.Settle();
+    s.LoadScene([](World& w) { content::BuildRunScene(w); }, 1, "Game");
+    s.Step();
+    const int balance = s.Balance();
+    s.NextCard(IndexOf("banshee"));  // owned with a new record
+    s.menu().OpenFreePack(1);
+    ASSERT_EQ(s.pack().drawn(), "banshee");
+    s.Settle();
+    EXPECT_EQ(s.Balance(), balance + 30);
 }
 
 TEST(PackClose, InTheMenuNoRunnerIsAsked) {

@@ -21,10 +21,8 @@ class Shop : public SceneHarness {
 public:
     static constexpr int kRevealFrames = 90;  // 1.5 s at 60 frames per second
 
-    // A fresh process: no pack bought yet.
+    // A fresh game: no pack bought yet.
     explicit Shop(bool runScene = false) : SceneHarness(1080, 1920) {
-        PackScript::start = PackScript::end = PackScript::price = 0;
-        PackScript::color = {0, 0, 0, 0};
         if (runScene)
             LoadScene([](World& w) { content::BuildRunScene(w); }, 1, "Game");
         else

@@ -65,9 +65,9 @@ TEST(ShopBuying, TooFewCoinsShowTheNoticeAndChangeNothingButThePrice) {
     EXPECT_EQ(s.Text("Balance"), "39");
     EXPECT_FALSE(s.Shown("PackScreen"));
     EXPECT_TRUE(s.Shown("PacksPage"));
-    EXPECT_EQ(PackScript::price, 40);
-    EXPECT_EQ(PackScript::start, 6);
-    EXPECT_EQ(PackScript::end, 11);
+    EXPECT_EQ(s.menu().packChoice().price, 40);
+    EXPECT_EQ(s.menu().packChoice().start, 6);
+    EXPECT_EQ(s.menu().packChoice().end, 11);
 
     // The notice leads to the coins page, which closes it.
     s.Click("NoticeGetCoins");
@@ -115,10 +115,10 @@ TEST(ShopBuying, EachTierSetsItsRangeColourAndPrice) {
         EXPECT_EQ(s.Text(std::string(c.control) + "Price"), std::to_string(c.price));
         s.Click(c.control);
         EXPECT_EQ(s.Balance(), 100 - c.price);
-        EXPECT_EQ(PackScript::start, c.start);
-        EXPECT_EQ(PackScript::end, c.end);
-        EXPECT_EQ(PackScript::price, c.price);
-        EXPECT_EQ(PackScript::color, CardAnalyzer::GetColor(std::string_view(c.member)));
+        EXPECT_EQ(s.pack().choice().start, c.start);
+        EXPECT_EQ(s.pack().choice().end, c.end);
+        EXPECT_EQ(s.pack().choice().price, c.price);
+        EXPECT_EQ(s.pack().choice().color, CardAnalyzer::GetColor(std::string_view(c.member)));
         EXPECT_EQ(CardAnalyzer::GetColorName(std::string_view(s.pack().drawn())), c.rarity);
     }
 }
@@ -134,9 +134,9 @@ TEST(ShopFreePack, OpensWithoutPaymentKeepsThePriceAndSaves) {
 
     s.menu().OpenFreePack(2);
     EXPECT_EQ(s.Balance(), 5);
-    EXPECT_EQ(PackScript::price, 0) << "no pack bought in this process";
-    EXPECT_EQ(PackScript::start, 6);
-    EXPECT_EQ(PackScript::end, 11);
+    EXPECT_EQ(s.pack().choice().price, 0) << "no pack bought in this game";
+    EXPECT_EQ(s.pack().choice().start, 6);
+    EXPECT_EQ(s.pack().choice().end, 11);
     EXPECT_EQ(LastSound(s).clip, &clips::kPackOpen);
     EXPECT_FLOAT_EQ(LastSound(s).volume, 1);
     EXPECT_EQ(heard, 1);

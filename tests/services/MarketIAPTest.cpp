@@ -21,7 +21,7 @@ protected:
     }
     bool Initialised() {
         return s.StepUntil(
-            30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store");
+            30, [this] { return s.world.services().store.controller != nullptr; }, "the store");
     }
     const SaveLoad::GameData& record() { return *SaveLoad::Instance->gamedata; }
     std::string Balance() { return s.world.Find("Balance")->GetComponent<UIText>()->text; }
@@ -63,6 +63,22 @@ TEST_F(CoinStore, EachBundleGrantsItsOwnAmount) {
             10, [&] { return record().coins == expected; }, button));
     }
     EXPECT_EQ(Balance(), "700");
+}
+
+// The service answers an initialisation once; the store of the next scene must not wait for it.
+TEST_F(CoinStore, TheStoreOfTheNextSceneBuysThroughTheConnectionTheFirstWasGiven) {
+    Open(70, 7);
+    ASSERT_TRUE(Initialised());
+    const size_t mark = s.log.Mark();
+    s.LoadRun();
+    s.Step(2);
+    EXPECT_TRUE(store().IsInitialized());
+    EXPECT_FALSE(s.log.LoggedSince(mark, "OnInitialized"));
+    store().Buy500();
+    s.Step();
+    s.Click("StoreConfirm");
+    ASSERT_TRUE(s.StepUntil(
+        10, [&] { return record().coins == 70 + 7 * 500; }, "the grant"));
 }
 
 TEST_F(CoinStore, BuyingBeforeTheStoreHasAnsweredOnlyLogs) {
@@ -127,7 +143,7 @@ TEST_F(CoinStore, EveryFailureIsLoggedWordForWordAndChangesNothing) {
         h.prefs.SetString("data", RecordText(70, 7));
         h.LoadMenu();
         ASSERT_TRUE(h.StepUntil(
-            30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store"));
+            30, [&h] { return h.world.services().store.controller != nullptr; }, "the store"));
         const size_t mark = h.log.Mark();
         f.act(h, *h.world.FindObjectOfType<MarketIAP>());
         h.Step(10);
@@ -167,7 +183,7 @@ TEST_F(CoinStore, APaidPurchaseTheGameNeverHeardOfIsGrantedOnceAtTheNextStart) {
         first.purchases.Configure(st);
         first.LoadMenu();
         ASSERT_TRUE(first.StepUntil(
-            30, [] { return MarketIAP::m_StoreController != nullptr; }, "the store"));
+            30, [&first] { return first.world.services().store.controller != nullptr; }, "the store"));
         first.world.FindObjectOfType<MarketIAP>()->Buy150();
         first.Step();
         first.Click("StoreConfirm");

@@ -13,7 +13,6 @@
 #include "content/scenes/Scenes.h"
 #include "engine/UI.h"
 #include "engine/World.h"
-#include "services/MarketIAP.h"
 #include "tests/support/SceneHarness.h"
 
 namespace dl::testing {
@@ -32,7 +31,6 @@ public:
 
     ServiceScene() { SetUp(); }
     explicit ServiceScene(IPreferences& store) : SceneHarness(store) { SetUp(); }
-    ~ServiceScene() { MarketIAP::Forget(); }
 
     void LoadRun() { LoadScene(content::BuildRunScene, content::kRunScene, "Game"); }
     void LoadMenu() { LoadScene(content::BuildMenuScene, content::kMenuScene, "Menu"); }
@@ -52,11 +50,7 @@ public:
     bool Shown(const std::string& name) const { return world.Find(name) != nullptr; }
 
 private:
-    void SetUp() {
-        world.input().SetScreen(kScreenW, kScreenH);
-        // The coin store's connection is class-wide; each test starts without one.
-        MarketIAP::Forget();
-    }
+    void SetUp() { world.input().SetScreen(kScreenW, kScreenH); }
 };
 
 }  // namespace dl::testing
