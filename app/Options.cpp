@@ -39,11 +39,21 @@ const char* UsageText() {
            "  --help              this text\n";
 }
 
+namespace {
+
+// A bad option found deep in the parse; it never leaves ParseOptions, which hands its message back.
+struct BadOption {
+    std::string message;
+    explicit BadOption(std::string m) : message(std::move(m)) {}
+};
+
+}  // namespace
+
 static long long ParseCount(const std::string& opt, const std::string& v) {
     long long n = 0;
     auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || p != v.data() + v.size() || n < 0)
-        throw std::invalid_argument(opt + " needs a whole number of 0 or more, not '" + v + "'");
+        throw BadOption(opt + " needs a whole number of 0 or more, not '" + v + "'");
     return n;
 }
 
@@ -51,27 +61,27 @@ static long long ParseCount(const std::string& opt, const std::string& v) {
 // never touch.
 static std::string DataDir(const std::string& v) {
     if (v.empty() || v.find_first_not_of(" \t") == std::string::npos)
-        throw std::invalid_argument("--data-dir needs a folder, not an empty name");
+        throw BadOption("--data-dir needs a folder, not an empty name");
     return v;
 }
 
-Options ParseOptions(const std::vector<std::string>& args) {
+static Options Parse(const std::vector<std::string>& args) {
     Options o;
     size_t i = 0;
     auto value = [&](const std::string& opt) -> const std::string& {
-        if (i + 1 >= args.size()) throw std::invalid_argument(opt + " needs a value");
+        if (i + 1 >= args.size()) throw BadOption(opt + " needs a value");
         return args[++i];
     };
     if (!args.empty() && args[0] == "save") {
         o.saveCommand.push_back("save");
-        if (args.size() < 2) throw std::invalid_argument("save needs one of: show, decode, encode, recover");
+        if (args.size() < 2) throw BadOption("save needs one of: show, decode, encode, recover");
         o.saveCommand.push_back(args[1]);
         i = 2;
         for (; i < args.size(); ++i) {
             if (args[i] == "--data-dir")
                 o.dataDir = DataDir(value(args[i]));
             else
-                throw std::invalid_argument("unknown option for save: '" + args[i] + "'");
+                throw BadOption("unknown option for save: '" + args[i] + "'");
         }
         return o;
     }
@@ -97,7 +107,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.dump = true;
         else if (a == "--scene") {
             long long n = ParseCount(a, value(a));
-            if (n > 1000) throw std::invalid_argument("--scene needs a build index from 0 to 1000");
+            if (n > 1000) throw BadOption("--scene needs a build index from 0 to 1000");
             o.scene = static_cast<int>(n);
         } else if (a == "--bench-frames")
             o.benchFrames = ParseCount(a, value(a));
@@ -114,52 +124,60 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--reduced-effects") {
             const std::string& v = value(a);
             if (v != "on" && v != "off")
-                throw std::invalid_argument("--reduced-effects needs on or off, not '" + v + "'");
+                throw BadOption("--reduced-effects needs on or off, not '" + v + "'");
             o.reducedEffects = v == "on";
         } else if (a == "--size") {
             const std::string& v = value(a);
             auto x = v.find('x');
-            if (x == std::string::npos) throw std::invalid_argument("--size needs WxH, such as 540x960");
+            if (x == std::string::npos) throw BadOption("--size needs WxH, such as 540x960");
             long long w = ParseCount(a, v.substr(0, x)), h = ParseCount(a, v.substr(x + 1));
             if (w < 64 || h < 64 || w > 16384 || h > 16384)
-                throw std::invalid_argument("--size needs a width and height from 64 to 16384");
+                throw BadOption("--size needs a width and height from 64 to 16384");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
         } else if (a == "--ads") {
             const std::string& v = value(a);
             o.adMode = AdModeFromName(v);
             if (!o.adMode)
-                throw std::invalid_argument("--ads needs one of: " + std::string(kAdModeNames) + "; not '" +
+                throw BadOption("--ads needs one of: " + std::string(kAdModeNames) + "; not '" +
                                             v + "'");
         } else if (a == "--ad-delay") {
             const std::string& v = value(a);
             o.adDelay = AdDelayFromText(v);
             if (!o.adDelay)
-                throw std::invalid_argument("--ad-delay needs seconds from 0 to 3600, not '" + v + "'");
+                throw BadOption("--ad-delay needs seconds from 0 to 3600, not '" + v + "'");
         } else if (a == "--store-init-fail") {
             const std::string& v = value(a);
             o.storeInitFailure = InitFailureFromName(v);
             if (!o.storeInitFailure)
-                throw std::invalid_argument("--store-init-fail needs one of: " +
+                throw BadOption("--store-init-fail needs one of: " +
                                             std::string(kInitFailureNames) + "; not '" + v + "'");
         } else if (a == "--store-purchase-fail") {
             const std::string& v = value(a);
             o.storePurchaseFailure = PurchaseFailureFromName(v);
             if (!o.storePurchaseFailure)
-                throw std::invalid_argument("--store-purchase-fail needs one of: " +
+                throw BadOption("--store-purchase-fail needs one of: " +
                                             std::string(kPurchaseFailureNames) + "; not '" + v + "'");
         } else if (a == "--store-hold") {
             o.storeHold = true;
         } else
-            throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+            throw BadOption("unknown option '" + a + "' (see --help)");
     }
     if (o.firstFrame && (o.headless || o.benchFrames > 0 || !o.screenshot.empty() || !o.script.empty()))
-        throw std::invalid_argument(
+        throw BadOption(
             "--first-frame times the window as a player sees it: not with --headless, "
             "--bench-frames, --screenshot or --script");
     if (!o.script.empty() && !o.headless && o.screenshot.empty())
-        throw std::invalid_argument("--script needs --headless (or --screenshot for a window run)");
+        throw BadOption("--script needs --headless (or --screenshot for a window run)");
     return o;
+}
+
+Result<Options> ParseOptions(const std::vector<std::string>& args) {
+    try {
+        return Result<Options>::Ok(Parse(args));
+    } catch (const BadOption& e) {
+        return Result<Options>::Fail(e.message);
+    }
 }
 
 }  // namespace dl

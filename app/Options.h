@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/PurchaseService.h"
+#include "engine/Result.h"
 #include "platform/local/LocalAdService.h"
 
 namespace dl {
@@ -39,8 +40,8 @@ struct Options {
     bool storeHold = false;  // paid purchases wait for the next start
 };
 
-// Throws std::invalid_argument with a message fit for the user.
-Options ParseOptions(const std::vector<std::string>& args);
+// The options, or a message fit for the user.
+Result<Options> ParseOptions(const std::vector<std::string>& args);
 const char* UsageText();
 
 }  // namespace dl

@@ -49,13 +49,12 @@ void StopReporting(SqlitePreferences& sql) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options opt;
-    try {
-        opt = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "dreadlanes: " << e.what() << "\n";
+    auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed) {
+        std::cerr << "dreadlanes: " << parsed.error << "\n";
         return 2;
     }
+    const Options& opt = *parsed.value;
     if (opt.help) {
         std::cout << UsageText();
         return 0;

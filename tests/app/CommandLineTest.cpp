@@ -6,14 +6,14 @@ namespace dl {
 namespace {
 
 TEST(CommandLine, ReadsTheOptionsItKnows) {
-    Options o = ParseOptions({"--headless", "--seed", "42", "--data-dir", "/tmp/x", "--frames", "10", "--size", "800x600"});
+    Options o = *ParseOptions({"--headless", "--seed", "42", "--data-dir", "/tmp/x", "--frames", "10", "--size", "800x600"}).value;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.frames, 10);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
-    Options save = ParseOptions({"save", "show", "--data-dir", "d"});
+    Options save = *ParseOptions({"save", "show", "--data-dir", "d"}).value;
     ASSERT_EQ(save.saveCommand.size(), 2u);
     EXPECT_EQ(save.saveCommand[1], "show");
 }
@@ -31,12 +31,9 @@ TEST(CommandLine, RejectsBadOptionsWithAMessageNamingThem) {
                           {{"--size", "10x10"}, "--size"},
                           {{"save"}, "save"},
                           {{"save", "show", "--headless"}, "--headless"}}) {
-        try {
-            ParseOptions(c.args);
-            ADD_FAILURE() << "accepted " << c.args[0];
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
-        }
+        auto parsed = ParseOptions(c.args);
+        EXPECT_FALSE(parsed) << "accepted " << c.args[0];
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
     }
 }
 

@@ -330,14 +330,14 @@ TEST_F(HeadlessRun, TheFrameCapEndsAScriptQuietlyAndAnUnknownSceneIsRefused) {
 }
 
 TEST(HeadlessOptions, SceneAndDumpAreReadAndCheckedWithTheOthers) {
-    Options o = ParseOptions({"--headless", "--scene", "2", "--dump", "--autoplay", "--frames", "9"});
+    Options o = *ParseOptions({"--headless", "--scene", "2", "--dump", "--autoplay", "--frames", "9"}).value;
     EXPECT_EQ(o.scene, 2);
     EXPECT_TRUE(o.dump);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.frames, 9);
-    EXPECT_THROW(ParseOptions({"--scene", "-1"}), std::invalid_argument);
-    EXPECT_THROW(ParseOptions({"--scene", "5000"}), std::invalid_argument);
-    EXPECT_THROW(ParseOptions({"--scene"}), std::invalid_argument);
+    EXPECT_FALSE(ParseOptions({"--scene", "-1"}));
+    EXPECT_FALSE(ParseOptions({"--scene", "5000"}));
+    EXPECT_FALSE(ParseOptions({"--scene"}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string Record(const std::string& name, const std::string& script) {
     Game game(prefs);
     std::ostringstream out, err;
     Options opt =
-        ParseOptions({"--headless", "--seed", "4", "--scene", "1", "--script", txt, "--record-audio", wav});
+        *ParseOptions({"--headless", "--seed", "4", "--scene", "1", "--script", txt, "--record-audio", wav}).value;
     EXPECT_EQ(RunHeadless(game, opt, out, err), 0) << err.str();
     std::ifstream in(wav, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -71,7 +71,7 @@ TEST(RecordAudio, AFileThatCannotBeWrittenStopsTheRunWithAMessage) {
     MemoryPreferences prefs;
     Game game(prefs);
     std::ostringstream out, err;
-    Options opt = ParseOptions({"--headless", "--frames", "5", "--record-audio", "/nonexistent/dir/x.wav"});
+    Options opt = *ParseOptions({"--headless", "--frames", "5", "--record-audio", "/nonexistent/dir/x.wav"}).value;
     EXPECT_EQ(RunHeadless(game, opt, out, err), 1);
     EXPECT_NE(err.str().find("cannot write /nonexistent/dir/x.wav"), std::string::npos) << err.str();
 }
