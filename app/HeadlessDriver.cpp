@@ -143,8 +143,8 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
             if (!WaitForFinger()) return;
             const bool pointerFree = !in.GetMouseButton();
             Gesture([&] { finger_.Press(c.key); });
-            // A key the game answers with the pointer (a key swipe) is under way until it lets go; the
-            // autopilot waits for it as for any script gesture.
+            // A key the game answers with the pointer (a press of the focused button) is under way
+            // until it lets go; the autopilot waits for it as for any script gesture.
             for (int i = 0; pointerFree && i < kMaxKeyHold && in.GetMouseButton(); ++i)
                 if (!StepOne(false)) return;
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // Pointer, keys and game pad as the game samples them once per frame. The front end or the headless
-// driver queues raw events between frames; Sample() turns them into this frame's state.
+// driver queues raw events between frames; Sample() turns them into this frame's state. The game
+// only reads it: a key that moves the runner calls the runner, it does not play a finger here.
 #include <array>
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ Key KeyFromName(std::string_view name);
 
 class Input {
 public:
-    // Raw events, in pixels from the top-left corner.
+    // Raw events from a front end, in pixels from the top-left corner.
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
     void PointerUp(float x, float y);

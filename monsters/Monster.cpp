@@ -88,16 +88,15 @@ void Monster::FadeAmbient(float g, float k) {
 }
 
 void Monster::EaseRunnerToStop(float k) {
-    Runner& r = runner();
-    r.forwardSpeed = Mathf::Lerp(r.forwardSpeed, 0, k);
+    runner().EaseToStop(k);
 }
 
 void Monster::StopRunner() {
-    runner().forwardSpeed = 0;
+    runner().StopRunning();
 }
 
 void Monster::MuteTrack(int i, bool mute) {
-    runner().asrc.at(static_cast<size_t>(i))->mute = mute;
+    runner().MuteTrack(static_cast<size_t>(i), mute);
 }
 
 }  // namespace dl

@@ -1,6 +1,6 @@
 #pragma once
-// What every monster kind shares: the runner it reads and writes, the clocks, and the few motions
-// the kinds are made of, written once here.
+// What every monster kind shares: the runner it reads and asks things of, the clocks, and the few
+// motions the kinds are made of, written once here.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -41,6 +41,8 @@ protected:
 
     // The ambient light a fraction k of the way to the grey g, alpha included.
     void FadeAmbient(float g, float k);
+    // Asked of the runner (see Runner): a kind that silences a track holds it every frame it is out
+    // and lets go as it leaves.
     void EaseRunnerToStop(float k);
     void StopRunner();
     void MuteTrack(int i, bool mute);

@@ -83,7 +83,7 @@ void HitFeedback::Pose(Vector3 offset, float pitch) {
 }
 
 void HitFeedback::Update() {
-    // Most frames neither flash nor shake.
+    // Only while a flash, a kick or the catch plays, or the camera has yet to return to its pose.
     if (flashLeft_ > 0 || kickT_ >= 0 || dying_ || posed_) Animate();
     Cue();
 }

@@ -37,8 +37,8 @@ public:
 private:
     void Flash(Color c, float alpha, float seconds);
     void Pose(Vector3 offset, float pitch);
-    // The flash, the kick and the catch: out of line, as most frames have none of them.
-    [[gnu::noinline]] void Animate();
+    // The flash, the kick and the catch.
+    void Animate();
     // The cue of a wave passed unharmed.
     void Cue();
 

@@ -17,6 +17,7 @@
 #include "engine/Render.h"
 #include "engine/ReviewService.h"
 #include "engine/World.h"
+#include "meta/Medals.h"
 #include "meta/SaveLoad.h"
 #include "monsters/CardAnalyzer.h"
 #include "run/HitFeedback.h"
@@ -27,8 +28,6 @@
 
 namespace dl {
 
-Ref<SwipeController> SwipeController::Instance;
-
 namespace {
 
 constexpr float kSwipeThreshold = 0.04f;  // in screen widths
@@ -36,6 +35,23 @@ constexpr float kEndSpeed = 2.5f;
 constexpr float kEndScreenZ = 4040;
 constexpr int kMedkitItem = 0;
 constexpr int kCoinItem = 1;
+
+// Where a medal is counted and which piece of the result screen shows it.
+struct MedalSlot {
+    const char* key;
+    size_t piece;
+};
+
+MedalSlot SlotOf(Medal m) {
+    switch (m) {
+        case Medal::Gold:
+            return {keys::kGold, 4};
+        case Medal::Silver:
+            return {keys::kSilver, 3};
+        default:
+            return {keys::kBronze, 2};
+    }
+}
 
 // Into `text`, reusing its storage: the per-frame score must not allocate.
 void WriteNumber(std::string& text, int64_t value) {
@@ -54,18 +70,20 @@ int ParseShownInt(const std::string& text) {
 
 }  // namespace
 
+SwipeController* SwipeController::Registered::get() const {
+    return dynamic_cast<SwipeController*>(Runner::Instance.get());
+}
+
 // ---------------------------------------------------------------- set-up and per-frame step
 
 void SwipeController::Awake() {
-    if (!Instance) {
-        Instance = this;
-        Runner::Instance = this;
-    }
+    if (!Runner::Instance) Runner::Instance = this;
     anim = GetComponentInChildren<Animator>(true);
-    asrc.clear();
-    gameObject().GetComponents(asrc);
+    tracks_.clear();
+    gameObject().GetComponents(tracks_);
+    muteHeld_.assign(tracks_.size(), -1);
     health = 100;
-    shake = false;
+    shaking_ = false;
     IPreferences& prefs = world().prefs();
     WriteNumber(bestScore->text, prefs.GetInt(keys::kBest));
     task = unlock->GetComponent<TextMesh>();
@@ -78,7 +96,7 @@ void SwipeController::Awake() {
 
 Routine SwipeController::Tutorial() {
     co_await WaitForSeconds{2};
-    forwardSpeed = 0;
+    speed_ = 0;
     tutorial->SetActive(true);
 }
 
@@ -87,7 +105,7 @@ void SwipeController::Update() {
     camPos = transform().position();
 
     if (end) {
-        forwardSpeed = Mathf::Lerp(forwardSpeed, kEndSpeed, 0.2f);
+        speed_ = Mathf::Lerp(speed_, kEndSpeed, 0.2f);
         ScreenFilter& filter = *ScreenFilter::Instance;
         filter.Blur = false;
         filter.Bloom = true;
@@ -97,31 +115,46 @@ void SwipeController::Update() {
 
     if (!locking) FindDestination();
 
-    if (forwardSpeed != 0) {
+    if (speed_ != 0) {
+        // Towards the lane and the height, on along the corridor, bobbing with the stride and
+        // swaying; a shaking rig trembles as well. It leans into a lane change.
         const double R = time.realtimeSinceStartup;
         const double L = time.timeSinceLevelLoad;
-        // The turn read back first, then the bob and the sway, which do not wait for it: the three
-        // long waits of the frame run side by side instead of one after another. Moving the rig
-        // leaves its turn as it is, so it reads the same before the move as after it.
-        const float e = transform().rotation().eulerZ();
-        const float bob = static_cast<float>(std::cos(R * forwardSpeed * 2.95));
-        const float sway = static_cast<float>(std::sin(R * 7.5));
-        Vector3 p = transform().position();
+        const Vector3 p = transform().position();
         float k = 0;
-        if (shake) k = world().random().Range(0.01f, 0.05f) * static_cast<float>(std::sin(L * 100));
+        if (shaking_) k = world().random().Range(0.01f, 0.05f) * static_cast<float>(std::sin(L * 100));
+        const float bob = 0.02f * static_cast<float>(std::cos(R * speed_ * 2.95));
         Vector3 next;
         next.x = Mathf::Lerp(p.x, destination, 0.288f);
-        next.y = Mathf::Lerp(p.y, vertPos, 0.25f) + 0.02f * bob + k;
-        next.z = p.z + forwardSpeed * time.deltaTime;
+        next.y = Mathf::Lerp(p.y, vertPos, 0.25f) + bob + k;
+        next.z = p.z + speed_ * time.deltaTime;
         transform().SetPosition(next);
-        float roll = Mathf::LerpAngle(e, (destination - next.x) * 30, time.deltaTime * 4) +
-                     sway * forwardSpeed * 0.029f;
-        transform().SetRotation(Quaternion::AngleAxis(roll, {0, 0, 1}));  // Euler(0, 0, roll), one axis
+        const float lean = transform().rotation().eulerZ();
+        const float roll = Mathf::LerpAngle(lean, (destination - next.x) * 30, time.deltaTime * 4) +
+                           static_cast<float>(std::sin(R * 7.5)) * speed_ * 0.029f;
+        transform().SetRotation(Quaternion::AngleAxis(roll, {0, 0, 1}));
     }
 
     s = Mathf::Round(camPos.z / 40);
     ShowScore();
     HealthCheck();
+}
+
+void SwipeController::Swipe(int dir) {
+    if (locking) return;
+    if (dir > 0 && destination != lanes::kRightX) {
+        direction = 1;
+    } else if (dir < 0 && destination != lanes::kLeftX) {
+        // The first run's hint stands the runner still until a left swipe.
+        if (played == 1 && tutorial->activeSelf()) {
+            tutorial->SetActive(false);
+            speed_ = kRunSpeed;
+        }
+        direction = -1;
+    } else {
+        return;  // into the wall
+    }
+    destination += direction * lanes::kWidth;
 }
 
 void SwipeController::FindDestination() {
@@ -144,21 +177,10 @@ void SwipeController::FindDestination() {
         Vector2 d = c - start;
         if (d.magnitude() < kSwipeThreshold) return;
         start = c;
-        if (std::fabs(d.x) > std::fabs(d.y)) {
-            if (d.x > 0 && destination != lanes::kRightX) {
-                direction = 1;
-            } else if (d.x < 0 && destination != lanes::kLeftX) {
-                if (played == 1 && tutorial->activeSelf()) {
-                    tutorial->SetActive(false);
-                    forwardSpeed = kRunSpeed;
-                }
-                direction = -1;
-            }
-        }
         // One press, one swipe: a blocked or mostly vertical one is used up too.
         tap = false;
+        if (std::fabs(d.x) > std::fabs(d.y)) Swipe(d.x > 0 ? 1 : -1);
     }
-    destination += direction * lanes::kWidth;
 }
 
 void SwipeController::HealthCheck() {
@@ -236,10 +258,10 @@ void SwipeController::OnTriggerEnter(Collider& other) {
         if (locking) IssueTask();
     } else if (touched.CompareTag("End")) {
         end = true;
-        asrc[0]->Stop();
-        asrc[0]->clip = endSound[3];
-        asrc[0]->Play();
-        asrc[1]->mute = true;
+        tracks_[0]->Stop();
+        tracks_[0]->clip = endSound[3];
+        tracks_[0]->Play();
+        tracks_[1]->mute = true;
         world().mainCamera()->backgroundColor = Color::white();
     } else if (touched.CompareTag("Med")) {
         health = Mathf::Clamp(health + 50, 0.0f, 100.0f);
@@ -257,7 +279,7 @@ void SwipeController::OnTriggerEnter(Collider& other) {
 }
 
 void SwipeController::IssueTask() {
-    locking = false;
+    locked_ = false;
     unlock->SetActive(false);
     if (!generator) throw std::logic_error("a gate was passed but the run has no task generator");
     generator->Generate(ComplexityAt(camPos.z));
@@ -289,8 +311,8 @@ void SwipeController::Pause(bool die, bool recover) {
     SaveLoad::Instance->Save();
     if (die) {
         lost_ = true;
-        forwardSpeed = 0;
-        asrc[1]->mute = true;
+        speed_ = 0;
+        tracks_[1]->mute = true;
         pause->SetActive(false);
         healthPanel->SetActive(false);
         StartCoroutine(OpenPause());
@@ -311,9 +333,9 @@ void SwipeController::Pause(bool die, bool recover) {
 
 void SwipeController::Stop(bool set) {
     pause->SetActive(!set);
-    forwardSpeed = set ? 0 : kRunSpeed;
-    asrc[0]->mute = set;
-    asrc[1]->mute = set;
+    speed_ = set ? 0 : kRunSpeed;
+    tracks_[0]->mute = set;
+    tracks_[1]->mute = set;
     menuPanel->SetActive(set);
     healthPanel->SetActive(!set);
     task->SetEnabled(!set);
@@ -331,23 +353,7 @@ Routine SwipeController::OpenPause() {
         contin[0]->SetActive(true);
         contin[1]->SetActive(true);
     } else {
-        const float r = std::sqrt(static_cast<float>(sc));
-        // In 64 bits: both come from the preferences, and a hand-edited file must not overflow this.
-        const int64_t margin = int64_t{sc} - best;
-        auto award = [&](const char* key, int add, int piece) {
-            contin[0]->SetActive(true);
-            contin[static_cast<size_t>(piece)]->SetActive(true);
-            prefs.SetInt(key, prefs.GetInt(key) + add);
-        };
-        if ((best > 40 || margin >= 16) && r > static_cast<float>(prefs.GetInt(keys::kGold)))
-            award(keys::kGold, 3, 4);
-        else if ((best > 20 || margin >= 11) && r > static_cast<float>(prefs.GetInt(keys::kSilver)))
-            award(keys::kSilver, 2, 3);
-        else if ((best > 10 || margin >= 6) && r > static_cast<float>(prefs.GetInt(keys::kBronze)))
-            award(keys::kBronze, 1, 2);
-        else if (played == 1)
-            award(keys::kBronze, 1, 2);
-        static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
+        AwardMedal(sc, best);
     }
 
     RecordBest(sc, best);
@@ -359,8 +365,57 @@ Routine SwipeController::OpenPause() {
     if (played > 0 && played % 4 == 0) StartCoroutine(requireRate());
 }
 
+void SwipeController::AwardMedal(int sc, int best) {
+    IPreferences& prefs = world().prefs();
+    const MedalsHeld held{prefs.GetInt(keys::kBronze), prefs.GetInt(keys::kSilver),
+                          prefs.GetInt(keys::kGold)};
+    const Medal medal = AwardFor(sc, best, held, played == 1);
+    if (medal != Medal::None) {
+        const MedalSlot slot = SlotOf(medal);
+        contin[0]->SetActive(true);
+        contin[slot.piece]->SetActive(true);
+        prefs.SetInt(slot.key, prefs.GetInt(slot.key) + MedalWorth(medal));
+    }
+    static_cast<void>(prefs.Save());  // a failed write stays pending for the next Save
+}
+
 void SwipeController::CloseContin() {
     for (GameObject* piece : contin) piece->SetActive(false);
+}
+
+// ---------------------------------------------------------------- what the others ask
+
+void SwipeController::LockLanes() {
+    locked_ = true;
+}
+
+void SwipeController::EaseToStop(float k) {
+    speed_ = Mathf::Lerp(speed_, 0, k);
+}
+
+void SwipeController::StopRunning() {
+    speed_ = 0;
+}
+
+void SwipeController::Shake(bool on) {
+    const long long frame = world().time().frameCount;
+    if (on) {
+        shaking_ = true;
+        shakeHeld_ = frame;
+    } else if (shakeHeld_ != frame) {
+        shaking_ = false;
+    }
+}
+
+void SwipeController::MuteTrack(size_t i, bool mute) {
+    AudioSource& track = *tracks_.at(i);
+    const long long frame = world().time().frameCount;
+    if (mute) {
+        track.mute = true;
+        muteHeld_[i] = frame;
+    } else if (muteHeld_[i] != frame) {
+        track.mute = false;
+    }
 }
 
 Routine SwipeController::requireRate() {

@@ -1,6 +1,7 @@
 #pragma once
 // The runner: the camera rig carried down the corridor. Moves, reads swipes, keeps score and health,
 // reacts to what it touches, pauses, loses, continues and shows the result screen.
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -21,8 +22,16 @@ class ResultBoard;
 
 class SwipeController : public Runner {
 public:
-    // Set together with Runner::Instance, for the few who need the whole runner.
-    static Ref<SwipeController> Instance;
+    // Runner::Instance as the whole runner, for the few who need more than the seam; null while no
+    // runner is registered. A view of the one registration, never set on its own.
+    struct Registered {
+        SwipeController* get() const;
+        SwipeController* operator->() const { return get(); }
+        SwipeController& operator*() const { return *get(); }
+        explicit operator bool() const { return get() != nullptr; }
+        operator Ref<SwipeController>() const { return get(); }
+    };
+    static constexpr Registered Instance{};
 
     // Scene-authored parts.
     GameObject* menuPanel = nullptr;
@@ -44,7 +53,7 @@ public:
 
     // Runtime state.
     float destination = 0;
-    float direction = 0;
+    float direction = 0;  // the lane change of this frame's swipe, -1, 0 or +1
     Animator* anim = nullptr;
     float vertPos = 1;
     float health = 100;
@@ -58,6 +67,8 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
+    // One lane over, -1 left or +1 right, as every swipe goes: a finger's, a key's or the pad's.
+    void Swipe(int dir);
     void FindDestination();
     void HealthCheck();
     Routine Tutorial();
@@ -68,6 +79,12 @@ public:
     void CloseContin() override;
     Routine requireRate();
 
+    void LockLanes() override;
+    void EaseToStop(float k) override;
+    void StopRunning() override;
+    void Shake(bool on) override;
+    void MuteTrack(size_t i, bool mute) override;
+
 private:
     void IssueTask();
     void ShowScore();
@@ -75,12 +92,16 @@ private:
     void ShowEnding();
     // Keeps a score above `best` (read before this run's awards) and shows the best.
     void RecordBest(int sc, int best);
+    void AwardMedal(int sc, int best);
 
     // From a loss until a continue: the monsters that still reach the stopped runner are ignored,
     // so one loss shows one result screen.
     bool lost_ = false;
     // The score last written to the score text; NaN until the first write.
     float shownScore_ = std::numeric_limits<float>::quiet_NaN();
+    // The frame of the last hold of the shake and of each track's silence (see Runner::Shake).
+    long long shakeHeld_ = -1;
+    std::vector<long long> muteHeld_;
 };
 
 }  // namespace dl

@@ -16,7 +16,7 @@ constexpr float kLastSpawnScore = 100;
 void Door::Start() {
     anim = GetComponent<Animator>();
     // Every door locks the lanes when it first appears, reached or not.
-    if (Runner* runner = Runner::Instance.get()) runner->locking = true;
+    if (Runner* runner = Runner::Instance.get()) runner->LockLanes();
 }
 
 void Door::OnEnable() {
@@ -26,7 +26,7 @@ void Door::OnEnable() {
 
 void Door::OnTriggerEnter(Collider&) {
     if (played) return;
-    if (Runner* runner = Runner::Instance.get()) runner->locking = true;
+    if (Runner* runner = Runner::Instance.get()) runner->LockLanes();
     if (playSound) {
         world().audio().PlayClipAtPoint(clip, transform().position(), kVolume);
         if (anim) anim->SetInteger("start", 1);

@@ -21,8 +21,10 @@ void Mum::OnEnable() {
 
 void Mum::Update() {
     diff = DistanceAhead();
-    MuteTrack(0, true);
-    MuteTrack(1, true);
+    const bool leaving = diff < -20 || LaneOffset() > 0.5f;
+    // Both tracks silent while it is out.
+    MuteTrack(0, !leaving);
+    MuteTrack(1, !leaving);
     Runner& run = runner();
     // Writes the speed only when it is not already 0.
     auto stop = [&] {
@@ -61,11 +63,7 @@ void Mum::Update() {
     } else {
         l->SetEnabled(world().random().Range(0, 20) > 0);
     }
-    if (diff < -20 || LaneOffset() > 0.5f) {
-        Retire();
-        MuteTrack(0, false);
-        MuteTrack(1, false);
-    }
+    if (leaving) Retire();
 }
 
 void Mum::CheckPosition(float d, int musicId, float volume) {

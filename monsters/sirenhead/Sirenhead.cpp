@@ -23,11 +23,10 @@ void Sirenhead::OnEnable() {
 
 void Sirenhead::Update() {
     const double t = Clock() - time;
-    MuteTrack(1, true);
-    if (LaneOffset() > 0.5f) {
-        MuteTrack(1, false);
-        Retire();  // the rest of the step still runs in this frame
-    }
+    // The heartbeat silent while it is out.
+    const bool leaving = LaneOffset() > 0.5f;
+    MuteTrack(1, !leaving);
+    if (leaving) Retire();  // the rest of the step still runs in this frame
     if (t > 0 && t < tt) {
         Move({0, 0, -0.5f});
         FadeAmbient(0.01f, 0.02f);

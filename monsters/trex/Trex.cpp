@@ -11,11 +11,14 @@ void Trex::OnEnable() {
 
 void Trex::Update() {
     diff = DistanceAhead();
-    runner().shake = true;
+    Runner& run = runner();
     Advance(8);
+    // The rig shakes while it is out.
     if (diff < -30) {
-        runner().shake = false;
+        run.Shake(false);
         Retire();
+    } else {
+        run.Shake(true);
     }
 }
 

@@ -142,31 +142,21 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
 }
 
 void InputBridge::Press(float x, float y) {
-    if (world_.input().GetMouseButton() && !ownDownSampled_) {
-        dropUntilUp_ = true;
-        return;
-    }
     lastX_ = x, lastY_ = y;
     world_.input().PointerDown(x, y);
 }
 
 void InputBridge::Move(float x, float y) {
-    if (dropUntilUp_) return;
     lastX_ = x, lastY_ = y;
     world_.input().PointerMove(x, y);
 }
 
 void InputBridge::Release(float x, float y) {
-    if (dropUntilUp_) {
-        dropUntilUp_ = false;
-        return;
-    }
     world_.input().PointerUp(x, y);
 }
 
 void InputBridge::BeforeStep(int windowW, int windowH) {
     world_.input().SetScreen(windowW, windowH);
-    ownDownSampled_ = (held_ || fingerDown_) && !dropUntilUp_;
 }
 
 void InputBridge::PadAdded(int deviceIndex) {

@@ -46,15 +46,11 @@ private:
     bool quit_ = false;
     bool toggleFullscreen_ = false;
     bool focused_ = true;
-    // The real pointer: the mouse or the first finger, never both.
+    // The pointer: the mouse or the first finger, never both.
     bool held_ = false;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     float lastX_ = 0, lastY_ = 0;
-    // Whether the game's last sample saw our pointer down; if the game holds the pointer and we did
-    // not, the game itself is pressing it (a key swipe), and a real press waits for its own release.
-    bool ownDownSampled_ = false;
-    bool dropUntilUp_ = false;
     // By instance id: SDL closes every controller when its support goes off, and an id outlives that.
     std::vector<SDL_JoystickID> pads_;
     float stickX_ = 0, stickY_ = 0;

@@ -206,6 +206,29 @@ TEST(HeadlessScript, SwipeMovesTheRunnerOneLaneWhileTheLanesAreOpen) {
     EXPECT_EQ(runner.destination, -2.5f);
 }
 
+// A key swipe is the runner's own swipe, taken by the step that reads the key: no pointer played
+// over the frames after it.
+TEST(HeadlessScript, AKeySwipeChangesTheDestinationInTheFrameTheKeyIsRead) {
+    Headless h;
+    h.driver.SetStartScene(1);
+    h.Run("pref played 5\nframes 30");
+    const SwipeController& runner = *SwipeController::Instance;
+    ASSERT_FALSE(runner.locking);
+    ASSERT_EQ(runner.destination, 0);
+    // The cap ends the script after the key's first frame, the one whose sample has it down.
+    const long long before = h.driver.frames();
+    h.driver.SetFrameCap(before + 1);
+    h.Run("key left");
+    ASSERT_EQ(h.driver.frames(), before + 1);
+    EXPECT_TRUE(h.world().input().GetKeyDown(Key::Left));
+    EXPECT_FALSE(h.world().input().GetMouseButton());
+    EXPECT_EQ(runner.destination, -2.5f);
+
+    h.driver.SetFrameCap(-1);
+    h.Run("key right\nkey d\nkey d");  // the third runs into the wall
+    EXPECT_EQ(runner.destination, 2.5f);
+}
+
 TEST(HeadlessScript, DumpIsOneJsonLineOfTheRunnerTaskObjectsUiAndPreferences) {
     Headless h;
     h.Run("pref played 5\ndump\nclick Start\nframes 120\ndump");

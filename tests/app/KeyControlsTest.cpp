@@ -1,6 +1,7 @@
 // The keyboard in a run, through a headless script as through a window: Left/A and Right/D swipe one
-// lane over the running corridor only, Escape/P pause and resume but never leave the result screen,
-// and none of it touches the heap in steady play. This binary counts every allocation made through new.
+// lane over the running corridor only, in the frame the key is read and without the pointer,
+// Escape/P pause and resume but never leave the result screen, and none of it touches the heap in
+// steady play. This binary counts every allocation made through new.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -54,8 +55,8 @@ struct KeyRun {
 TEST(KeyControls, ArrowsAndLettersSwipeOneLaneOverTheCorridor) {
     KeyRun r;
     ASSERT_EQ(r.runner().destination, 0);
-    // The key's two frames, then the rest of the swipe it started: the key's gesture ends with it.
-    EXPECT_EQ(r.Timed("key left"), 5);
+    // Down and up: the swipe is taken as the key goes down, so the key's gesture is all there is.
+    EXPECT_EQ(r.Timed("key left"), 2);
     EXPECT_EQ(r.runner().destination, -2.5f);
     const struct {
         const char* key;
@@ -65,25 +66,25 @@ TEST(KeyControls, ArrowsAndLettersSwipeOneLaneOverTheCorridor) {
         r.Run(std::string("key ") + p.key);
         EXPECT_EQ(r.runner().destination, p.lane) << p.key;
     }
-    // Two keys in the same frame: two swipes, one after the other.
+    // Two keys in the same frame: two swipes, one after the other, both in that frame.
     Input& in = r.world().input();
     for (Key k : {Key::D, Key::Right}) in.KeyDown(k), in.KeyUp(k);
     r.driver.Step(1);
-    EXPECT_EQ(r.runner().destination, -2.5f);
-    r.driver.Step(8);
     EXPECT_EQ(r.runner().destination, 2.5f);
     EXPECT_FALSE(in.GetMouseButton());
 }
 
-TEST(KeyControls, AKeySwipeWaitsForAHeldPointerAndNeverPlaysOverAPanel) {
+TEST(KeyControls, AKeySwipeLeavesAHeldFingerAloneAndNeverPlaysOverAPanel) {
     KeyRun r;
-    // A finger already down keeps the pointer: the swipe plays once it lets go.
-    r.Run("press 100 1000\nframes 1\nkey left\nframes 5");
-    EXPECT_EQ(r.runner().destination, 0);
-    r.Run("release\nframes 6");
+    // A finger already down keeps its own gesture; the key swipes beside it.
+    r.Run("press 540 1000\nframes 1\nkey left");
     EXPECT_EQ(r.runner().destination, -2.5f);
+    EXPECT_TRUE(r.world().input().GetMouseButton());
+    r.Run("move 700 1000\nframes 1\nrelease\nframes 1");
+    EXPECT_EQ(r.runner().destination, 0);
+    r.Run("key left");
 
-    // Over the pause menu a key swipe would press what lies under the centre: there is none.
+    // Over the pause menu the arrows walk the menu's focus: no swipe.
     r.Run("key escape");
     ASSERT_TRUE(r.PauseMenu());
     EXPECT_EQ(r.Timed("key right"), 2);

@@ -207,7 +207,7 @@ TEST(Approach, JeerachiOfType1TurnsFromYaw0OnlyWithinHalfASecondAndSnapsBack) {
     // LerpAngle(0, 180, 0.2) from 0: 36 degrees in the first frame in range.
     const float first = j.transform().eulerAngles().y;
     EXPECT_TRUE(std::fabs(first - 36) < 0.01f || std::fabs(first - 324) < 0.01f) << first;
-    s.runner->forwardSpeed = 0;  // out of range again: threshold 0 while diff > 0
+    s.runner->StopRunning();  // out of range again: threshold 0 while diff > 0
     s.Step(2);
     EXPECT_NEAR(j.transform().eulerAngles().y, 0, 0.01f);
 }

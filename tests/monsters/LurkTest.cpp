@@ -29,7 +29,7 @@ TEST(Alien, FlickersWhereItWasPutAndJumpsToTwoAheadOfTheLastFarCamPos) {
     s.Step();
     EXPECT_TRUE(a.r.visible());
     // The runner comes on; the first frame within 9 puts it at the last far camPos + 2.
-    s.runner->forwardSpeed = SwipeController::kRunSpeed;
+    RunnerStage::Speed(*s.runner, SwipeController::kRunSpeed);
     float lastFar = 0;
     s.StepUntil(600, [&] {
         if (a.transform().position().z - s.runner->camPos.z > 9) lastFar = s.runner->camPos.z;

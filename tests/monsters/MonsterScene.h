@@ -20,6 +20,7 @@
 #include "monsters/Kinds.h"
 #include "run/SwipeController.h"
 #include "tasks/EnemyGenerator.h"
+#include "tests/run/RunnerStage.h"
 #include "tests/support/LogCheck.h"
 
 namespace dl::testing {
@@ -69,7 +70,7 @@ public:
         runner->destination = lanes::X(lane);
         runner->transform().SetPosition({lanes::X(lane), 1, z});
         runner->camPos = runner->transform().position();
-        runner->forwardSpeed = speed;
+        RunnerStage::Speed(*runner, speed);
     }
 
     // One copy of the kind out in `lane`, `ahead` units past camPos, as the spawner places it; the

@@ -12,26 +12,40 @@
 namespace dl::testing {
 namespace {
 
-TEST(Shake, TwoCopiesHandTheFlagOnAndTheLastToRetireClearsIt) {
+TEST(Shake, TwoCopiesHoldTheFlagAndOnlyTheLastToRetireClearsIt) {
+    // Whichever of the two steps first in the frame the nearer one leaves.
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "the nearer copy out first" : "the nearer copy out second");
+        MonsterScene s;
+        s.PutRunner(1, 100, 0);
+        s.Step();
+        Titan* near = nullptr;
+        Titan* far = nullptr;
+        if (nearFirst) {
+            near = &s.Spawn<Titan>("titan", 0, {});
+            far = &s.Spawn<Titan>("titan", 2, {}, 30);
+        } else {
+            far = &s.Spawn<Titan>("titan", 2, {}, 30);
+            near = &s.Spawn<Titan>("titan", 0, {});
+        }
+        s.Step();
+        EXPECT_TRUE(s.runner->shake);
+        s.StepUntil(600, [&] { return !Out(*near); });
+        ASSERT_TRUE(Out(*far));
+        EXPECT_TRUE(s.runner->shake);
+        s.StepUntil(600, [&] { return !Out(*far); });
+        EXPECT_FALSE(s.runner->shake);
+    }
+}
+
+TEST(Shake, ACopyPutAwayByAnythingButItsOwnRuleLeavesTheFlagAsItWas) {
     MonsterScene s;
     s.PutRunner(1, 100, 0);
     s.Step();
-    auto& a = s.Spawn<Titan>("titan", 0, {});
-    auto& b = s.Spawn<Titan>("titan", 2, {}, 30);
-    s.Step();
-    EXPECT_TRUE(s.runner->shake);
-    s.StepUntil(600, [&] { return !Out(a); });
-    ASSERT_TRUE(Out(b));
-    // b may have stepped before or after a in that frame; by the next it has set the flag again.
-    s.Step();
-    EXPECT_TRUE(s.runner->shake);
-    s.StepUntil(600, [&] { return !Out(b); });
-    EXPECT_FALSE(s.runner->shake);
-
-    // Put away by anything but its own rule, it leaves the flag as it was.
     auto& c = s.Spawn<Titan>("titan", 1, {});
     s.Step();
     c.gameObject().SetActive(false);
+    s.Step();
     EXPECT_TRUE(s.runner->shake);
 }
 
@@ -42,7 +56,7 @@ TEST(Shake, TheRigShakesOnlyWhileTheFlagIsSet) {
     const uint64_t calm = s.world.random().draws();
     s.Step(10);
     EXPECT_EQ(s.world.random().draws(), calm);  // no shake: no draw
-    s.runner->shake = true;
+    s.runner->Shake(true);
     s.Step(10);
     EXPECT_EQ(s.world.random().draws(), calm + 10);  // one amplitude a frame
 }

@@ -115,7 +115,7 @@ TEST(Hands, PlayAtTheRunnersSpeedOver477AndFreezeWhileItStands) {
     EXPECT_EQ(hands.animator->stateTime(), t);
     EXPECT_EQ(hands.transform().Find("Arm0")->localRotation(), arm);
 
-    s.runner->forwardSpeed = SwipeController::kRunSpeed;
+    RunnerStage::Speed(*s.runner, SwipeController::kRunSpeed);
     s.Step(10);
     EXPECT_GT(hands.animator->stateTime(), t);
     EXPECT_NE(hands.transform().Find("Arm0")->localRotation(), arm);

@@ -52,7 +52,7 @@ TEST(Sirenhead, TheBoundariesAt1And2AndTtAreStrict) {
         s.PutRunner(1, 100, 0);
         s.Step();
         auto& sh = s.Spawn<Sirenhead>("sirenhead", 1, {4});
-        s.runner->forwardSpeed = 4;
+        RunnerStage::Speed(*s.runner, 4);
         const float z = sh.transform().position().z;
         clock.Next(sh.time, c.t);
         // The runner may step before or after the siren; give it nothing to move.
@@ -66,6 +66,29 @@ TEST(Sirenhead, TheBoundariesAt1And2AndTtAreStrict) {
         } else {
             EXPECT_NEAR(sh.transform().position().z, z - 0.5f / 60, 1e-4f) << "t = " << c.t;
         }
+    }
+}
+
+TEST(Sirenhead, OneLeavingKeepsTheTrackSilentWhileAnotherIsOut) {
+    // Whichever of the two steps first.
+    for (bool leaverFirst : {true, false}) {
+        SCOPED_TRACE(leaverFirst ? "the leaving one out first" : "the leaving one out second");
+        MonsterScene s;
+        s.PutRunner(1, 100, kRun);
+        s.Step();
+        Sirenhead* leaves = nullptr;
+        Sirenhead* stays = nullptr;
+        if (leaverFirst) {
+            leaves = &s.Spawn<Sirenhead>("sirenhead", 0, {3});
+            stays = &s.Spawn<Sirenhead>("sirenhead", 1, {3});
+        } else {
+            stays = &s.Spawn<Sirenhead>("sirenhead", 1, {3});
+            leaves = &s.Spawn<Sirenhead>("sirenhead", 0, {3});
+        }
+        s.Step();
+        ASSERT_FALSE(Out(*leaves));
+        ASSERT_TRUE(Out(*stays));
+        EXPECT_TRUE(s.runner->asrc[1]->mute);
     }
 }
 
@@ -102,7 +125,7 @@ TEST(Mum, ThePhaseTableWithTheFlickerAtExactlyTheWholeSeconds) {
         s.Step();
         auto& m = s.Spawn<Mum>("mum", 1, {});
         EXPECT_NEAR(m.transform().position().z, 125, 1e-4f);
-        s.runner->forwardSpeed = 4;
+        RunnerStage::Speed(*s.runner, 4);
         const float z = m.transform().position().z;
         const size_t shots = s.world.audio().count();
         clock.Next(m.time, c.t);
@@ -160,7 +183,7 @@ TEST(Pennywise, ItsThreeFormsAgainstTheRig) {
         EXPECT_EQ(p.backVector.z, -4.0f * static_cast<float>(type));
         EXPECT_EQ(p.multip, type == 3 ? 3.0f : 6.75f);
         EXPECT_NEAR(p.transform().position().z, 127, 1e-4f);
-        s.runner->forwardSpeed = 4;
+        RunnerStage::Speed(*s.runner, 4);
         bool eased = false;
         s.Step();
         s.StepUntil(600, [&] {

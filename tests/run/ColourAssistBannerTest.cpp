@@ -31,7 +31,7 @@ TEST(ColourAssistBanner, AColourTaskCarriesTheMarkOnlyWhileTheAssistIsOn) {
         scene.Step();
         scene.generator->kind = c.kind;
         scene.generator->next = c.correct;
-        scene.runner->locking = true;
+        scene.runner->LockLanes();
         scene.Touch("Unlock");
         EXPECT_EQ(scene.taskText->text, c.shown);
         EXPECT_EQ(scene.generator->correctText(), c.correct);
@@ -43,7 +43,7 @@ TEST(ColourAssistBanner, SwitchingRewritesTheTaskOnShowAtOnce) {
     scene.Step();
     scene.generator->kind = GameType::Color;
     scene.generator->next = "$0.62";
-    scene.runner->locking = true;
+    scene.runner->LockLanes();
     scene.Touch("Unlock");
     ASSERT_EQ(scene.taskText->text, "$");
     const Color32 painted = scene.taskText->faceColor;

@@ -107,7 +107,7 @@ TEST(UnlockContact, WhileLockedIssuesATaskAtTheDistanceComplexityAndShowsIt) {
         scene.generator->kind = c.kind;
         scene.generator->next = c.correct;
         scene.taskText->faceColor = {1, 2, 3, 255};
-        scene.runner->locking = true;
+        scene.runner->LockLanes();
         scene.PlaceAt(c.z);
         scene.Touch("Unlock");
 

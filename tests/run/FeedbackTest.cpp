@@ -105,7 +105,7 @@ TEST(NearFade, MonstersFadeAsTheyReachTheCameraAndAreWholeAgainFartherOff) {
         SCOPED_TRACE("ahead " + std::to_string(c.ahead));
         const Vector3 eye = View(scene).position();
         m.transform().SetPosition({0, 0, eye.z + c.ahead});
-        scene.runner->forwardSpeed = 0;  // the camera stays where it is measured from
+        scene.runner->StopRunning();  // the camera stays where it is measured from
         scene.Step();
         EXPECT_NEAR(body.color.a, c.alpha, 0.02f);
         EXPECT_TRUE(body.visible());  // a monster's own show and hide is not touched
@@ -115,7 +115,7 @@ TEST(NearFade, MonstersFadeAsTheyReachTheCameraAndAreWholeAgainFartherOff) {
 TEST(NearFade, APooledCopyFadesEachTimeItComesOutAndCountsWhenItGoesPast) {
     RunnerScene scene;
     scene.Step();  // the fade's first look: the copies are all in the pool
-    scene.runner->forwardSpeed = 0;
+    scene.runner->StopRunning();
     const NearFade& fade = *scene.camera->GetComponent<NearFade>();
     PoolManager& pools = *PoolManager::Instance;
     const int32_t key = RunnerScene::KeyOf(*MonsterTemplate("banshee"));
@@ -160,7 +160,7 @@ TEST(NearFade, APooledCopyFadesEachTimeItComesOutAndCountsWhenItGoesPast) {
 TEST(NearFade, EveryPartOfATurnedMonsterShowsAsItsDrawnCentreSays) {
     RunnerScene scene;
     scene.Step();
-    scene.runner->forwardSpeed = 0;
+    scene.runner->StopRunning();
     const NearFade& fade = *scene.camera->GetComponent<NearFade>();
     PoolManager& pools = *PoolManager::Instance;
     const int32_t key = RunnerScene::KeyOf(*MonsterTemplate("banshee"));
@@ -208,8 +208,8 @@ TEST(HitFeedback, AWavePassedWithoutAHitSinceTheLockGetsTheClearCueAndAHitTakesI
         RunnerScene scene;
         GameObject& m = Monster(scene, "alien", 10, 2.5f);
         scene.Step();
-        scene.runner->forwardSpeed = 0;
-        scene.runner->locking = true;  // the door
+        scene.runner->StopRunning();
+        scene.runner->LockLanes();  // the door
         scene.Step();
         if (hit) scene.Touch("Ghost", "alien(Clone)");
         const size_t sounds = scene.world.audio().count();

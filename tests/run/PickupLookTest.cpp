@@ -30,7 +30,7 @@ Pose PoseOf(const Transform& t) {
 std::pair<bool, Pose> Watch(float ahead) {
     RunnerScene scene;
     scene.Step();
-    scene.runner->forwardSpeed = 0;
+    scene.runner->StopRunning();
     const float eye = scene.camera->transform().position().z;
     PoolManager& pools = *PoolManager::Instance;
     const int32_t key = RunnerScene::KeyOf(content::Coin());

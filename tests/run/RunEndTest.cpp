@@ -99,7 +99,7 @@ TEST(Pause, RecoverAfterAVideoResumesWhereTheRunStoppedAtFullHealth) {
     RunnerScene scene(RunnerOptions().Played(2).Video(true));
     scene.Step();
     scene.Swipe(-50);
-    scene.runner->locking = true;
+    scene.runner->LockLanes();
     scene.runner->health = 20;
     PoolManager::Instance->CreatePool(alien, 2);
     PoolManager::Instance->Reuse(alien.GetInstanceID(), scene.rig->transform().position());

@@ -71,7 +71,7 @@ TEST(RunnerMotion, AdvancesAtItsSpeedAndSlidesTowardsTheChosenLane) {
 
 TEST(RunnerMotion, StoppedRigHoldsStillButScoreAndHealthBarStillFollow) {
     RunnerScene scene;
-    scene.runner->forwardSpeed = 0;
+    scene.runner->StopRunning();
     scene.runner->destination = 2.5f;
     scene.PlaceAt(80);
     Vector3 before = scene.rig->transform().position();
@@ -157,7 +157,7 @@ TEST(Swipe, StopsAtTheOuterLanesAndABlockedSwipeUsesUpThePress) {
 TEST(Swipe, IgnoredWhileTheLanesAreLocked) {
     RunnerScene scene;
     scene.Step();
-    scene.runner->locking = true;
+    scene.runner->LockLanes();
     scene.Swipe(50);
     EXPECT_EQ(scene.runner->destination, 0);
 }

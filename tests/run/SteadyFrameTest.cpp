@@ -9,7 +9,7 @@ namespace {
 
 TEST(SteadyFrame, RunningSwipingScoringAndLayingTilesAllocateNothing) {
     testing::RunnerScene scene;
-    scene.runner->shake = true;
+    scene.runner->Shake(true);
     scene.runner->health = 40;  // frost on
     scene.PlaceAt(35);          // tiles and score change within the measured frames
     scene.Step(5);

@@ -25,7 +25,7 @@ protected:
     std::vector<Laid> laid;
 
     void SetUp() override {
-        scene.runner->forwardSpeed = 0;  // only PlaceAt moves it
+        scene.runner->StopRunning();     // only PlaceAt moves it
         scene.Step();                    // start-up lays the first tile
         auto& pool = PoolManager::Instance->pool;
         for (GameObject* g : pool.at(scene.KeyOf(scene.trackTile))) copies.push_back(g);

@@ -48,7 +48,7 @@ struct AssistScene {
         scene.task->Set(GameType::Color, {0, 1, 0},
                         {ColorOption('#', 0.62f), ColorOption('@', 0.37f), ColorOption('&', 0.12f)});
         scene.Step();
-        scene.runner->locking = false;
+        RunnerStage::Unlock(*scene.runner);
         scene.Step();
     }
 };
@@ -85,7 +85,7 @@ TEST(ColourAssistLabels, NumberAndLetterRunsLeaveTheMarksEmpty) {
     TileParts& t = scene.LayTile(0);
     scene.task->Set(GameType::Symbol, {0, 1, 0}, {"4817", "4812", "4212"});
     scene.Step();
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Step();
     EXPECT_EQ(Labels(t), (std::vector<Label>{{"4817", "", true}, {"4812", "", true}, {"4212", "", true}}));
 }

@@ -27,7 +27,7 @@ TEST(Door, SoundsAndOpensOncePerEnable) {
     AudioSystem& audio = scene.world.audio();
     const size_t before = audio.count();
 
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Pass(t);
     EXPECT_TRUE(scene.runner->locking);
     EXPECT_TRUE(t.door->played);
@@ -38,7 +38,7 @@ TEST(Door, SoundsAndOpensOncePerEnable) {
     EXPECT_EQ(t.anim->GetInteger("start"), 1);
 
     // A second contact, whoever makes it, does nothing: not even the lock.
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Pass(t);
     EXPECT_FALSE(scene.runner->locking);
     EXPECT_EQ(audio.count(), before + 1);
@@ -80,7 +80,7 @@ TEST(Door, SilentDoorLocksButNeitherSoundsNorOpens) {
     const size_t sounds = scene.world.audio().count();
     const auto draws = scene.world.random().draws();
 
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Pass(t);
     scene.Step(2 * kFrames);
     EXPECT_TRUE(scene.runner->locking);

@@ -31,7 +31,6 @@ struct ScreenFilterTest : ::testing::Test {
 
     ScreenFilterTest() {
         ScreenFilter::Instance = nullptr;
-        SwipeController::Instance = nullptr;
         Runner::Instance = nullptr;
     }
 
@@ -43,7 +42,6 @@ struct ScreenFilterTest : ::testing::Test {
         task->text = "before";
         task->fontSize = 0.6f;
         runner->task = task;
-        SwipeController::Instance = runner;
         Runner::Instance = runner;
     }
     // Nine plain grades: eight as the scenes author them, and one more.

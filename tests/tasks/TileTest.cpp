@@ -38,25 +38,25 @@ struct ThreeTiles : ::testing::Test {
 TEST_F(ThreeTiles, LockHidesAndReleaseRefillsEveryActiveTileWithinOneFrame) {
     for (auto* t : tiles) EXPECT_TRUE(t->LabelsHidden());
 
-    scene.runner->locking = false;  // the gate's release, with the task already issued
+    RunnerStage::Unlock(*scene.runner);  // the gate's release, with the task already issued
     scene.Step();
     for (auto* t : tiles) {
         EXPECT_TRUE(t->LabelsShown());
         EXPECT_EQ(Texts(*t), (std::vector<std::string>{"4817", "4812", "4212"}));
     }
 
-    scene.runner->locking = true;  // a door
+    scene.runner->LockLanes();  // a door
     scene.Step();
     for (auto* t : tiles) EXPECT_TRUE(t->LabelsHidden());
 
     scene.task->Set(GameType::Symbol, {1, 0, 0}, {"AB", "AC", "BC"});
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Step();
     for (auto* t : tiles) EXPECT_EQ(Texts(*t), (std::vector<std::string>{"AB", "AC", "BC"}));
 }
 
 TEST_F(ThreeTiles, ShowingLabelsAreNotComparedWithTheTaskAgain) {
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Step();
     // A new task while the labels are up reaches them only at their next switch-on.
     scene.task->Set(GameType::Symbol, {1, 0, 0}, {"1111", "2222", "3333"});
@@ -66,7 +66,7 @@ TEST_F(ThreeTiles, ShowingLabelsAreNotComparedWithTheTaskAgain) {
 
 TEST_F(ThreeTiles, TileOffWhenTheLockChangesCatchesUpWhenLaidAgain) {
     tiles[2]->root->SetActive(false);
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Step();
     EXPECT_TRUE(tiles[2]->LabelsHidden());
     // Placed again by the pool: it resumes from its own state and acts on the lock it now sees.
@@ -82,7 +82,7 @@ TEST(TileLabels, ColourOptionsShowTheGlyphPaintedInItsHue) {
     scene.task->Set(GameType::Color, {0, 1, 0},
                     {ColorOption('#', 0.62f), ColorOption('@', 0.37f), ColorOption('&', 0.12f)});
     scene.Step();
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Step();
 
     EXPECT_EQ(Texts(t), (std::vector<std::string>{"#", "@", "&"}));
@@ -101,11 +101,11 @@ TEST(TileLabels, WordPhraseRunLeavesTheLabelsEmpty) {
     scene.task->Set(GameType::Text, {1, 0, 0});
     scene.Step();
     for (int cycle = 0; cycle < 3; ++cycle) {
-        scene.runner->locking = false;
+        RunnerStage::Unlock(*scene.runner);
         scene.Step();
         EXPECT_TRUE(t.LabelsShown());
         EXPECT_EQ(Texts(t), (std::vector<std::string>{"", "", ""}));
-        scene.runner->locking = true;
+        scene.runner->LockLanes();
         scene.Step();
         EXPECT_TRUE(t.LabelsHidden());
     }
@@ -116,7 +116,7 @@ TEST(TileLabels, LabelsWaitingForTheFirstTaskStayEmpty) {
     TileParts& t = scene.LayTile(0);
     scene.task->kind = GameType::Color;  // a generator that has not generated yet
     scene.Step();
-    scene.runner->locking = false;
+    RunnerStage::Unlock(*scene.runner);
     scene.Step();
     EXPECT_TRUE(t.LabelsShown());
     EXPECT_EQ(Texts(t), (std::vector<std::string>{"", "", ""}));
@@ -144,7 +144,7 @@ TEST(SteadyLanes, LabelsDoorsAndSpawnsAllocateNothing) {
     scene.runner->s = 10;
     auto cycle = [&](float runnerZ) {
         scene.RunnerAt(runnerZ);
-        scene.runner->locking = false;
+        RunnerStage::Unlock(*scene.runner);
         scene.Step();
         scene.Pass(*tiles[1]);
         scene.Step(60);  // the door opens and asks for a spawn

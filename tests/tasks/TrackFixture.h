@@ -33,6 +33,7 @@
 #include "tasks/EnemyGenerator.h"
 #include "tasks/Hue.h"
 #include "tasks/Tile.h"
+#include "tests/run/RunnerStage.h"
 #include "tests/support/SceneHarness.h"
 
 namespace dl::testing {
@@ -189,7 +190,6 @@ private:
         GameObject& rig = w.CreateObject("Player");
         rig.SetActive(false);
         runner = rig.AddComponent<SwipeController>();
-        SwipeController::Instance = runner;
         Runner::Instance = runner;
         auto fixed = std::make_unique<FixedTask>();
         task = fixed.get();

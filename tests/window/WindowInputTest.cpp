@@ -1,5 +1,5 @@
 // The window's input reaching the game as a player gives it: the mouse and the first finger as the
-// pointer, keys that swipe and pause, the focus, and closing the window.
+// pointer, keys that swipe and pause beside it, the focus, and closing the window.
 #include <SDL.h>
 
 #include <memory>
@@ -106,43 +106,42 @@ protected:
     bool PauseMenuShown() { return Runner()->menuPanel->activeSelf() && Runner()->back->activeSelf(); }
 };
 
-TEST_F(WindowInput, ArrowsAndLettersSwipeAsAFingerWould) {
+TEST_F(WindowInput, ArrowsAndLettersSwipeInTheFrameThatReadsThem) {
     StartRunWithTheMouse();
-    // A second press while the first swipe plays waits its turn.
     Key(SDLK_LEFT);
-    ASSERT_TRUE(Until(12, [] { return Runner()->destination == -2.5f; }));
+    Frames(1);
+    EXPECT_EQ(Runner()->destination, -2.5f);
+    // Each press is a swipe of its own, also two in the same frame.
     Key(SDLK_d);
     Key(SDLK_RIGHT);
-    ASSERT_TRUE(Until(24, [] { return Runner()->destination == 2.5f; }));
+    Frames(1);
+    EXPECT_EQ(Runner()->destination, 2.5f);
     Key(SDLK_a);
-    ASSERT_TRUE(Until(12, [] { return Runner()->destination == 0.0f; }));
+    Frames(1);
+    EXPECT_EQ(Runner()->destination, 0.0f);
     EXPECT_FALSE(Runner()->locking);
 }
 
-TEST_F(WindowInput, APressWhileAKeySwipeHoldsThePointerIsDroppedUntilItsRelease) {
+TEST_F(WindowInput, AKeySwipeLeavesThePointerToThePlayer) {
     StartRunWithTheMouse();
     Key(SDLK_LEFT);
-    Frames(2);  // the key, then the swipe's press
-    ASSERT_TRUE(world().input().GetMouseButton());
-    // Let through, this press would take over the key's swipe and turn it into one to the right.
+    Frames(1);
+    ASSERT_EQ(Runner()->destination, -2.5f);
+    EXPECT_FALSE(world().input().GetMouseButton());
+    // A press straight after it is the player's own, and swipes as a finger does.
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 480);
     Frames(1);
+    EXPECT_TRUE(world().input().GetMouseButtonDown());
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
-    e.motion.x = 500;
+    e.motion.x = 300;
     e.motion.y = 480;
     Push(e);
     Frames(1);
-    Mouse(SDL_MOUSEBUTTONUP, 500, 480);
-    Frames(8);
-    EXPECT_EQ(Runner()->destination, -2.5f);
+    Mouse(SDL_MOUSEBUTTONUP, 300, 480);
+    Frames(1);
+    EXPECT_EQ(Runner()->destination, 0.0f);
     EXPECT_FALSE(world().input().GetMouseButton());
-    // The next press is the player's again.
-    Mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
-    Frames(1);
-    EXPECT_TRUE(world().input().GetMouseButtonDown());
-    Mouse(SDL_MOUSEBUTTONUP, 270, 480);
-    Frames(1);
 }
 
 TEST_F(WindowInput, EscapeAndPPauseAndResumeButNeverLeaveTheResultScreen) {
