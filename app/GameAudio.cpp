@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/World.h"
-#include "sound/Clips.h"
+#include "monsters/AllClips.h"
 
 namespace dl {
 

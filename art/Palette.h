@@ -1,5 +1,6 @@
 #pragma once
-// The colours of the corridor, the monsters and the UI, in one place so the mood stays consistent.
+// The colours of the corridor, the materials the monsters share and the UI, in one place so the mood
+// stays consistent.
 #include "engine/Math.h"
 
 namespace dl::palette {
@@ -36,45 +37,15 @@ constexpr Color kCoin{1.0f, 0.78f, 0.12f, 1};
 constexpr Color kMedkit{0.95f, 0.95f, 0.92f, 1};
 constexpr Color kMedCross{0.85f, 0.05f, 0.05f, 1};
 
-// Monster materials.
+// Monster materials shared by several kinds, or with the icon and the help page; the colours of one
+// kind alone are in its model file.
 constexpr Color kBone{0.9f, 0.88f, 0.8f, 1};
 constexpr Color kBlack{0.03f, 0.03f, 0.04f, 1};
 constexpr Color kBlood{0.6f, 0.02f, 0.02f, 1};
 constexpr Color kEyeGlow{1.0f, 0.9f, 0.2f, 1};
-constexpr Color kAlienSkin{0.55f, 0.62f, 0.52f, 1};
-constexpr Color kBansheeRobe{0.78f, 0.84f, 0.92f, 1};
-constexpr Color kBansheeHair{0.12f, 0.12f, 0.16f, 1};
-constexpr Color kCobraScale{0.2f, 0.45f, 0.12f, 1};
-constexpr Color kCobraHood{0.75f, 0.65f, 0.2f, 1};
-constexpr Color kVenom{0.6f, 0.95f, 0.3f, 1};
-constexpr Color kDragoScale{0.6f, 0.08f, 0.06f, 1};
-constexpr Color kDragoWing{0.35f, 0.04f, 0.04f, 1};
-constexpr Color kDragoBelly{0.75f, 0.5f, 0.2f, 1};
-constexpr Color kShark{0.45f, 0.5f, 0.56f, 1};
-constexpr Color kSharkBelly{0.85f, 0.86f, 0.88f, 1};
-constexpr Color kJeerachi{0.42f, 0.14f, 0.5f, 1};
-constexpr Color kJeerachiSpike{0.85f, 0.3f, 0.9f, 1};
-constexpr Color kBandage{0.8f, 0.74f, 0.58f, 1};
-constexpr Color kNunRobe{0.06f, 0.06f, 0.07f, 1};
-constexpr Color kNunFace{0.88f, 0.84f, 0.8f, 1};
-constexpr Color kClownSuit{0.86f, 0.86f, 0.82f, 1};
-constexpr Color kClownHair{0.95f, 0.3f, 0.05f, 1};
-constexpr Color kLocust{0.46f, 0.55f, 0.16f, 1};
-constexpr Color kLocustWing{0.7f, 0.72f, 0.45f, 1};
-constexpr Color kScp{0.86f, 0.82f, 0.76f, 1};
-constexpr Color kScpShadow{0.55f, 0.5f, 0.46f, 1};
-constexpr Color kSirenBody{0.4f, 0.32f, 0.25f, 1};
-constexpr Color kSirenHorn{0.55f, 0.55f, 0.58f, 1};
 constexpr Color kSuit{0.04f, 0.04f, 0.05f, 1};
 constexpr Color kPale{0.96f, 0.96f, 0.97f, 1};
-constexpr Color kSpider{0.3f, 0.2f, 0.12f, 1};
 constexpr Color kSpiderHair{0.5f, 0.35f, 0.2f, 1};
-constexpr Color kTitanSkin{0.5f, 0.36f, 0.3f, 1};
-constexpr Color kTrex{0.3f, 0.42f, 0.22f, 1};
-constexpr Color kTrexBelly{0.6f, 0.58f, 0.4f, 1};
-constexpr Color kWendigo{0.25f, 0.17f, 0.12f, 1};
-constexpr Color kAntler{0.72f, 0.66f, 0.55f, 1};
-constexpr Color kBear{0.36f, 0.22f, 0.12f, 1};
 
 // UI.
 constexpr Color kUiText{0.95f, 0.92f, 0.88f, 1};

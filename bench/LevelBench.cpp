@@ -94,8 +94,8 @@ struct Level {
 const std::string& EveryKindUnlocked() {
     static const std::string data = [] {
         std::string json = R"({"coins":0,"random":1,"enemy":[)";
-        for (size_t i = 0; i < dl::kMonsterIds.size(); ++i)
-            json += (i ? ",\"" : "\"") + std::string(dl::kMonsterIds[i]) + "\"";
+        for (size_t i = 0; i < dl::MonsterIds().size(); ++i)
+            json += (i ? ",\"" : "\"") + std::string(dl::MonsterIds()[i]) + "\"";
         json += "]}";
         MemoryPreferences none;
         std::istringstream in(json);

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed catalogue of the 18 monsters: rarity, rarity colour and contact damage per id.
+// The card catalogue of the 18 monsters: rarity, rarity colour and contact damage per id, as the
+// table of kinds (monsters/Kinds.h) has them.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -40,6 +40,20 @@ float Drive(float x, float amount) {
     return std::tanh(x * amount) / std::tanh(amount);
 }
 
+void Bell(std::vector<float>& d, int rate, float at, float hz, float gain, float ring, bool wrap) {
+    const size_t start = Samples(rate, at), n = Samples(rate, ring * 5);
+    for (size_t k = 0; k < n; ++k) {
+        size_t i = start + k;
+        if (i >= d.size()) {
+            if (!wrap) break;
+            i %= d.size();
+        }
+        const float t = TimeOf(k, rate);
+        const float e = Hit(t, 0.004f, ring);
+        d[i] += gain * e * (Sine(hz * t) + 0.3f * Sine(2.76f * hz * t) * std::exp(-t / (ring * 0.3f)));
+    }
+}
+
 void CloseLoop(std::vector<float>& d, int rate, float loop) {
     const size_t n = static_cast<size_t>(loop * static_cast<float>(rate));
     if (d.size() <= n) return;

@@ -1,6 +1,9 @@
 #pragma once
-// The pieces the clips are made of: a repeatable noise, a resonant filter, envelopes, and the
-// finishing steps (seamless loops, edges without clicks, a set peak). Plain maths on floats.
+// The pieces the clips are made of: a repeatable noise, a resonant filter, oscillators, envelopes,
+// a bell and a voice, and the finishing steps (seamless loops, edges without clicks, a set peak).
+// Plain maths on floats.
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +41,35 @@ private:
     float rate_, damp_;
 };
 
+// Something that sounds over time: a phase that follows a changing pitch.
+struct Osc {
+    float phase = 0;
+    float Next(float hz, int rate) {
+        const float p = phase;
+        phase += hz / static_cast<float>(rate);
+        phase -= std::floor(phase);
+        return p;
+    }
+};
+
+inline float Sine(float phase) {
+    return std::sin(kTau * phase);
+}
+
+inline size_t Samples(int rate, float seconds) {
+    return static_cast<size_t>(seconds * static_cast<float>(rate));
+}
+
+inline float TimeOf(size_t i, int rate) {
+    return static_cast<float>(i) / static_cast<float>(rate);
+}
+
+// Sets each sample of d, in order, to f(t) at its time t in seconds.
+template <class F>
+void Fill(std::vector<float>& d, int rate, F f) {
+    for (size_t i = 0; i < d.size(); ++i) d[i] = f(TimeOf(i, rate));
+}
+
 // 0 at t = 0, 1 after `attack` seconds, then falling by e every `decay` seconds.
 float Hit(float t, float attack, float decay);
 // 1 inside [start, start + length], with linear ramps of `ramp` seconds at both ends.
@@ -48,6 +80,24 @@ float Square(float phase);
 float Tri(float phase);
 // Soft clipping, for grit that never exceeds ±1.
 float Drive(float x, float amount);
+
+// A bell-like note: a sine with an inharmonic partial, struck and ringing out; added around the end
+// of the buffer back onto its start, for clips that loop.
+void Bell(std::vector<float>& d, int rate, float at, float hz, float gain, float ring, bool wrap);
+
+// A throaty voice: a buzzing source through three vowel formants.
+struct Voice {
+    Filter f1, f2, f3;
+    Osc osc;
+    explicit Voice(int rate) : f1(rate, 8), f2(rate, 9), f3(rate, 10) {}
+    float Next(float hz, float breath, Noise& n, int rate, float a, float b, float c) {
+        const float src = Saw(osc.Next(hz, rate)) + breath * n.Next();
+        f1.Run(src, a);
+        f2.Run(src, b);
+        f3.Run(src, c);
+        return f1.band + 0.7f * f2.band + 0.4f * f3.band;
+    }
+};
 
 // The buffer holds `loop` seconds plus a tail; the tail is faded over the start and cut off, so the
 // end runs into the start without a seam.

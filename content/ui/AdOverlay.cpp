@@ -74,7 +74,7 @@ void AdOverlay::Start() {
 }
 
 void AdOverlay::Fill(const AdShowing& s) {
-    const std::string_view id = kMonsterIds[static_cast<size_t>(s.creative) % kMonsterIds.size()];
+    const std::string_view id = MonsterIds()[static_cast<size_t>(s.creative) % MonsterIds().size()];
     card->color = CardAnalyzer::GetColor(id);
     cardName->text = Upper(id);
     line->text = kLines[static_cast<size_t>(s.creative) % kLines.size()];

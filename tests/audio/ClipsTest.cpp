@@ -15,8 +15,8 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
+#include "monsters/AllClips.h"
 #include "run/SwipeController.h"
-#include "sound/Clips.h"
 #include "tasks/Door.h"
 
 namespace dl {

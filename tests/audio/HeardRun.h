@@ -11,9 +11,9 @@
 #include "app/HeadlessDriver.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
+#include "monsters/AllClips.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WorldFeed.h"
-#include "sound/Clips.h"
 
 namespace dl::testing {
 

@@ -18,7 +18,8 @@ namespace dl {
 namespace {
 
 std::string EveryMonsterUnlocked() {
-    return testing::UnlockingRecord({kMonsterIds.begin(), kMonsterIds.end()});
+    const auto ids = MonsterIds();
+    return testing::UnlockingRecord({ids.begin(), ids.end()});
 }
 
 TEST(AllMonsters, TheAutopilotReachesTheEndScreenWithEveryKindUnlocked) {

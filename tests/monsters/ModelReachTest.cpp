@@ -54,7 +54,7 @@ TEST(FadeBody, EveryPartStaysWithinTheModelsReachInEveryClipAndForm) {
         const char* param;
         int value;
     } clips[] = {{"", 0}, {"atack", 1}, {"atack", 2}, {"run", 1}, {"jump", 1}};
-    for (std::string_view id : kMonsterIds) {
+    for (std::string_view id : MonsterIds()) {
         for (int type = 0; type < 4; ++type) {
             for (const Clip& c : clips) {
                 SCOPED_TRACE(std::string(id) + " type " + std::to_string(type) + " " + c.param);
