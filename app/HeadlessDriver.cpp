@@ -57,7 +57,7 @@ bool HeadlessDriver::StepOne(bool think) {
     Boot();
     World& w = world();
     if (autoplay_ && think) autopilot_.Think(w, finger_);
-    finger_.Feed(w.input());
+    finger_.Feed(w.inputSource());
     if (stepper_)
         stepper_(w);
     else
@@ -116,7 +116,7 @@ void HeadlessDriver::Run(const std::vector<ScriptCommand>& commands, std::ostrea
 
 void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
     World& w = world();
-    Input& in = w.input();
+    Input& in = w.inputSource();
     using K = ScriptCommand::Kind;
     switch (c.kind) {
         case K::Seed:

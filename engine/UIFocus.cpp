@@ -73,7 +73,7 @@ UIFocus::Move UIFocus::MoveOf(const Input& in) {
 }
 
 void UIFocus::Update() {
-    Input& in = world().input();
+    const Input& in = world().input();
     // Most frames: no key, no press of ours, the pointer has the focus. What the full step would do
     // then comes down to dropping a focus left without a panel, and hiding the frame.
     if (!releasing_ && !keys_ && !in.anyKeyDown()) {
@@ -83,7 +83,7 @@ void UIFocus::Update() {
     }
     const bool ours = releasing_;
     if (releasing_) {
-        in.PointerUp(pressAt_.x, pressAt_.y);
+        world().inputSource().PointerUp(pressAt_.x, pressAt_.y);
         releasing_ = false;
     }
     const Move move = MoveOf(in);
@@ -207,7 +207,7 @@ void UIFocus::Focus(UIButton* b) {
 }
 
 void UIFocus::Press(UIButton& b) {
-    Input& in = world().input();
+    Input& in = world().inputSource();
     // A finger already down owns the pointer; the press would land in its gesture.
     if (releasing_ || in.GetMouseButton()) return;
     pressAt_ = world().ui().ToPixels(CentreOf(b), in.screenWidth(), in.screenHeight());

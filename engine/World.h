@@ -55,7 +55,9 @@ public:
 
     // --- services the engine offers the game
     Time& time() { return time_; }
-    Input& input() { return input_; }
+    // The game reads the input; only the front ends, the drivers and the engine's own UI write it.
+    const Input& input() const { return input_; }
+    Input& inputSource() { return input_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
     IPreferences& prefs() { return prefs_; }

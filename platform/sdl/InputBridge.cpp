@@ -110,13 +110,13 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
             Key k = KeyOf(e.key.keysym.sym);
-            if (k != Key::None) world_.input().KeyDown(k);
+            if (k != Key::None) world_.inputSource().KeyDown(k);
             if (k == Key::F11) toggleFullscreen_ = true;
             break;
         }
         case SDL_KEYUP: {
             Key k = KeyOf(e.key.keysym.sym);
-            if (k != Key::None) world_.input().KeyUp(k);
+            if (k != Key::None) world_.inputSource().KeyUp(k);
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -143,20 +143,20 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
 
 void InputBridge::Press(float x, float y) {
     lastX_ = x, lastY_ = y;
-    world_.input().PointerDown(x, y);
+    world_.inputSource().PointerDown(x, y);
 }
 
 void InputBridge::Move(float x, float y) {
     lastX_ = x, lastY_ = y;
-    world_.input().PointerMove(x, y);
+    world_.inputSource().PointerMove(x, y);
 }
 
 void InputBridge::Release(float x, float y) {
-    world_.input().PointerUp(x, y);
+    world_.inputSource().PointerUp(x, y);
 }
 
 void InputBridge::BeforeStep(int windowW, int windowH) {
-    world_.input().SetScreen(windowW, windowH);
+    world_.inputSource().SetScreen(windowW, windowH);
 }
 
 void InputBridge::PadAdded(int deviceIndex) {
@@ -173,18 +173,18 @@ void InputBridge::PadRemoved(SDL_JoystickID id) {
     if (SDL_GameController* p = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(p);
     // What it held lets go, as keys do when their window loses them.
     for (Key k : {Key::PadUp, Key::PadDown, Key::PadLeft, Key::PadRight, Key::PadA, Key::PadB, Key::PadStart})
-        world_.input().KeyUp(k);
+        world_.inputSource().KeyUp(k);
     stickX_ = stickY_ = 0;
-    world_.input().PadStick(0, 0);
+    world_.inputSource().PadStick(0, 0);
 }
 
 void InputBridge::PadButton(const SDL_ControllerButtonEvent& e, bool down) {
     const Key k = PadKeyOf(e.button);
     if (k == Key::None) return;
     if (down)
-        world_.input().KeyDown(k);
+        world_.inputSource().KeyDown(k);
     else
-        world_.input().KeyUp(k);
+        world_.inputSource().KeyUp(k);
 }
 
 void InputBridge::PadAxis(const SDL_ControllerAxisEvent& e) {
@@ -196,7 +196,7 @@ void InputBridge::PadAxis(const SDL_ControllerAxisEvent& e) {
         stickY_ = -v;
     else
         return;
-    world_.input().PadStick(stickX_, stickY_);
+    world_.inputSource().PadStick(stickX_, stickY_);
 }
 
 void InputBridge::FocusChanged(bool focused) {

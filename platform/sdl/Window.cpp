@@ -116,7 +116,7 @@ Status Window::Open() {
     if (!ready) return ready;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    world_.input().SetScreen(ww, wh);
+    world_.inputSource().SetScreen(ww, wh);
     if (bench_) {
         benchTarget_ = std::make_unique<RenderTexture>(*gl_);
         benchTarget_->Resize(drawableWidth(), drawableHeight(), GL_BGRA, false);

@@ -67,7 +67,7 @@ TEST(KeyControls, ArrowsAndLettersSwipeOneLaneOverTheCorridor) {
         EXPECT_EQ(r.runner().destination, p.lane) << p.key;
     }
     // Two keys in the same frame: two swipes, one after the other, both in that frame.
-    Input& in = r.world().input();
+    Input& in = r.world().inputSource();
     for (Key k : {Key::D, Key::Right}) in.KeyDown(k), in.KeyUp(k);
     r.driver.Step(1);
     EXPECT_EQ(r.runner().destination, 2.5f);
@@ -79,7 +79,7 @@ TEST(KeyControls, AKeySwipeLeavesAHeldFingerAloneAndNeverPlaysOverAPanel) {
     // A finger already down keeps its own gesture; the key swipes beside it.
     r.Run("press 540 1000\nframes 1\nkey left");
     EXPECT_EQ(r.runner().destination, -2.5f);
-    EXPECT_TRUE(r.world().input().GetMouseButton());
+    EXPECT_TRUE(r.world().inputSource().GetMouseButton());
     r.Run("move 700 1000\nframes 1\nrelease\nframes 1");
     EXPECT_EQ(r.runner().destination, 0);
     r.Run("key left");
@@ -88,11 +88,11 @@ TEST(KeyControls, AKeySwipeLeavesAHeldFingerAloneAndNeverPlaysOverAPanel) {
     r.Run("key escape");
     ASSERT_TRUE(r.PauseMenu());
     EXPECT_EQ(r.Timed("key right"), 2);
-    EXPECT_FALSE(r.world().input().GetMouseButton());
+    EXPECT_FALSE(r.world().inputSource().GetMouseButton());
     EXPECT_TRUE(r.PauseMenu());
     // Nor one pressed in the frame the pause came up.
     r.Run("key escape");
-    Input& in = r.world().input();
+    Input& in = r.world().inputSource();
     for (Key k : {Key::Right, Key::Escape}) in.KeyDown(k), in.KeyUp(k);
     r.driver.Step(8);
     EXPECT_TRUE(r.PauseMenu());
@@ -132,7 +132,7 @@ TEST(KeyControls, EscapeAndPPauseAndResumeButNeverLeaveTheResultScreen) {
 
 TEST(KeyControls, KeySwipesAndPausesInSteadyPlayAllocateNothing) {
     KeyRun r;
-    Input& in = r.world().input();
+    Input& in = r.world().inputSource();
     auto press = [&](Key k, int frames) {
         in.KeyDown(k);
         r.driver.Step(1);

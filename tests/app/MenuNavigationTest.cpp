@@ -50,9 +50,9 @@ public:
     }
     void Move(const Controls& c, bool up) {
         if (!c.stick) return Key(up ? c.up : c.down);
-        world.input().PadStick(0.1f, up ? 0.9f : -0.9f);
+        world.inputSource().PadStick(0.1f, up ? 0.9f : -0.9f);
         Step();
-        world.input().PadStick(0, 0);
+        world.inputSource().PadStick(0, 0);
         Step(2);
     }
 };

@@ -38,7 +38,7 @@ TEST(PadControls, DirectionsAndTheStickSwipeOneLane) {
     r.Run("key pad-right");
     EXPECT_EQ(r.runner().destination, 0);
     // A push held for a while is one swipe; a tremble under the threshold is none.
-    Input& in = r.world().input();
+    Input& in = r.world().inputSource();
     in.PadStick(0.95f, 0.1f);
     r.driver.Step(12);
     in.PadStick(0.4f, 0);

@@ -13,7 +13,7 @@ struct UiTest : ::testing::Test {
     int clicks = 0;
     GameObject* panel = nullptr;
     void SetUp() override {
-        world.input().SetScreen(540, 960);
+        world.inputSource().SetScreen(540, 960);
         auto& canvas = world.CreateObject("Canvas");
         canvas.AddComponent<UIRect>()->stretch = true;
         panel = &canvas.AddChild("panel");
@@ -24,18 +24,18 @@ struct UiTest : ::testing::Test {
         button.AddComponent<UIButton>([this] { ++clicks; });
     }
     void Tap(float x, float y) {
-        world.input().PointerDown(x, y);
+        world.inputSource().PointerDown(x, y);
         world.Step();
-        world.input().PointerUp(x, y);
+        world.inputSource().PointerUp(x, y);
         world.Step();
     }
 };
 
 TEST_F(UiTest, TapOnAButtonClicksItOnceOnRelease) {
-    world.input().PointerDown(270, 480);  // window centre, 540 x 960
+    world.inputSource().PointerDown(270, 480);  // window centre, 540 x 960
     world.Step();
     EXPECT_EQ(clicks, 0);
-    world.input().PointerUp(270, 480);
+    world.inputSource().PointerUp(270, 480);
     world.Step();
     EXPECT_EQ(clicks, 1);
 }
@@ -45,10 +45,10 @@ TEST_F(UiTest, MissesHiddenPanelsAndReleasesElsewhere) {
     panel->SetActive(false);
     Tap(270, 480);
     panel->SetActive(true);
-    world.input().PointerDown(270, 480);
+    world.inputSource().PointerDown(270, 480);
     world.Step();
-    world.input().PointerMove(10, 10);
-    world.input().PointerUp(10, 10);
+    world.inputSource().PointerMove(10, 10);
+    world.inputSource().PointerUp(10, 10);
     world.Step();
     EXPECT_EQ(clicks, 0);
 }

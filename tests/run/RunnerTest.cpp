@@ -126,9 +126,9 @@ TEST(Swipe, EqualSidewaysAndVerticalChangesNothingAndUsesUpThePress) {
 TEST(Swipe, PressAndReleaseInOneFrameDoNothing) {
     RunnerScene scene;
     scene.Step();
-    scene.world.input().PointerDown(kCx, kCy);
-    scene.world.input().PointerMove(kCx + 200, kCy);
-    scene.world.input().PointerUp(kCx + 200, kCy);
+    scene.world.inputSource().PointerDown(kCx, kCy);
+    scene.world.inputSource().PointerMove(kCx + 200, kCy);
+    scene.world.inputSource().PointerUp(kCx + 200, kCy);
     scene.Step();
     EXPECT_EQ(scene.runner->destination, 0);
     EXPECT_FALSE(scene.runner->tap);

@@ -50,7 +50,7 @@ public:
     bool Shown(const std::string& name) const { return world.Find(name) != nullptr; }
 
 private:
-    void SetUp() { world.input().SetScreen(kScreenW, kScreenH); }
+    void SetUp() { world.inputSource().SetScreen(kScreenW, kScreenH); }
 };
 
 }  // namespace dl::testing

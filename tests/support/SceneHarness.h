@@ -47,7 +47,7 @@ public:
         s.purchases = &purchases;
     }
     SceneHarness(int screenWidth, int screenHeight) : SceneHarness() {
-        world.input().SetScreen(screenWidth, screenHeight);
+        world.inputSource().SetScreen(screenWidth, screenHeight);
     }
     SceneHarness(const SceneHarness&) = delete;
     SceneHarness& operator=(const SceneHarness&) = delete;
@@ -82,15 +82,15 @@ public:
 
     // Pointer input in pixels, one event and one frame each.
     void Press(float x, float y) {
-        world.input().PointerDown(x, y);
+        world.inputSource().PointerDown(x, y);
         Step();
     }
     void MoveTo(float x, float y) {
-        world.input().PointerMove(x, y);
+        world.inputSource().PointerMove(x, y);
         Step();
     }
     void Release(float x, float y) {
-        world.input().PointerUp(x, y);
+        world.inputSource().PointerUp(x, y);
         Step();
     }
     // Press, move by (dx, dy) and release, from the centre of the screen.
@@ -102,18 +102,18 @@ public:
     }
     // Down and up within one frame.
     void Tap(float x, float y) {
-        world.input().PointerDown(x, y);
-        world.input().PointerUp(x, y);
+        world.inputSource().PointerDown(x, y);
+        world.inputSource().PointerUp(x, y);
         Step();
     }
     void PressKey(Key k) {
-        world.input().KeyDown(k);
+        world.inputSource().KeyDown(k);
         Step();
-        world.input().KeyUp(k);
+        world.inputSource().KeyUp(k);
         Step();
     }
     Vector2 Centre() {
-        const Input& in = world.input();
+        const Input& in = world.inputSource();
         return {static_cast<float>(in.screenWidth()) / 2, static_cast<float>(in.screenHeight()) / 2};
     }
 
