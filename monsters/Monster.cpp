@@ -44,6 +44,16 @@ void Monster::Advance(float v) {
     transform().SetPosition({p.x, 0, p.z - v * DeltaTime()});
 }
 
+void Monster::StompPast(float v, float diff) {
+    Advance(v);
+    if (diff < -30) {
+        runner().Shake(false);
+        Retire();
+    } else {
+        runner().Shake(true);
+    }
+}
+
 void Monster::Move(Vector3 velocity) {
     transform().SetPosition(transform().position() + velocity * DeltaTime());
 }

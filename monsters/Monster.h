@@ -29,6 +29,9 @@ protected:
 
     // x unchanged, y on the floor, z towards the runner at v units per second.
     void Advance(float v);
+    // Advance, shaking the rig while it is out, and retire 30 units behind the camera; diff is the
+    // distance ahead, as the step found it.
+    void StompPast(float v, float diff);
     // position + velocity × Δt on all three axes.
     void Move(Vector3 velocity);
     void SetPosition(Vector3 p);

@@ -1,6 +1,5 @@
 #include "monsters/titan/Titan.h"
 
-#include "corridor/Runner.h"
 #include "engine/World.h"
 
 namespace dl {
@@ -11,15 +10,7 @@ void Titan::OnEnable() {
 
 void Titan::Update() {
     diff = DistanceAhead();
-    Runner& run = runner();
-    Advance(7);
-    // The rig shakes while it is out.
-    if (diff < -30) {
-        run.Shake(false);
-        Retire();
-    } else {
-        run.Shake(true);
-    }
+    StompPast(7, diff);
 }
 
 }  // namespace dl

@@ -1,6 +1,5 @@
 #include "monsters/trex/Trex.h"
 
-#include "corridor/Runner.h"
 #include "engine/World.h"
 
 namespace dl {
@@ -11,15 +10,7 @@ void Trex::OnEnable() {
 
 void Trex::Update() {
     diff = DistanceAhead();
-    Runner& run = runner();
-    Advance(8);
-    // The rig shakes while it is out.
-    if (diff < -30) {
-        run.Shake(false);
-        Retire();
-    } else {
-        run.Shake(true);
-    }
+    StompPast(8, diff);
 }
 
 }  // namespace dl
