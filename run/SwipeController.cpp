@@ -70,11 +70,6 @@ int ParseShownInt(const std::string& text) {
 
 }  // namespace
 
-SwipeController* SwipeController::Registered::get() const {
-    // The runner is the one kind of Runner there is; the drivers ask for it every frame.
-    return static_cast<SwipeController*>(Runner::Instance.get());
-}
-
 // ---------------------------------------------------------------- set-up and per-frame step
 
 void SwipeController::Awake() {

@@ -25,7 +25,8 @@ public:
     // Runner::Instance as the whole runner, for the few who need more than the seam; null while no
     // runner is registered. A view of the one registration, never set on its own.
     struct Registered {
-        SwipeController* get() const;
+        // The runner is the one kind of Runner there is; the drivers ask for it every frame.
+        SwipeController* get() const { return static_cast<SwipeController*>(Runner::Instance.get()); }
         SwipeController* operator->() const { return get(); }
         SwipeController& operator*() const { return *get(); }
         explicit operator bool() const { return get() != nullptr; }
