@@ -117,17 +117,17 @@ void SwipeController::Update() {
         const double R = time.realtimeSinceStartup;
         const double L = time.timeSinceLevelLoad;
         const Vector3 p = transform().position();
+        const float lean = transform().rotation().eulerZ();
+        const float bob = 0.02f * static_cast<float>(std::cos(R * speed_ * 2.95));
+        const float sway = static_cast<float>(std::sin(R * 7.5)) * speed_ * 0.029f;
         float k = 0;
         if (shaking_) k = world().random().Range(0.01f, 0.05f) * static_cast<float>(std::sin(L * 100));
-        const float bob = 0.02f * static_cast<float>(std::cos(R * speed_ * 2.95));
         Vector3 next;
         next.x = Mathf::Lerp(p.x, destination, 0.288f);
         next.y = Mathf::Lerp(p.y, vertPos, 0.25f) + bob + k;
         next.z = p.z + speed_ * time.deltaTime;
         transform().SetPosition(next);
-        const float lean = transform().rotation().eulerZ();
-        const float roll = Mathf::LerpAngle(lean, (destination - next.x) * 30, time.deltaTime * 4) +
-                           static_cast<float>(std::sin(R * 7.5)) * speed_ * 0.029f;
+        const float roll = Mathf::LerpAngle(lean, (destination - next.x) * 30, time.deltaTime * 4) + sway;
         transform().SetRotation(Quaternion::AngleAxis(roll, {0, 0, 1}));
     }
 
