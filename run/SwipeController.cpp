@@ -109,7 +109,7 @@ void SwipeController::Update() {
         if (camPos.z > kEndScreenZ && !ending->activeSelf()) ShowEnding();
     }
 
-    if (!locking) FindDestination();
+    if (!locked_) FindDestination();
 
     if (speed_ != 0) {
         // Towards the lane and the height, on along the corridor, bobbing with the stride and
@@ -137,7 +137,7 @@ void SwipeController::Update() {
 }
 
 void SwipeController::Swipe(int dir) {
-    if (locking) return;
+    if (locked_) return;
     if (dir > 0 && destination != lanes::kRightX) {
         direction = 1;
     } else if (dir < 0 && destination != lanes::kLeftX) {
@@ -251,7 +251,7 @@ void SwipeController::OnTriggerEnter(Collider& other) {
         if (feedback) feedback->Death(&touched);
         Pause(true, false);
     } else if (touched.CompareTag("Unlock")) {
-        if (locking) IssueTask();
+        if (locked_) IssueTask();
     } else if (touched.CompareTag("End")) {
         end = true;
         tracks_[0]->Stop();
