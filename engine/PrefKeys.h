@@ -4,22 +4,15 @@
 namespace dl::keys {
 
 // The saved record (Base64 text), and an unreadable one set aside so the next save cannot destroy it.
-inline constexpr const char* kData = "data";
-inline constexpr const char* kDataDamaged = "data.damaged";
+inline constexpr const char *kData = "data", *kDataDamaged = "data.damaged";
 // Runs started (the tutorial stops the first; interstitials follow the even ones) and the best score.
-inline constexpr const char* kPlayed = "played";
-inline constexpr const char* kBest = "best";
+inline constexpr const char *kPlayed = "played", *kBest = "best";
 // The medals a player holds, one count each.
-inline constexpr const char* kBronze = "bronze";
-inline constexpr const char* kSilver = "silver";
-inline constexpr const char* kGold = "gold";
+inline constexpr const char *kBronze = "bronze", *kSilver = "silver", *kGold = "gold";
 // Settings (integers): volumes in steps, mute, full screen, toned-down effects, colour names on the
 // colour options.
-inline constexpr const char* kMusicVolume = "musicVolume";
-inline constexpr const char* kEffectsVolume = "effectsVolume";
-inline constexpr const char* kSoundMuted = "soundMuted";
-inline constexpr const char* kFullScreen = "fullScreen";
-inline constexpr const char* kReducedEffects = "reducedEffects";
-inline constexpr const char* kColourAssist = "colourAssist";
+inline constexpr const char *kMusicVolume = "musicVolume", *kEffectsVolume = "effectsVolume";
+inline constexpr const char *kSoundMuted = "soundMuted", *kFullScreen = "fullScreen";
+inline constexpr const char *kReducedEffects = "reducedEffects", *kColourAssist = "colourAssist";
 
 }  // namespace dl::keys
