@@ -67,8 +67,8 @@ void StrongestEffects(World& world) {
 
 // What every window run is made of. The same driver as a headless run, so scripts and the autopilot
 // play the same game; the window only paces and draws each frame it asks for.
-struct Session {
-    Session(Game& game, const Options& options)
+struct WindowedRun {
+    WindowedRun(Game& game, const Options& options)
         : world(game.world()),
           opt(options),
           window(world, ConfigOf(options)),
@@ -114,7 +114,7 @@ int Tell(int code, const std::string& why) {
     return code;
 }
 
-std::optional<int> Session::Open(bool withSound) {
+std::optional<int> WindowedRun::Open(bool withSound) {
     world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
     if (opt.seed) world.random().Seed(*opt.seed);
     if (!opt.script.empty()) {
@@ -134,7 +134,7 @@ std::optional<int> Session::Open(bool withSound) {
     return std::nullopt;
 }
 
-Status Session::StartSound() {
+Status WindowedRun::StartSound() {
     sound.emplace(world);
     if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio);
     if (opt.mute) {
@@ -145,7 +145,7 @@ Status Session::StartSound() {
     return Status::Ok();
 }
 
-bool Session::Frame() {
+bool WindowedRun::Frame() {
     if (!first) {
         window.Frame();
         return false;
@@ -158,7 +158,7 @@ bool Session::Frame() {
     return true;
 }
 
-void Session::StepWithSound() {
+void WindowedRun::StepWithSound() {
     driver.SetStepper([this](World&) {
         if (Frame()) {
             pads.emplace();
@@ -170,13 +170,13 @@ void Session::StepWithSound() {
     });
 }
 
-void Session::PlayToTheEnd() {
+void WindowedRun::PlayToTheEnd() {
     if (opt.autoplay) driver.PlayOut(-1);
     while (driver.Step()) {
     }
 }
 
-std::optional<int> Session::Drive(const std::function<void()>& frames) {
+std::optional<int> WindowedRun::Drive(const std::function<void()>& frames) {
     int code = 0;
     try {
         frames();
@@ -192,7 +192,7 @@ std::optional<int> Session::Drive(const std::function<void()>& frames) {
     return code;
 }
 
-int Session::Finish() {
+int WindowedRun::Finish() {
     if (opt.dump) std::cout << driver.Dump() << "\n";
     int code = 0;
     if (sound) {
@@ -208,14 +208,14 @@ int Session::Finish() {
 }
 
 // Played until the window closes, or for --frames, by the player or the autopilot.
-int Play(Session& s) {
+int Play(WindowedRun& s) {
     s.StepWithSound();
     if (auto failed = s.Drive([&] { s.PlayToTheEnd(); })) return *failed;
     return s.Finish();
 }
 
 // A script's commands as a headless run takes them, pictured where it ends.
-int RunScript(Session& s) {
+int RunScript(WindowedRun& s) {
     s.StepWithSound();
     if (auto failed = s.Drive([&] { s.driver.RunScriptText(s.script, std::cout); })) return *failed;
     return s.Finish();
@@ -223,7 +223,7 @@ int RunScript(Session& s) {
 
 // The autopilot's run timed frame by frame, then as many frames again with every effect at its
 // strongest. It has no sound, so its figures are the picture's alone.
-int Benchmark(Session& s) {
+int Benchmark(WindowedRun& s) {
     const auto wanted = static_cast<size_t>(s.opt.benchFrames);
     // Step and picture of each frame, in milliseconds, once the run is under way.
     bool timing = false;
@@ -259,7 +259,7 @@ int Benchmark(Session& s) {
 }
 
 // The milliseconds from the process's start to the first frame on screen; the game quits there.
-int MeasureFirstFrame(Session& s) {
+int MeasureFirstFrame(WindowedRun& s) {
     std::optional<double> shownMs;
     s.driver.SetStepper([&](World& world) {
         if (!s.Frame()) return;
@@ -277,7 +277,7 @@ int MeasureFirstFrame(Session& s) {
 }  // namespace
 
 int RunWindow(Game& game, const Options& opt) {
-    Session s(game, opt);
+    WindowedRun s(game, opt);
     const bool bench = opt.benchFrames > 0;
     if (auto failed = s.Open(!bench)) return *failed;
     if (opt.firstFrame) return MeasureFirstFrame(s);
