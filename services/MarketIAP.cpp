@@ -94,11 +94,17 @@ PurchaseProcessingResult MarketIAP::ProcessPurchase(const PurchaseEventArgs& arg
         amount = 500;
     if (amount != 0) {
         SaveLoad& store = *SaveLoad::Instance;
-        // A balance that would leave the record's range is refused and logged by the store; the
-        // purchase is still acknowledged, as every other outcome is.
-        static_cast<void>(store.AddCoins(static_cast<int64_t>(store.gamedata->random) * amount));
+        // Paid for but past the record's range: it stays owed. Nothing is saved, since the store
+        // may have its entry off in memory already and a save would write the debt away.
+        if (!store.AddCoins(static_cast<int64_t>(store.gamedata->random) * amount)) {
+            owedCoins_ += amount;
+            world().log().Info("ProcessPurchase: '" + id + "' kept owed: the balance cannot hold " +
+                               std::to_string(amount) + " more coins");
+            return PurchaseProcessingResult::Pending;
+        }
         store.Save();
     }
+    // An id the game does not sell is acknowledged too: no later start could grant it.
     return PurchaseProcessingResult::Complete;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The coin store: three consumable bundles bought through the platform's purchase service and
-// credited to the saved record as soon as the service reports them paid. The connection the service
-// hands over is the world's (Services::store), so a copy in a later scene buys through the one the
-// first copy was given.
+// credited to the saved record as soon as the service reports them paid, or left owed while the
+// balance has no room for them. The connection the service hands over is the world's
+// (Services::store), so a copy in a later scene buys through the one the first copy was given.
 #include <string>
 
 #include "engine/Component.h"
@@ -33,7 +33,13 @@ public:
     PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) override;
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
 
+    // Coins of the bundles this copy was handed but the balance could not hold: they stay owed,
+    // and the store offers them again in the next scene or at the next start.
+    int owedCoins() const { return owedCoins_; }
+
 private:
+    int owedCoins_ = 0;
+
     StoreConnection& connection();
     const StoreConnection& connection() const;
 };

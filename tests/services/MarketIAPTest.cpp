@@ -1,7 +1,10 @@
 // The coin store on the menu's coins page, against the built-in store.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/UI.h"
 #include "meta/SaveLoad.h"
@@ -47,6 +50,66 @@ TEST_F(CoinStore, ABundleBoughtOnTheCoinsPageIsCreditedInMaskedFormAndShown) {
     EXPECT_FALSE(s.Shown("PurchaseSheet"));
     EXPECT_TRUE(s.purchases.Pending().empty()) << "a taken purchase is no longer owed";
     EXPECT_EQ(SaveLoad::GameData(record()).coins, 1120);
+}
+
+// Preferences that keep what each write-through handed to storage, as a kill at that moment leaves it.
+class WrittenDisk : public MemoryPreferences {
+public:
+    std::vector<std::map<std::string, Entry>> writes;
+
+private:
+    bool WriteThrough() override {
+        writes.push_back(All());
+        return true;
+    }
+};
+
+// The top of a 32-bit balance at a multiplier of 7: 7 * 306783378.
+constexpr int kFullCoins = 2147483646;
+
+TEST_F(CoinStore, ABundleTheBalanceCannotHoldStaysOwedUntilThereIsRoom) {
+    WrittenDisk disk;
+    disk.SetString("data", RecordText(kFullCoins, 7));
+    ServiceScene h(disk);
+    h.LoadMenu();
+    ASSERT_TRUE(h.StepUntil(
+        30, [&h] { return h.world.services().store.controller != nullptr; }, "the store"));
+    h.Click("Shop");
+    h.Click("CoinsTab");
+    EXPECT_FALSE(h.Shown("CoinsOwed"));
+    const size_t written = disk.writes.size();
+    h.Click("Buy150");
+    h.Click("StoreConfirm");
+    ASSERT_TRUE(h.StepUntil(
+        10, [&h] { return h.log.LoggedSince(0, "would leave the 32-bit range"); }, "the refused grant"));
+    h.Step(3);
+    const std::vector<std::pair<int, std::string>> owed = {{1, "150c"}};
+    EXPECT_EQ(SaveLoad::Instance->gamedata->coins, kFullCoins);
+    EXPECT_EQ(h.purchases.Pending(), owed);
+    for (size_t i = written; i < disk.writes.size(); ++i)
+        EXPECT_EQ(disk.writes[i].count("store.pending.1"), 1u) << "write " << i << " drops the debt";
+    ASSERT_TRUE(h.Shown("CoinsOwed"));
+    const std::string told = h.world.Find("CoinsOwed")->GetComponent<UIText>()->text;
+    EXPECT_NE(told.find("No room for 150 more coins"), std::string::npos) << told;
+
+    // Still full in the next scene: offered again, kept again.
+    const size_t mark = h.log.Mark();
+    h.LoadRun();
+    h.Step(5);
+    EXPECT_TRUE(h.log.LoggedSince(mark, "'150c' kept owed")) << h.log.Tail();
+    EXPECT_EQ(SaveLoad::Instance->gamedata->coins, kFullCoins);
+    EXPECT_EQ(h.purchases.Pending(), owed);
+
+    // Spent down to 10: the next scene's store grants it and the debt ends.
+    SaveLoad::Instance->gamedata->coins = 70;
+    SaveLoad::Instance->Save();
+    h.LoadMenu();
+    h.Step(5);
+    EXPECT_EQ(SaveLoad::Instance->gamedata->coins, 70 + 7 * 150);
+    EXPECT_TRUE(h.purchases.Pending().empty());
+    h.Click("Shop");
+    h.Click("CoinsTab");
+    EXPECT_FALSE(h.Shown("CoinsOwed"));
 }
 
 TEST_F(CoinStore, EachBundleGrantsItsOwnAmount) {
