@@ -28,9 +28,10 @@ namespace {
 // Far more monsters than the game has; keeps a typo from writing millions of empty slots.
 constexpr int32_t kMaxCapacity = 1 << 16;
 
-std::string ToJson(const SaveLoad::GameData& r) {
+// A record the game calls damaged has no balance: the game never reads one from it.
+std::string ToJson(const SaveLoad::GameData& r, bool sound) {
     std::string out = "{\"coins\":" + std::to_string(r.coins) + ",\"random\":" + std::to_string(r.random) +
-                      ",\"balance\":" + std::to_string(r.Balance()) + ",\"enemy\":[";
+                      ",\"balance\":" + (sound ? std::to_string(r.Balance()) : "null") + ",\"enemy\":[";
     for (size_t i = 0; i < r.enemy.size(); ++i) {
         if (i) out += ',';
         out += json::Quote(r.enemy[i]);
@@ -38,15 +39,20 @@ std::string ToJson(const SaveLoad::GameData& r) {
     return out + "],\"capacity\":" + std::to_string(r.capacity) + "}";
 }
 
-// Prints the record held in a "data" text, or says why the game would not read it.
+// Prints the record held in a "data" text, or says why it is none. One the game would call damaged
+// is still printed, for whoever looks into it, with a warning and exit 1.
 int PrintData(std::string_view command, std::string_view text, std::ostream& out, std::ostream& err) {
-    auto record = SaveLoad::Read(text);
+    auto record = SaveLoad::Decode(text);
     if (!record) {
         err << "dreadlanes: save " << command << ": the text is not a saved record: " << record.error << "\n";
         return 1;
     }
-    out << ToJson(*record.value) << "\n";
-    return 0;
+    const Status sound = SaveLoad::Check(*record.value);
+    out << ToJson(*record.value, sound.ok()) << "\n";
+    if (sound) return 0;
+    err << "dreadlanes: save " << command
+        << ": warning: the game treats this record as damaged: " << sound.error << "\n";
+    return 1;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. What the game's reader takes.

@@ -31,14 +31,22 @@ SaveLoad::GameData Longest() {
 Ref<SaveLoad> SaveLoad::Instance;
 
 Result<SaveLoad::GameData> SaveLoad::Read(std::string_view text) {
-    using R = Result<GameData>;
-    auto bytes = codec::Base64Decode(text);
-    if (!bytes) return R::Fail(std::move(bytes.error));
-    auto record = codec::ReadSaveRecord(*bytes.value);
+    auto record = Decode(text);
     if (!record) return record;
-    if (!ValidMultiplier(record.value->random))
-        return R::Fail("the multiplier " + std::to_string(record.value->random) + " is outside 1..99");
+    if (Status sound = Check(*record.value); !sound) return Result<GameData>::Fail(std::move(sound.error));
     return record;
+}
+
+Result<SaveLoad::GameData> SaveLoad::Decode(std::string_view text) {
+    auto bytes = codec::Base64Decode(text);
+    if (!bytes) return Result<GameData>::Fail(std::move(bytes.error));
+    return codec::ReadSaveRecord(*bytes.value);
+}
+
+Status SaveLoad::Check(const GameData& record) {
+    if (!ValidMultiplier(record.random))
+        return Status::Fail("the multiplier " + std::to_string(record.random) + " is outside 1..99");
+    return Status::Ok();
 }
 
 void SaveLoad::Awake() {

@@ -30,8 +30,13 @@ public:
     explicit SaveLoad(GameData authored) : gamedata(std::make_shared<GameData>(std::move(authored))) {}
 
     // The record a "data" text holds, as the game reads it; fails, saying why, when the game would
-    // refuse it. A multiplier outside 1..99 counts as damage: with 0 no coin would ever count.
+    // refuse it: when Decode fails or Check does.
     static Result<GameData> Read(std::string_view text);
+    // The record the text's stream holds, whatever its values.
+    static Result<GameData> Decode(std::string_view text);
+    // Why the game would call a well-formed record damaged. A multiplier outside 1..99 counts as
+    // damage: with 0 no coin would ever count.
+    static Status Check(const GameData& record);
 
     std::shared_ptr<GameData> gamedata = std::make_shared<GameData>();
     std::unique_ptr<Event> OnChanged;

@@ -66,15 +66,30 @@ TEST(SaveTool, ShowDecodeAndEncodeAgree) {
     EXPECT_EQ(SaveLoad::Instance->gamedata->enemy, (std::vector<std::string>{"trex", "вендиго"}));
 }
 
-TEST(SaveTool, ARecordWithoutAMultiplierIsDamagedAsTheGameSeesIt) {
-    MemoryPreferences prefs;
-    codec::GameData r;
-    r.coins = 140;
-    r.random = 0;
-    prefs.SetString("data", codec::Base64Encode(codec::WriteSaveRecord(r)));
-    Outcome show = Tool("show", prefs);
-    EXPECT_EQ(show.code, 1);
-    EXPECT_NE(show.err.find("outside 1..99"), std::string::npos) << show.err;
+// The game calls such a record damaged; looking at it still shows what the stream holds, with no
+// balance, since the game reads none from it.
+TEST(SaveTool, ARecordWithAMultiplierOutsideTheRangeIsShownWithAWarning) {
+    for (int random : {0, -7, 100, 150}) {
+        codec::GameData r;
+        r.coins = 140;
+        r.random = random;
+        r.enemy = {"nun"};
+        const std::string text = codec::Base64Encode(codec::WriteSaveRecord(r));
+        const std::string json = "{\"coins\":140,\"random\":" + std::to_string(random) +
+                                 ",\"balance\":null,\"enemy\":[\"nun\"],\"capacity\":4}\n";
+        MemoryPreferences prefs;
+        prefs.SetString("data", text);
+        for (const char* command : {"show", "decode"}) {
+            SCOPED_TRACE(std::string(command) + " with multiplier " + std::to_string(random));
+            Outcome o = Tool(command, prefs, text + "\n");
+            EXPECT_EQ(o.code, 1);
+            EXPECT_EQ(o.out, json);
+            EXPECT_NE(o.err.find("warning: the game treats this record as damaged: the multiplier " +
+                                 std::to_string(random) + " is outside 1..99"),
+                      std::string::npos)
+                << o.err;
+        }
+    }
 }
 
 TEST(SaveTool, RefusesBadInputWithAMessage) {
