@@ -102,7 +102,7 @@ TEST(PackClose, ANewCardIsAppendedSavedAndShowsUnlockedWhenTheMonstersPageShowsA
     EXPECT_EQ(s.record().enemy.back(), "alien");
     EXPECT_EQ(s.Balance(), 0) << "a new card is not sold";
     ASSERT_EQ(s.world.audio().count(), sounds + 1);
-    EXPECT_EQ(s.world.audio().recent(0).clip, &clips::kPageTurn);
+    EXPECT_EQ(s.world.audio().recent(0).clip, &clips::kPackClose);
     EXPECT_FLOAT_EQ(s.world.audio().recent(0).volume, 1);
     EXPECT_EQ(s.world.audio().recent(0).position, s.world.mainCamera()->transform().position());
     EXPECT_FALSE(s.Shown("PackClose") || s.Shown("PackGlow") || s.Shown("PackShine"));
