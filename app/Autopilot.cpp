@@ -90,13 +90,10 @@ void Autopilot::Run(World& world, SwipeController& runner, Finger& finger) {
     const Input& in = world.input();
     const int lane = lanes::Of(runner.destination);
 
-    // First run: the hint stops the runner until a left swipe; from the left lane that takes a
-    // right swipe first.
-    if (runner.tutorial && runner.tutorial->activeSelf()) {
-        finger.Swipe(lane == 0 ? 1 : -1, in.screenWidth(), in.screenHeight());
-        return;
-    }
-    if (runner.forwardSpeed == 0) return;  // paused or lost
+    // First run: the hint holds the runner in a wrong lane until it swipes into a right one, as the
+    // task below asks anyway.
+    const bool held = runner.tutorial && runner.tutorial->activeSelf();
+    if (runner.forwardSpeed == 0 && !held) return;  // paused or lost
     // While the picture bends, the unseen figure still stands somewhere near: a lane changed now may
     // be its lane. A careful player waits for the picture to settle; the lanes stay open long enough.
     if (const PostProcessing* fx = world.renderSettings().postProcessing; fx && fx->Distortion) return;

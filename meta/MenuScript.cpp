@@ -130,9 +130,12 @@ void MenuScript::Coins() {
 }
 
 void MenuScript::OpenPack(int tier) {
+    // One pack at a time: the one on the screen keeps its card, and nothing is paid for another.
+    if (pack && pack->showing()) return;
     SetTier(tier);
     const int32_t price = kPricePerTier * tier;
     choice_.price = price;
+    choice_.medal = false;
     SaveLoad& store = Store();
     LastPackPrice::Set(world(), price);
     const int64_t cost = int64_t{store.gamedata->random} * price;
@@ -151,8 +154,11 @@ void MenuScript::OpenPack(int tier) {
 }
 
 void MenuScript::OpenFreePack(int tier) {
+    // The medal stays until its own pack can show.
+    if (pack && pack->showing()) return;
     SetTier(tier);
     choice_.price = LastPackPrice::Of(world());
+    choice_.medal = true;
     PlayClip(2, 1);
     Store().Save();
     Show(loot, false);
@@ -164,8 +170,10 @@ void MenuScript::OpenFreePack(int tier) {
 
 void MenuScript::Refresh() {
     SaveLoad* store = SaveLoad::Instance.get();
-    if (!store || !coinCount) return;
-    coinCount->text = std::to_string(store->gamedata->Balance());
+    if (!store) return;
+    const std::string balance = std::to_string(store->gamedata->Balance());
+    for (UIText* count : {coinCount, shopCoinCount})
+        if (count) count->text = balance;
 }
 
 Routine MenuScript::LoadAsynchronously(int index) {

@@ -22,6 +22,8 @@ public:
     PackScript* pack = nullptr;
     GameObject* modal = nullptr;
     UIText* coinCount = nullptr;
+    // The shop's own balance, where the open shop covers the scene's; written with coinCount.
+    UIText* shopCoinCount = nullptr;
     std::vector<const AudioClip*> clips;  // [0] run start, [1] navigation, [2] pack, [3] page switch
 
     void Start() override;
@@ -36,9 +38,10 @@ public:
     void Enemies();
     void Loot();
     void Coins();
-    // Buys a pack of tier 1 (bronze), 2 (silver) or 3 (gold) for 20 x tier coins.
+    // Buys a pack of tier 1 (bronze), 2 (silver) or 3 (gold) for 20 x tier coins. Neither this nor
+    // the free pack does anything while a pack is on the screen.
     void OpenPack(int tier);
-    // The same pack for nothing; a duplicate sells for half the last bought pack's price.
+    // The same pack for nothing, a medal's; a duplicate sells for half the last bought pack's price.
     void OpenFreePack(int tier);
     // What the last of those chose, bought or not.
     const PackChoice& packChoice() const { return choice_; }

@@ -95,6 +95,10 @@ void PackScript::Open(const PackChoice& choice) {
     gameObject().SetActive(true);
 }
 
+bool PackScript::showing() const {
+    return gameObject().activeSelf();
+}
+
 void PackScript::Close() {
     shine->SetActive(false);
     glow->SetActive(false);
@@ -111,7 +115,8 @@ void PackScript::Close() {
     store.Save();
 
     world().audio().PlayClipAtPoint(clip, camSound->position(), 1);
-    if (Runner* runner = Runner::Instance.get()) runner->CloseContin();
+    // Only the medal's own pack uses it up; a pack bought meanwhile leaves it on the result screen.
+    if (Runner* runner = Runner::Instance.get(); runner && choice_.medal) runner->CloseContin();
 }
 
 const std::string& PackScript::drawn() const {

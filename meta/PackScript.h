@@ -16,13 +16,14 @@ namespace dl {
 
 class World;
 
-// What the shop chose for the pack screen: the tier's range of pictures and its colour, and the
-// price a duplicate sells for half of.
+// What the shop chose for the pack screen: the tier's range of pictures and its colour, the price a
+// duplicate sells for half of, and whether a result screen's medal gave it.
 struct PackChoice {
     int32_t start = 0;
     int32_t end = 0;  // exclusive
     int32_t price = 0;
     Color color{0, 0, 0, 0};
+    bool medal = false;  // closing the pack spends the medal
 };
 
 // The price of the last pack the player went to buy, kept over scene changes while the game runs
@@ -60,6 +61,8 @@ public:
     void OnDisable() override;
     // Shows the screen for that choice. Each showing draws a card from the last choice given.
     void Open(const PackChoice& choice);
+    // A pack is on the screen, from its reveal until it has gone again.
+    bool showing() const;
     void Close();
 
     const PackChoice& choice() const { return choice_; }

@@ -36,6 +36,11 @@ constexpr float kEndScreenZ = 4040;
 constexpr int kMedkitItem = 0;
 constexpr int kCoinItem = 1;
 
+// The first run's hint: the way to the nearest right lane, or that the runner is in one.
+constexpr const char* kHintLeft = "swipe left";
+constexpr const char* kHintRight = "swipe right";
+constexpr const char* kHintSafe = "this lane is safe";
+
 // Where a medal is counted and which piece of the result screen shows it.
 struct MedalSlot {
     const char* key;
@@ -83,17 +88,56 @@ void SwipeController::Awake() {
     IPreferences& prefs = world().prefs();
     WriteNumber(bestScore->text, prefs.GetInt(keys::kBest));
     task = unlock->GetComponent<TextMesh>();
-    // A damaged save ends the set-up here: no coin text, no tutorial, `played` stays 0.
+    hintText_ = tutorial ? tutorial->GetComponentInChildren<UIText>(true) : nullptr;
+    // A damaged save is set aside and repaired here; the run goes on from a sound record.
     SaveLoad::Instance->Load();
     ShowCoins();
     played = prefs.GetInt(keys::kPlayed);
     if (played == 1) StartCoroutine(Tutorial());
 }
 
+// The first task teaches the rule: a runner in a wrong lane stands still until a swipe takes it into
+// a right one, and one already in a right lane is told so and runs on.
 Routine SwipeController::Tutorial() {
     co_await WaitForSeconds{2};
-    speed_ = 0;
+    const LanePattern* right = generator ? generator->direction() : nullptr;
+    // The track hands out the first task well before this; without an open one there is nothing to
+    // teach.
+    if (locked_ || !right) co_return;
+    const int lane = lanes::Of(destination);
+    const int target = lanes::NearestRight(*right, lane);
+    if (target < 0) co_return;
+    if (!hintText_) throw std::logic_error("the first run's hint has no text to show");
     tutorial->SetActive(true);
+    if (target == lane) {
+        hint_ = Hint::Safe;
+        hintText_->text = kHintSafe;
+    } else {
+        hint_ = Hint::Hold;
+        speed_ = 0;
+        PointTo(target);
+    }
+}
+
+void SwipeController::PointTo(int target) {
+    hintText_->text = target < lanes::Of(destination) ? kHintLeft : kHintRight;
+}
+
+// After a swipe under the hint: a right lane lets the runner go, a wrong one keeps it pointed on.
+void SwipeController::FollowHint() {
+    const LanePattern* right = generator ? generator->direction() : nullptr;
+    const int lane = lanes::Of(destination);
+    if (hint_ == Hint::Hold && right && (*right)[static_cast<size_t>(lane)] != 1) {
+        PointTo(lanes::NearestRight(*right, lane));
+        return;
+    }
+    if (hint_ == Hint::Hold) speed_ = kRunSpeed;
+    EndHint();
+}
+
+void SwipeController::EndHint() {
+    hint_ = Hint::None;
+    tutorial->SetActive(false);
 }
 
 void SwipeController::Update() {
@@ -141,16 +185,12 @@ void SwipeController::Swipe(int dir) {
     if (dir > 0 && destination != lanes::kRightX) {
         direction = 1;
     } else if (dir < 0 && destination != lanes::kLeftX) {
-        // The first run's hint stands the runner still until a left swipe.
-        if (played == 1 && tutorial->activeSelf()) {
-            tutorial->SetActive(false);
-            speed_ = kRunSpeed;
-        }
         direction = -1;
     } else {
         return;  // into the wall
     }
     destination += direction * lanes::kWidth;
+    if (hint_ != Hint::None) FollowHint();
 }
 
 void SwipeController::FindDestination() {
@@ -383,6 +423,8 @@ void SwipeController::CloseContin() {
 
 void SwipeController::LockLanes() {
     locked_ = true;
+    // The hint spoke of the task that has just closed.
+    if (hint_ != Hint::None) EndHint();
 }
 
 void SwipeController::EaseToStop(float k) {

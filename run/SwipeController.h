@@ -94,10 +94,17 @@ private:
     // Keeps a score above `best` (read before this run's awards) and shows the best.
     void RecordBest(int sc, int best);
     void AwardMedal(int sc, int best);
+    // The first run's hint, on the task the gate handed out last.
+    enum class Hint { None, Hold, Safe };
+    void PointTo(int target);
+    void FollowHint();
+    void EndHint();
 
     // From a loss until a continue: the monsters that still reach the stopped runner are ignored,
     // so one loss shows one result screen.
     bool lost_ = false;
+    Hint hint_ = Hint::None;
+    UIText* hintText_ = nullptr;
     // The score last written to the score text; NaN until the first write.
     float shownScore_ = std::numeric_limits<float>::quiet_NaN();
     // The frame of the last hold of the shake and of each track's silence (see Runner::Shake).

@@ -3,6 +3,7 @@
 #include "art/Palette.h"
 #include "content/ui/CoinBundles.h"
 #include "content/ui/SettingsPage.h"
+#include "content/ui/ShopParts.h"
 #include "content/ui/ShopScreen.h"
 #include "engine/World.h"
 #include "meta/MenuScript.h"
@@ -19,6 +20,20 @@ constexpr Vector2 kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 
 void InkLabel(GameObject& button, Color ink) {
     for (Transform* t : button.transform().children())
         if (auto* text = t->gameObject().GetComponent<UIText>()) text->color = ink;
+}
+
+// The balance at the top right: a coin and the count beside it, on a dark plate named prefix + "Plate".
+UIText& CoinPlate(GameObject& parent, const std::string& prefix, const std::string& name) {
+    using namespace ui;
+    GameObject& plate =
+        Image(parent, prefix + "Plate", kTopRight, {-170, -110}, {300, 100}, palette::kUiPlate);
+    Image(plate, prefix + "Icon", kCentre, {-105, 0}, {64, 64}, palette::kCoin)
+        .GetComponent<UIImage>()
+        ->sprite = "coin";
+    // Left-aligned from just past the icon: a longer balance grows away from it, and shrinks to fit.
+    UIText& count = Text(plate, name, "0", kCentre, {37, 0}, {200, 80}, 60, palette::kUiText);
+    count.align = TextAlign::Left;
+    return count;
 }
 
 // The numbers of a run's end, stacked under `y`: the score, the best, and the "new best" badge.
@@ -59,12 +74,7 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     GameObject& bestPlate = Image(readouts, "BestPlate", kTopLeft, {150, -100}, {260, 140}, pal::kUiPlate);
     Text(bestPlate, "BestLabel", "best", kCentre, {0, 32}, {240, 50}, 36, pal::kUiText);
     h.bestScore = &Text(bestPlate, "Best", "0", kCentre, {0, -25}, {240, 70}, 60, pal::kUiText);
-    GameObject& coinPlate = Image(readouts, "CoinPlate", kTopRight, {-170, -110}, {300, 100}, pal::kUiPlate);
-    Image(coinPlate, "CoinIcon", kCentre, {-105, 0}, {64, 64}, pal::kCoin).GetComponent<UIImage>()->sprite =
-        "coin";
-    // Left-aligned from just past the icon: a longer balance grows away from it, and shrinks to fit.
-    h.coins = &Text(coinPlate, "Coins", "0", kCentre, {37, 0}, {200, 80}, 60, pal::kUiText);
-    h.coins->align = TextAlign::Left;
+    h.coins = &CoinPlate(readouts, "Coin", "Coins");
 
     // An opaque back, so the part of the bar that is gone reads as gone.
     GameObject& health = Image(readouts, "HealthPanel", kTop, {0, -225}, {560, 44}, pal::kUiHealthBack);
@@ -149,8 +159,14 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     GameObject& notice = Image(hud, "SaveNotice", {0.5f, 0}, {0, 50}, {1020, 70}, pal::kUiPlate);
     Text(notice, "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0}, {1000, 60}, 30, pal::kUiText);
     notice.AddComponent<SaveNotice>();
-    // The result screen's shop, over the whole HUD but its top band.
-    AddCoinBundles(world, *BuildShop(world, menu, runner.transform()).bundles);
+    // The result screen's shop, over the whole HUD. The result screen puts the readouts with the
+    // run's balance away, and its frame reaches up into the band the shop leaves: here the shop fills
+    // the band itself, with a balance of its own, and keeps the medals under it out of reach.
+    const ShopScreen shopScreen = BuildShop(world, menu, runner.transform());
+    AddCoinBundles(world, *shopScreen.bundles);
+    GameObject& band = Image(*shopScreen.screen, "ShopBand", kTop, {0, kShopTopBand / 2},
+                             {kUIReferenceWidth, kShopTopBand}, shop::kBackground);
+    menu.shopCoinCount = &CoinPlate(band, "Balance", "Balance");
     return h;
 }
 

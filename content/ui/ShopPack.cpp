@@ -57,7 +57,7 @@ PackScript& BuildPackScreen(GameObject& shop, GameObject& loot, Transform& camSo
     pack->sprites = CardPictures();
     pack->text = close.transform().children().front()->gameObject().GetComponent<UIText>();
     pack->camSound = &camSound;
-    pack->clip = &clips::kPageTurn;
+    pack->clip = &clips::kPackClose;
     return *pack;
 }
 

@@ -13,8 +13,6 @@ namespace dl::content {
 
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
-// The band at the top of the screen that the shop leaves to the scene's balance.
-constexpr float kTopBand = 220;
 }  // namespace
 
 ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
@@ -22,8 +20,8 @@ ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
     namespace pal = palette;
     ShopScreen s;
     GameObject& canvas = Canvas(world, "ShopCanvas");
-    const float height = kUIReferenceHeight - kTopBand;
-    GameObject& screen = Image(canvas, "ShopScreen", kTop, {0, -kTopBand - height / 2},
+    const float height = kUIReferenceHeight - kShopTopBand;
+    GameObject& screen = Image(canvas, "ShopScreen", kTop, {0, -kShopTopBand - height / 2},
                                {kUIReferenceWidth, height}, shop::kBackground);
     s.screen = &screen;
 

@@ -14,6 +14,9 @@ class World;
 
 namespace content {
 
+// The band at the top of the screen that the shop leaves to the scene's balance, in reference units.
+inline constexpr float kShopTopBand = 220;
+
 struct ShopScreen {
     GameObject* screen = nullptr;
     GameObject* enemies = nullptr;

@@ -119,9 +119,9 @@ TEST_P(GoldenRun, FinalStateHashesToTheCheckedInValueUpdateItWhenPlayChangesOnPu
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun,
-                         ::testing::Values(Golden{1, 0xebe713facf70d310ull},
-                                           Golden{4242, 0x731b4acdad28453eull},
-                                           Golden{9000000000000000000ull, 0x259f4c720e4aec38ull}),
+                         ::testing::Values(Golden{1, 0x4ff30f24bc77fd40ull},
+                                           Golden{4242, 0x34f52e2b236bc9a4ull},
+                                           Golden{9000000000000000000ull, 0xc89f79e3505a8056ull}),
                          [](const ::testing::TestParamInfo<Golden>& i) {
                              return "Seed" + std::to_string(i.param.seed);
                          });

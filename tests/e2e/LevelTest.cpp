@@ -27,14 +27,15 @@ int LaneOf(const SwipeController& r) {
 }
 
 TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
-    Playthrough s(11);  // a fresh install: the first run, with its tutorial stop
+    Playthrough s(11);  // a fresh install: the first run, with its hint
     s.driver.SetAutoplay(true);
     auto hintShown = [] {
         const SwipeController* r = SwipeController::Instance.get();
         return r && r->tutorial->activeSelf();
     };
     ASSERT_TRUE(s.StepUntil(600, hintShown, "the first run's hint"));
-    EXPECT_EQ(SwipeController::Instance->forwardSpeed, 0);  // standing until a left swipe
+    // The autopilot took a right lane as soon as the first task showed: the hint lets it run on.
+    EXPECT_EQ(SwipeController::Instance->forwardSpeed, Runner::kRunSpeed);
     EXPECT_EQ(s.driver.PlayOut(kLevelFrames), Autopilot::Outcome::Ended);
 
     const SwipeController& runner = *SwipeController::Instance;
@@ -50,7 +51,7 @@ TEST(Level, FromTheMenuTheAutopilotReachesTheEndScreen) {
 
 // Every task, from the frame it is shown to the frame the lanes lock, gives at least 3 s at the run
 // speed to read and swipe; the monsters each door lets out are all behind the runner by the time the
-// next task is shown; and on the first run the tutorial's stop falls inside an open window.
+// next task is shown; and on the first run the tutorial's hint shows only while the lanes are open.
 TEST(Level, EveryTaskIsOpenForThreeSecondsAndEachDoorsMonstersAreMetBeforeTheNextGate) {
     Playthrough s(11);  // the first run
     s.driver.SetAutoplay(true);
@@ -63,7 +64,7 @@ TEST(Level, EveryTaskIsOpenForThreeSecondsAndEachDoorsMonstersAreMetBeforeTheNex
             monsters.push_back(o.get());
     ASSERT_FALSE(monsters.empty());
 
-    bool wasLocked = true, stoppedWhileOpen = false, stoppedAtAll = false;
+    bool wasLocked = true, hintSeen = false, hintWhileLocked = false;
     float openedAt = 0;
     int windows = 0;
     float shortest = 1e9f;
@@ -72,9 +73,9 @@ TEST(Level, EveryTaskIsOpenForThreeSecondsAndEachDoorsMonstersAreMetBeforeTheNex
         const SwipeController& r = *SwipeController::Instance;
         if (r.end) break;
         const float z = r.camPos.z;
-        if (r.forwardSpeed == 0 && r.tutorial->activeSelf()) {
-            stoppedAtAll = true;
-            stoppedWhileOpen = stoppedWhileOpen || !r.locking;
+        if (r.tutorial->activeSelf()) {
+            hintSeen = true;
+            hintWhileLocked = hintWhileLocked || r.locking;
         }
         if (wasLocked && !r.locking) {
             openedAt = z;
@@ -92,8 +93,8 @@ TEST(Level, EveryTaskIsOpenForThreeSecondsAndEachDoorsMonstersAreMetBeforeTheNex
     }
     EXPECT_GT(windows, 90);
     EXPECT_GE(shortest, 3.0f) << "the shortest window, in seconds at the run speed";
-    EXPECT_TRUE(stoppedAtAll);
-    EXPECT_TRUE(stoppedWhileOpen);
+    EXPECT_TRUE(hintSeen);
+    EXPECT_FALSE(hintWhileLocked);
 }
 
 TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {

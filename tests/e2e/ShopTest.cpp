@@ -1,6 +1,6 @@
 // The shop end to end through the headless game: a player with coins opens a pack of each tier from
 // the menu's controls, collects the cards, finds them unlocked on the monsters page, and meets them
-// in the spawner of the next run.
+// in the spawner of the next run; and the shop a lost run's result screen opens, over its medal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +10,17 @@
 
 #include "app/Json.h"
 #include "content/models/CardModels.h"
+#include "corridor/IGenerator.h"
+#include "corridor/Lanes.h"
+#include "engine/UI.h"
 #include "meta/MenuScroll.h"
 #include "meta/SaveLoad.h"
 #include "monsters/Cards.h"
 #include "monsters/Kinds.h"
+#include "run/SwipeController.h"
 #include "tasks/EnemyGenerator.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/WrongLane.h"
 
 namespace dl {
 namespace {
@@ -119,6 +124,75 @@ TEST(ShopEndToEnd, TheCardModelsComeWithTheShopsFirstOpeningOnceInEachScene) {
         240, [&] { return EnemyGenerator::Instance && g.world().activeSceneIndex() == 1; }, "the run scene"));
     g.Run("frames 2");
     EXPECT_TRUE(CardModelsOf(g.world()).empty());
+}
+
+// A first run lost on purpose, the hint followed first: its result screen awards a medal (bronze,
+// whatever the score) and offers no continue.
+void LoseAFirstRun(testing::GameHarness& g) {
+    g.Run("frames 2\nclick Start");
+    ASSERT_TRUE(g.StepUntil(
+        300, [] { return SwipeController::Instance.get() != nullptr; }, "the run scene"));
+    for (long long f = 0; Autopilot::Look() == Autopilot::Outcome::Playing && f < 60 * 60 * 5; ++f) {
+        const SwipeController& r = *SwipeController::Instance;
+        const LanePattern* task = r.generator ? r.generator->direction() : nullptr;
+        const int lane = lanes::Of(r.destination);
+        const bool held = r.tutorial->activeSelf() && r.forwardSpeed == 0;
+        const int to = !task || r.locking                        ? lane
+                       : held                                    ? lanes::NearestRight(*task, lane)
+                       : (*task)[static_cast<size_t>(lane)] == 1 ? testing::NearestWrongLane(*task, lane)
+                                                                 : lane;
+        if (to != lane)
+            g.Run(to < lane ? "swipe left" : "swipe right");
+        else
+            g.driver.Step(1);
+    }
+    ASSERT_EQ(Autopilot::Look(), Autopilot::Outcome::Lost);
+}
+
+// The shown texts that sit above the open shop, in the band it leaves to the scene.
+std::vector<std::string> TextsAbove(World& world, const GameObject& shop) {
+    const UIRectF screen = world.ui().RectOf(*shop.GetComponent<UIRect>());
+    std::vector<std::string> texts;
+    for (const auto& o : world.objects()) {
+        const UIText* text = o->GetComponent<UIText>();
+        const UIRect* rect = o->GetComponent<UIRect>();
+        if (!text || !rect || !o->activeInHierarchy() || !text->enabled()) continue;
+        if (world.ui().RectOf(*rect).y >= screen.y + screen.h) texts.push_back(text->text);
+    }
+    return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(ShopEndToEnd, FromTheResultScreenTheShopShowsTheBalanceAndKeepsTheMedalOutOfReach) {
+    testing::GameHarness g(7);
+    LoseAFirstRun(g);
+    ASSERT_TRUE(g.StepUntil(
+        200, [&] { return g.world().Find("Bronze") != nullptr; }, "the medal on the result screen"));
+    SaveLoad::GameData& record = *SaveLoad::Instance->gamedata;
+    record.coins = 45 * record.random;
+    SaveLoad::Instance->Save();
+
+    g.Run("click Shop\nclick PacksTab");
+    const GameObject& shop = *g.world().Find("ShopScreen");
+    EXPECT_TRUE(Holds(TextsAbove(g.world(), shop), "45")) << "the balance, over the shop";
+
+    // No point of the result frame reaches its medal while the shop is open.
+    const GameObject& medal = *g.world().Find("Bronze");
+    const UIRectF frame = g.world().ui().RectOf(*g.world().Find("ResultFrame")->GetComponent<UIRect>());
+    for (float y = frame.y; y <= frame.y + frame.h; y += 10)
+        for (float x = frame.x; x <= frame.x + frame.w; x += 10)
+            ASSERT_NE(g.world().ui().ButtonAt({x, y}), medal.GetComponent<UIButton>()) << x << ", " << y;
+
+    g.Run("click PackBronze\nframes 30");
+    EXPECT_TRUE(Holds(TextsAbove(g.world(), shop), "25")) << "the balance after the purchase";
+    g.Run("frames 62\nclick PackClose\nframes 92\nclick ShopClose");
+    EXPECT_NE(g.world().Find("Bronze"), nullptr) << "the medal waits for its own pack";
+    g.Run("click Bronze\nframes 92\nclick PackClose\nframes 92");
+    EXPECT_EQ(g.world().Find("Bronze"), nullptr);
+    EXPECT_EQ(g.world().Find("ResultFrame"), nullptr);
 }
 
 }  // namespace

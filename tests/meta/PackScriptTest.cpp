@@ -102,7 +102,7 @@ TEST(PackClose, ANewCardIsAppendedSavedAndShowsUnlockedWhenTheMonstersPageShowsA
     EXPECT_EQ(s.record().enemy.back(), "alien");
     EXPECT_EQ(s.Balance(), 0) << "a new card is not sold";
     ASSERT_EQ(s.world.audio().count(), sounds + 1);
-    EXPECT_EQ(s.world.audio().recent(0).clip, &clips::kPageTurn);
+    EXPECT_EQ(s.world.audio().recent(0).clip, &clips::kPackClose);
     EXPECT_FLOAT_EQ(s.world.audio().recent(0).volume, 1);
     EXPECT_EQ(s.world.audio().recent(0).position, s.world.mainCamera()->transform().position());
     EXPECT_FALSE(s.Shown("PackClose") || s.Shown("PackGlow") || s.Shown("PackShine"));
@@ -186,8 +186,9 @@ TEST(PackTiers, DrawEveryCardOfTheirRangeEquallyOften) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tier);
         std::array<int, 18> seen{};
-        s.menu().OpenFreePack(c.tier);
         GameObject& screen = s.Object("PackScreen");
+        screen.SetActive(false);  // the last tier's pack goes before this one can show
+        s.menu().OpenFreePack(c.tier);
         for (int i = 0; i < kDraws; ++i) {
             screen.SetActive(false);
             screen.SetActive(true);
@@ -230,13 +231,21 @@ TEST(PackReveal, HidingMidRevealAndShowingAgainDrawsANewCardFromHidden) {
     EXPECT_EQ(s.Balance(), 0) << "nothing settled";
 }
 
-TEST(PackClose, OnTheResultScreenAMedalsPackHidesTheResultPanels) {
-    Shop s(true);
+// The run scene's result screen as a loss leaves it, with the silver medal in its frame.
+SwipeController& ResultWithSilverMedal() {
     SwipeController& runner = *SwipeController::Instance;
     for (GameObject* piece : runner.contin) piece->SetActive(false);
     runner.contin[0]->SetActive(true);
-    runner.contin[3]->SetActive(true);  // silver
+    runner.contin[3]->SetActive(true);
     runner.menuPanel->SetActive(true);
+    runner.back->SetActive(false);
+    runner.shop->SetActive(true);
+    return runner;
+}
+
+TEST(PackClose, OnTheResultScreenAMedalsPackHidesTheResultPanels) {
+    Shop s(true);
+    SwipeController& runner = ResultWithSilverMedal();
     const int balance = s.Balance();
 
     s.Click("Silver");
@@ -249,6 +258,32 @@ TEST(PackClose, OnTheResultScreenAMedalsPackHidesTheResultPanels) {
 
     s.Click("ShopClose");
     EXPECT_TRUE(s.Shown("MenuPanel")) << "back on the result screen";
+}
+
+TEST(PackClose, OnTheResultScreenOnlyTheMedalsOwnPackSpendsIt) {
+    Shop s(true);
+    SwipeController& runner = ResultWithSilverMedal();
+    auto medalShown = [&] { return runner.contin[0]->activeSelf() && runner.contin[3]->activeSelf(); };
+    s.SetBalance(20);
+    s.Click("Shop");
+    s.Click("PacksTab");
+    s.NextCard(IndexOf("alien"));
+    s.Click("PackBronze");
+    s.Step(30);
+
+    // Pressed while the bought card reveals, the medal neither changes that pack nor opens its own.
+    runner.contin[3]->GetComponent<UIButton>()->Click();
+    EXPECT_EQ(s.pack().drawn(), "alien");
+    EXPECT_EQ(s.pack().choice().start, 0) << "still the bronze pack that was bought";
+    EXPECT_GT(s.reveal().factor, 0.3f) << "the reveal goes on";
+    s.Settle();
+    EXPECT_TRUE(medalShown()) << "a bought pack leaves the medal for its own";
+
+    s.Click("ShopClose");
+    s.Click("Silver");
+    EXPECT_EQ(s.pack().choice().start, 6);
+    s.Settle();
+    for (GameObject* piece : runner.contin) EXPECT_FALSE(piece->activeSelf()) << piece->name;
 }
 
 TEST(PackClose, AFreePackInTheNextSceneSellsForHalfThePriceBoughtInTheLast) {

@@ -123,6 +123,19 @@ TEST(ShopBuying, EachTierSetsItsRangeColourAndPrice) {
     }
 }
 
+TEST(ShopBuying, NothingIsPaidForAPackWhileAnotherIsOnTheScreen) {
+    Shop s;
+    s.SetBalance(40);
+    s.OpenShop();
+    s.Click("PackBronze");
+    const std::string card = s.pack().drawn();
+    s.Step(30);
+    s.menu().OpenPack(1);
+    EXPECT_EQ(s.Balance(), 20);
+    EXPECT_EQ(s.pack().drawn(), card);
+    EXPECT_GT(s.reveal().factor, 0.3f) << "the reveal goes on";
+}
+
 TEST(ShopFreePack, OpensWithoutPaymentKeepsThePriceAndSaves) {
     Shop s;
     s.SetBalance(5);

@@ -156,6 +156,7 @@ TEST(Stop, PausesAndResumesTheRun) {
 TEST(Stop, ResumingAlwaysRestoresTheRunSpeed) {
     {
         RunnerScene scene(RunnerOptions().Played(1));
+        scene.generator->Hand({1, 0, 0});
         auto hintShown = [&] { return scene.tutorial->activeSelf(); };
         ASSERT_TRUE(scene.StepUntil(3 * 60, hintShown, "the hint"));
         scene.runner->Stop(true);

@@ -51,6 +51,11 @@ public:
         lastComplexity = complexity;
         correct_ = next;
     }
+    // A task with these right lanes, as if a gate had just handed it out.
+    void Hand(const LanePattern& right) {
+        pattern_ = right;
+        correct_ = next;
+    }
 
 private:
     LanePattern pattern_{1, 0, 0};

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "corridor/Lanes.h"
 #include "tests/run/RunnerFixture.h"
 
 namespace dl {
@@ -47,6 +50,7 @@ TEST(RunnerSetUp, ADamagedSaveIsSetAsideAndTheRunStartsOnASoundRecord) {
     ASSERT_TRUE(SaveLoad::Instance);
     EXPECT_GE(SaveLoad::Instance->gamedata->random, 1) << "a coin must be worth something again";
     EXPECT_EQ(scene.world.prefs().GetString("data.damaged"), "not a record");
+    scene.generator->Hand({1, 0, 0});
     scene.Step(3 * 60);
     EXPECT_TRUE(scene.tutorial->activeSelf());
 }
@@ -208,47 +212,109 @@ TEST(HealthDisplay, BarStaysEmptyAfterALethalOverkill) {
 
 // --- first-run tutorial
 
-class Tutorial : public ::testing::Test {
-protected:
-    RunnerScene scene{RunnerOptions().Played(1)};
-    void WaitForHint() {
-        auto hintShown = [&] { return scene.tutorial->activeSelf(); };
-        ASSERT_TRUE(scene.StepUntil(3 * 60, hintShown, "the hint"));
-        EXPECT_EQ(scene.runner->forwardSpeed, 0);
-        EXPECT_NEAR(scene.world.time().time, 2, 1.5 / 60);
-    }
-};
-
-TEST_F(Tutorial, StopsTheRunnerAfterTwoSecondsAndOnlyALeftSwipeReleasesIt) {
-    WaitForHint();
-    float x = scene.rig->transform().position().x;
-    scene.Swipe(50);
-    EXPECT_EQ(scene.runner->destination, 2.5f);
-    EXPECT_EQ(scene.runner->forwardSpeed, 0);
-    EXPECT_TRUE(scene.tutorial->activeSelf());
-    EXPECT_EQ(scene.rig->transform().position().x, x);  // it only slides once it moves again
-
-    scene.Swipe(-50);
-    EXPECT_EQ(scene.runner->destination, 0);
-    EXPECT_FALSE(scene.tutorial->activeSelf());
-    EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+std::string HintText(RunnerScene& scene) {
+    return scene.tutorial->GetComponentInChildren<UIText>(true)->text;
 }
 
-TEST_F(Tutorial, FromTheLeftLaneTheBlockedLeftSwipeDoesNotReleaseIt) {
-    scene.Step();
-    scene.Swipe(-50);
-    WaitForHint();
-    scene.Swipe(-50);
-    EXPECT_TRUE(scene.tutorial->activeSelf());
-    EXPECT_EQ(scene.runner->forwardSpeed, 0);
-    scene.Swipe(50);
-    scene.Swipe(-50);
-    EXPECT_FALSE(scene.tutorial->activeSelf());
-    EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+// A first run whose runner is in `lane` when the hint comes, with a task whose right lanes are
+// `right`.
+struct FirstRun {
+    RunnerScene scene{RunnerOptions().Played(1)};
+
+    FirstRun(int lane, const LanePattern& right) {
+        scene.Step();
+        for (int l = 1; l != lane; l += lane < 1 ? -1 : 1) scene.Swipe(lane < 1 ? -50 : 50);
+        scene.generator->Hand(right);
+        auto hintShown = [&] { return scene.tutorial->activeSelf(); };
+        EXPECT_TRUE(scene.StepUntil(3 * 60, hintShown, "the hint"));
+        EXPECT_NEAR(scene.world.time().time, 2, 1.5 / 60);
+    }
+    int lane() const { return lanes::Of(scene.runner->destination); }
+};
+
+TEST(Tutorial, InAWrongLaneItStopsTheRunnerAndPointsToTheNearestRightLaneUntilASwipeReachesOne) {
+    struct Case {
+        const char* what;
+        int lane;
+        LanePattern right;
+        // The player's swipes; the hint each is made under. The last one reaches a right lane.
+        std::vector<std::pair<int, const char*>> swipes;
+    };
+    const Case cases[] = {
+        {"left from the centre", 1, {1, 0, 0}, {{-1, "swipe left"}}},
+        {"right from the centre, after a swipe the wrong way",
+         1,
+         {0, 0, 1},
+         {{-1, "swipe right"}, {1, "swipe right"}, {1, "swipe right"}}},
+        {"from the left lane, past a left swipe into the wall",
+         0,
+         {0, 1, 0},
+         {{-1, "swipe right"}, {1, "swipe right"}}},
+        {"two lanes over, through a wrong one", 2, {1, 0, 0}, {{-1, "swipe left"}, {-1, "swipe left"}}},
+        {"right lanes on both sides: the left one named, either one reached",
+         1,
+         {1, 0, 1},
+         {{1, "swipe left"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FirstRun run(c.lane, c.right);
+        RunnerScene& scene = run.scene;
+        const float x = scene.rig->transform().position().x;
+        for (const auto& [dir, hint] : c.swipes) {
+            EXPECT_TRUE(scene.tutorial->activeSelf());
+            EXPECT_EQ(HintText(scene), hint);
+            EXPECT_EQ(scene.runner->forwardSpeed, 0);
+            EXPECT_EQ(scene.rig->transform().position().x, x) << "it only slides once it moves again";
+            scene.Swipe(dir * 50.0f);
+        }
+        EXPECT_EQ(c.right[static_cast<size_t>(run.lane())], 1);
+        EXPECT_FALSE(scene.tutorial->activeSelf());
+        EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+    }
+}
+
+TEST(Tutorial, InARightLaneItSaysSoAndTheRunnerRunsOnUntilTheLanesLock) {
+    struct Case {
+        int lane;
+        LanePattern right;
+    };
+    for (const Case& c : {Case{1, {0, 1, 0}}, Case{0, {1, 1, 0}}, Case{2, {0, 0, 1}}}) {
+        SCOPED_TRACE(c.lane);
+        FirstRun run(c.lane, c.right);
+        RunnerScene& scene = run.scene;
+        EXPECT_EQ(HintText(scene), "this lane is safe");
+        const float z = scene.rig->transform().position().z;
+        scene.Step(60);
+        EXPECT_TRUE(scene.tutorial->activeSelf());
+        EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);
+        EXPECT_NEAR(scene.rig->transform().position().z - z, 5.2f, 0.1f);
+        scene.runner->LockLanes();
+        EXPECT_FALSE(scene.tutorial->activeSelf()) << "the task it spoke of is over";
+        EXPECT_EQ(run.lane(), c.lane);
+    }
+}
+
+TEST(Tutorial, ASwipeOutOfTheRightLaneTakesItsHintAway) {
+    FirstRun run(1, {0, 1, 0});
+    run.scene.Swipe(50);
+    EXPECT_FALSE(run.scene.tutorial->activeSelf());
+    EXPECT_EQ(run.scene.runner->forwardSpeed, 5.2f);
+}
+
+TEST(Tutorial, ResumedWhileItHoldsTheRunnerTheHintGoesWithTheLanesLock) {
+    FirstRun run(1, {0, 0, 1});
+    SwipeController& r = *run.scene.runner;
+    r.Stop(true);
+    r.Stop(false);
+    EXPECT_EQ(r.forwardSpeed, 5.2f);
+    r.LockLanes();
+    EXPECT_FALSE(run.scene.tutorial->activeSelf()) << "it would point the way for a task that is over";
 }
 
 TEST(TutorialLater, OnlyOnTheFirstRun) {
     RunnerScene scene(RunnerOptions().Played(2));
+    scene.generator->Hand({1, 0, 0});
     scene.Step(3 * 60);
     EXPECT_FALSE(scene.tutorial->activeSelf());
     EXPECT_EQ(scene.runner->forwardSpeed, 5.2f);

@@ -1,6 +1,7 @@
 // The real game in the window, judged by what a player sees: the task and the lane options of each
-// task kind at a gate, the HUD during a run, the result screen of a lost run, and the command line
-// that writes the screenshots.
+// task kind at a gate, the HUD during a run, the result screen of a lost run and the shop over it,
+// and the command line that writes the screenshots.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -11,6 +12,7 @@
 #include "art/Palette.h"
 #include "corridor/IGenerator.h"
 #include "corridor/Lanes.h"
+#include "meta/SaveLoad.h"
 #include "tasks/Hue.h"
 #include "tasks/Tile.h"
 
@@ -224,6 +226,31 @@ TEST(GameScreens, ALostRunEndsOnTheResultScreen) {
     const Rgb quiet{int(palette::kUiButtonQuiet.r * 255 + 0.5f), int(palette::kUiButtonQuiet.g * 255 + 0.5f),
                     int(palette::kUiButtonQuiet.b * 255 + 0.5f)};
     EXPECT_FALSE(Near(PixelAt(shot, p.x0 + 4, p.y0 + 4), quiet, 6));
+
+    // The shop over it: the band it leaves at the top shows the balance, on the shop's colour, and
+    // nothing of the result frame that reaches up into it.
+    g.Script("click Shop\nframes 5");
+    const sdl::PngImage shop = g.Picture("result-shop");
+    const GameWindow::Box screen = g.OnScreen(*g.world().Find("ShopScreen")->GetComponent<UIRect>());
+    const GameWindow::Box frame = g.OnScreen(*r.contin[0]->GetComponent<UIRect>());
+    ASSERT_TRUE(r.contin[0]->activeSelf());
+    ASSERT_LT(frame.y0, screen.y0 - 4);
+    // Left of the balance's plate, which covers the frame's corner.
+    const GameWindow::Box plate = g.OnScreen(*g.world().Find("BalancePlate")->GetComponent<UIRect>());
+    auto backing = [](Rgb p) { return Near(p, Rgb{13, 9, 11}, 3); };
+    EXPECT_GT(
+        Share(shop, frame.x0 + 2, frame.y0 + 2, std::min(frame.x1, plate.x0) - 2, screen.y0 - 2, backing),
+        0.98);
+    UIText& balance = *g.world().Find("Balance")->GetComponent<UIText>();
+    EXPECT_EQ(balance.text, std::to_string(SaveLoad::Instance->gamedata->Balance()));
+    balance.SetEnabled(false);
+    const Contribution digits = Compare(shop, g.Picture("result-shop-without"));
+    balance.SetEnabled(true);
+    const GameWindow::Box at = g.OnScreen(*balance.GetComponent<UIRect>());
+    EXPECT_GT(digits.pixels, 50);
+    EXPECT_GT(digits.cx, at.x0);
+    EXPECT_LT(digits.cx, at.x1);
+    EXPECT_GT(ShareOf(digits, Light), 0.8);
 }
 
 // The executable itself: --script with --screenshot, --autoplay with --frames, --bench-frames.
