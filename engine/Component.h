@@ -2,6 +2,8 @@
 // A behaviour on a game object. The world calls the steps at fixed moments of the frame:
 // Awake (creation, or first activation of an object created inactive), OnEnable, Start (once, before
 // the first Update), Update, OnDisable, OnDestroy, OnTriggerEnter, OnApplicationPause/Quit.
+// One enabled while the frame's Updates run, for the first time or again, has its first Update in
+// the next frame.
 #include <cstdint>
 #include <string>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The members of a frame step that take part in it now, kept in the order they joined the world, so
 // the step visits only those instead of testing every member each frame. Members may join and leave
-// while the step runs: the walk goes on after the last one visited, as a walk over the full list
-// that tests each member when it reaches it would.
+// while the step runs: the walk goes on after the last one visited, and visits only those that were
+// members when it began. One that joins during a walk, or leaves and comes back, waits for the next
+// walk wherever its place is, as one switched on for the first time waits for its start.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,7 @@ public:
     void Add(uint64_t order, T* item) {
         auto at = Find(order);
         if (at != items_.end() && at->order == order) return;
-        items_.insert(at, {order, item});
+        items_.insert(at, {order, item, walks_});
         moved_ = true;
     }
     void Remove(uint64_t order) {
@@ -36,9 +37,14 @@ public:
     template <class F>
     void ForEach(F&& visit) {
         moved_ = false;
+        const uint64_t walk = ++walks_;
         const Entry* at = items_.data();
         const Entry* end = at + items_.size();
         while (at != end) {
+            if (at->joined >= walk) {
+                ++at;
+                continue;
+            }
             const uint64_t order = at->order;
             visit(*at->item);
             if (!moved_) {
@@ -61,6 +67,7 @@ private:
     struct Entry {
         uint64_t order;
         T* item;
+        uint64_t joined;  // walks_ when it joined: a walk begun after that visits it
     };
     struct Before {
         bool operator()(const Entry& e, uint64_t o) const { return e.order < o; }
@@ -75,6 +82,7 @@ private:
     }
 
     std::vector<Entry> items_;
+    uint64_t walks_ = 0;  // walks begun
     bool moved_ = false;
 };
 

@@ -389,14 +389,20 @@ void World::RunTriggers() {
 
 void World::Step() {
     inFrame_ = true;
-    // Clocks advance in double precision so that long runs do not drift from frame count / rate.
-    double step = 1.0 / (app_.targetFrameRate > 0 ? app_.targetFrameRate : 60);
-    float dt = static_cast<float>(step);
+    const int rate = app_.targetFrameRate > 0 ? app_.targetFrameRate : 60;
+    const float dt = static_cast<float>(1.0 / rate);
     time_.deltaTime = time_.unscaledDeltaTime = dt;
     ++time_.frameCount;
-    time_.time += step;
-    time_.timeSinceLevelLoad += step;
-    time_.realtimeSinceStartup = realClock_ ? realClock_() : time_.realtimeSinceStartup + step;
+    // Counted from the last change of rate, so a boundary a whole number of seconds after any frame
+    // is met exactly (see Time::Seconds); the level's clock is the difference of two such readings.
+    if (rate != clockRate_) {
+        clockRate_ = rate;
+        clockFrom_ = time_.time;
+        clockFrames_ = 0;
+    }
+    time_.time = clockFrom_ + Time::Seconds(++clockFrames_, rate);
+    time_.timeSinceLevelLoad = time_.time - levelFrom_;
+    time_.realtimeSinceStartup = realClock_ ? realClock_() : time_.time;
 
     input_.Sample();
     ui_->ProcessPointer(input_);
@@ -516,6 +522,7 @@ void World::PerformLoad(int index) {
     FlushDestroyed();
     ++sceneSerial_;
     activeIndex_ = index;
+    levelFrom_ = time_.time;
     time_.timeSinceLevelLoad = 0;
     renderSettings_ = {};
     BeginBuild();

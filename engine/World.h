@@ -54,7 +54,8 @@ public:
     World& operator=(const World&) = delete;
 
     // --- services the engine offers the game
-    Time& time() { return time_; }
+    // Kept by the frame loop alone: it counts the frames.
+    const Time& time() const { return time_; }
     // The game reads the input; only the front ends, the drivers and the engine's own UI write it.
     const Input& input() const { return input_; }
     Input& inputSource() { return input_; }
@@ -189,6 +190,11 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<UISystem> ui_;
     std::function<double()> realClock_;
+    // The game clock: frames counted at the rate in force since it last changed, from the time then.
+    int clockRate_ = 0;
+    double clockFrom_ = 0;
+    long long clockFrames_ = 0;
+    double levelFrom_ = 0;  // the game time the active scene loaded at
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t objectsRevision_ = 0;

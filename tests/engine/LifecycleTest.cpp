@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "tests/support/Recorder.h"
@@ -146,39 +148,49 @@ TEST_F(LifecycleTest, LoopsSurviveStepsThatCreateAndActivateObjects) {
     EXPECT_EQ(j.Count("s3.Start"), 1u);
 }
 
-// The frame visits only started, enabled components, in the order they were added; one switched on
-// by an earlier Update still gets its own in the same frame when it comes later, and one switched
-// off before its turn does not.
-TEST_F(LifecycleTest, UpdatesFollowSwitchesMadeEarlierInTheSameFrame) {
+// A copy put out by another component's step takes its first step in the next frame, on its first
+// use or reused, wherever it stands in the order of steps; one switched off before its turn misses
+// its step. The next frame steps them all in the order they were added, the fresh ones started first.
+TEST_F(LifecycleTest, OneSwitchedOnByAnotherStepTakesItsFirstStepInTheNextFrameFreshOrReused) {
     struct Switch : Component {
-        Component* on = nullptr;
-        Component* off = nullptr;
-        bool armed = false;
+        std::vector<GameObject*> on;
+        GameObject* off = nullptr;
         void Update() override {
-            if (!armed) return;
-            if (on) on->SetEnabled(true);
-            if (off) off->SetEnabled(false);
-            armed = false;
+            for (GameObject* o : on) o->SetActive(true);
+            if (off) off->SetActive(false);
+            on.clear();
+            off = nullptr;
         }
     };
-    auto* early = world.CreateObject("early").AddComponent<Recorder>(j, "early", true);
+    // Made inactive, as a pool makes its copies.
+    auto copy = [&](const char* label) -> GameObject& {
+        GameObject& go = world.CreateObject(label);
+        go.SetActive(false);
+        go.AddComponent<Recorder>(j, label, true);
+        return go;
+    };
+    GameObject& reusedBefore = copy("reusedBefore");
+    GameObject& freshBefore = copy("freshBefore");
     auto* sw = world.CreateObject("switch").AddComponent<Switch>();
-    auto* late = world.CreateObject("late").AddComponent<Recorder>(j, "late", true);
-    auto* victim = world.CreateObject("victim").AddComponent<Recorder>(j, "victim", true);
+    GameObject& fresh = copy("fresh");
+    GameObject& reused = copy("reused");
+    GameObject& victim = world.CreateObject("victim");
+    victim.AddComponent<Recorder>(j, "victim", true);
+    for (GameObject* o : {&reused, &reusedBefore}) o->SetActive(true);
     world.Step();  // all started
-    early->SetEnabled(false);
-    late->SetEnabled(false);
+    for (GameObject* o : {&reused, &reusedBefore}) o->SetActive(false);
+    world.Step();
     j.lines.clear();
-    sw->on = late;
-    sw->off = victim;
-    sw->armed = true;
+
+    sw->on = {&fresh, &reused, &freshBefore, &reusedBefore};
+    sw->off = &victim;
     world.Step();
-    sw->on = early;
-    sw->off = nullptr;
-    sw->armed = true;
+    EXPECT_EQ(j.lines, (Lines{"fresh.Awake", "fresh.OnEnable", "reused.OnEnable", "freshBefore.Awake",
+                              "freshBefore.OnEnable", "reusedBefore.OnEnable", "victim.OnDisable"}));
+    j.lines.clear();
     world.Step();
-    EXPECT_EQ(j.lines,
-              (Lines{"late.OnEnable", "victim.OnDisable", "late.Update", "early.OnEnable", "late.Update"}));
+    EXPECT_EQ(j.lines, (Lines{"fresh.Start", "freshBefore.Start", "reusedBefore.Update", "freshBefore.Update",
+                              "fresh.Update", "reused.Update"}));
 }
 
 // Asks for a pose every frame and counts the poses made, with the frame each was asked in.

@@ -1,8 +1,15 @@
 // The scripted scares: the siren's creep and reveal at its exact boundaries, the mum's phase table
-// with its flickers at the whole seconds, the clown's three forms against the rig.
+// with its flickers at the whole seconds, both again at their frame counts in play, the clown's three
+// forms against the rig.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/Audio.h"
+#include "engine/Time.h"
 #include "monsters/mum/Mum.h"
 #include "monsters/penywise/Pennywise.h"
 #include "monsters/sirenhead/Sirenhead.h"
@@ -13,13 +20,11 @@ namespace {
 
 constexpr float kRun = SwipeController::kRunSpeed;
 
-// Sets a scene's clock mark so that the next frame sees exactly t seconds since it; the clock is
-// moved to 100 s first, where these differences are exact in double precision.
-struct Clock {
-    MonsterScene& s;
-    explicit Clock(MonsterScene& scene) : s(scene) { s.world.time().time = 100; }
-    void Next(double& mark, double t) const { mark = (s.world.time().time + 1.0 / 60) - t; }
-};
+// Sets a clock mark so that the next frame sees exactly t seconds since it: the scene has counted 60
+// frames a second from its start.
+void MarkForNextFrame(const MonsterScene& s, double& mark, double t) {
+    mark = Time::Seconds(s.world.time().frameCount + 1, 60) - t;
+}
 
 TEST(Sirenhead, CreepsHiddenThenStopsTheRunnerAndShowsItselfAtTt) {
     MonsterScene s;
@@ -48,13 +53,12 @@ TEST(Sirenhead, TheBoundariesAt1And2AndTtAreStrict) {
                            {2.5, 0, false}, {3.0, 0, false}, {3.999, 0, false}, {4.0, 4, true}};
     for (const Case& c : kCases) {
         MonsterScene s;
-        Clock clock(s);
         s.PutRunner(1, 100, 0);
         s.Step();
         auto& sh = s.Spawn<Sirenhead>("sirenhead", 1, {4});
         RunnerStage::Speed(*s.runner, 4);
         const float z = sh.transform().position().z;
-        clock.Next(sh.time, c.t);
+        MarkForNextFrame(s, sh.time, c.t);
         // The runner may step before or after the siren; give it nothing to move.
         s.runner->vertPos = 1;
         s.Step();
@@ -66,6 +70,42 @@ TEST(Sirenhead, TheBoundariesAt1And2AndTtAreStrict) {
         } else {
             EXPECT_NEAR(sh.transform().position().z, z - 0.5f / 60, 1e-4f) << "t = " << c.t;
         }
+    }
+}
+
+// The runner running in the middle lane, `wait` frames on from the usual start, and a copy of the
+// kind put out ahead of it; what read(copy) says before the next `frames` frames and after each.
+template <class K, class R>
+auto PlayFrames(MonsterScene& s, std::string_view id, std::initializer_list<double> draws, int wait,
+                int frames, R read) {
+    s.PutRunner(1, 100, kRun);
+    s.Step(1 + wait);
+    K& k = s.Spawn<K>(id, 1, draws);
+    std::vector<decltype(read(k))> seen{read(k)};
+    for (int i = 1; i <= frames; ++i) {
+        s.Step();
+        seen.push_back(read(k));
+    }
+    return seen;
+}
+
+// Put out at frame 6, and later in the run, where stepping 1/60 at a time fell on either side.
+constexpr int kWaits[] = {0, 307};
+
+// In play, without a mark set by hand: it leaves the speed alone for exactly 60 frames (t = 1 is not
+// past 1), halves it in the 61st, and stops the runner in the 121st, after a 120th (t = 2) that does
+// neither.
+TEST(Sirenhead, InPlayHalvesTheSpeedInThe61stFrameAndStopsTheRunnerInThe121st) {
+    for (int wait : kWaits) {
+        SCOPED_TRACE("put out after " + std::to_string(wait) + " more frames");
+        MonsterScene s;
+        const std::vector<float> speed = PlayFrames<Sirenhead>(
+            s, "sirenhead", {4}, wait, 121, [&](Sirenhead&) { return s.runner->forwardSpeed; });
+        EXPECT_EQ(speed[60], kRun);
+        EXPECT_EQ(speed[61], kRun / 2);
+        EXPECT_GT(speed[119], 0);
+        EXPECT_EQ(speed[120], speed[119]);
+        EXPECT_EQ(speed[121], 0);
     }
 }
 
@@ -120,7 +160,6 @@ TEST(Mum, ThePhaseTableWithTheFlickerAtExactlyTheWholeSeconds) {
     };
     for (const Case& c : kCases) {
         MonsterScene s;
-        Clock clock(s);
         s.PutRunner(1, 100, 0);
         s.Step();
         auto& m = s.Spawn<Mum>("mum", 1, {});
@@ -128,7 +167,7 @@ TEST(Mum, ThePhaseTableWithTheFlickerAtExactlyTheWholeSeconds) {
         RunnerStage::Speed(*s.runner, 4);
         const float z = m.transform().position().z;
         const size_t shots = s.world.audio().count();
-        clock.Next(m.time, c.t);
+        MarkForNextFrame(s, m.time, c.t);
         s.world.random().Script({5});  // a flicker frame draws once: 5 > 0 keeps the light on
         s.Step();
         const bool flicker =
@@ -172,6 +211,34 @@ TEST(Mum, EachLitPhaseJumpsOnceAndTheDarkBetweenReArmsIt) {
     EXPECT_FALSE(Out(m));
     EXPECT_FALSE(s.runner->asrc[0]->mute || s.runner->asrc[1]->mute);
     EXPECT_EQ(s.runner->forwardSpeed, 0);
+}
+
+// In play: the runner eases off from the 61st frame, the 180th (t = 3) is a flicker that eases
+// nothing, and the jump with its sound comes in the 181st.
+TEST(Mum, InPlayJumpsInThe181stFrameAfterAFlickerAtTheThirdSecond) {
+    struct Look {
+        float speed, z;
+        size_t shots;
+    };
+    for (int wait : kWaits) {
+        SCOPED_TRACE("put out after " + std::to_string(wait) + " more frames");
+        MonsterScene s;
+        const Mum* mum = nullptr;
+        const std::vector<Look> seen = PlayFrames<Mum>(s, "mum", {}, wait, 181, [&](Mum& m) {
+            mum = &m;
+            return Look{s.runner->forwardSpeed, m.transform().position().z, s.world.audio().count()};
+        });
+        const float z = seen[0].z;
+        EXPECT_EQ(seen[60].speed, kRun);
+        EXPECT_LT(seen[61].speed, kRun);
+        EXPECT_GT(seen[179].speed, 0);
+        EXPECT_EQ(seen[180].speed, seen[179].speed);
+        EXPECT_EQ(seen[180].z, z);
+        EXPECT_EQ(seen[181].speed, 0);
+        EXPECT_NEAR(seen[181].z, z - 10, 1e-4f);
+        ASSERT_EQ(seen[181].shots, seen[180].shots + 1);
+        EXPECT_EQ(s.world.audio().recent(0).clip, mum->clips[1]);
+    }
 }
 
 TEST(Pennywise, ItsThreeFormsAgainstTheRig) {
