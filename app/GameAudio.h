@@ -29,7 +29,7 @@ public:
     // The sound of a window run, which must not hold up its frames: the clips take several frames'
     // time to make, and a device may wait on the system's sound server to open.
     struct Later {
-        // The milliseconds it took, 0 when the clips were made before.
+        // Makes the clips: the milliseconds it took, 0 when they were made before.
         std::function<double()> makeClips = clips::MakeSounds;
         // Then what plays the mix, given the mixer; none plays it while this is empty. A failure is
         // logged, and the game plays on silent.

@@ -1,6 +1,6 @@
 // The stand-in for the window front end in a binary that runs headless itself. Built with
-// DL_WINDOW_FROM_BIN (dreadlanes), it hands a window start to dreadlanes-window: beside it as built,
-// or where installing puts it, that many folders from the binaries. Without it
+// DL_WINDOW_FROM_BIN (dreadlanes), it hands a window start to dreadlanes-window, found beside it as
+// built or where installing puts it (DL_WINDOW_FROM_BIN, from the binaries' folder). Without it
 // (dreadlanes-headless), it refuses the window.
 #include <unistd.h>
 
