@@ -35,7 +35,7 @@ GameAudio::GameAudio(World& world) : world_(world) {
 GameAudio::GameAudio(World& world, Later later) : world_(world) {
     start_ = std::thread([this, later = std::move(later)] {
         // A thread of its own for the clips: on Linux the priority is the calling thread's, the
-        // clips' helper threads take it from theirs, and it cannot be raised again without
+        // clips' worker threads take it from theirs, and it cannot be raised again without
         // privilege, while the device's own thread takes its priority from the thread that opens it.
         std::thread making([this, &later] {
             const int frames = getpriority(PRIO_PROCESS, 0);

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Room for every key the game has (engine/PrefKeys.h) to be written for the first time in one
-// session, as on a fresh install, each up to this long, without allocating.
+// Room for every key the game has (engine/PrefKeys.h) to be written for the first time between a
+// start and a quit, as on a fresh install, each up to this long, without allocating.
 constexpr std::size_t kSpareKeys = 16;
 constexpr std::size_t kSpareKeyLength = 32;
 
