@@ -2,8 +2,8 @@
 
 namespace dl {
 
-bool CanOpenWindow(std::ostream&) {
-    return true;
+std::optional<int> WindowElsewhere(char**, std::ostream&) {
+    return std::nullopt;
 }
 
 }  // namespace dl

@@ -1,5 +1,8 @@
 #include "app/WindowRun.h"
 
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,6 +12,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -75,17 +80,22 @@ struct WindowedRun {
           paced(ConfigOf(options).pacing == sdl::WindowConfig::Pacing::RealTime),
           driver(game) {}
 
+    // What the sound's start opened closes after the start is done, and before the pads go.
+    ~WindowedRun() {
+        if (sound) sound->WaitForStart();
+    }
+
     // The log, the seed, the script and the window; with sound, a recording, which is in step with
     // the frames from the first. An exit code when the run cannot start.
     std::optional<int> Open(bool withSound);
-    // A recording or the device; without a device the game plays on.
-    Status StartSound();
+    // The device, made ready off the frames; without one the game plays on.
+    void StartLiveSound();
     // The window's part of the frame the driver steps; true for the first, which is shown at once,
     // never put off to catch up with the clock.
     bool Frame();
-    // Frames with sound and game pads. The clips take longer to make than the window takes to open
-    // and show its first frame, which needs neither them nor the device nor the pads: all three come
-    // after it, ahead of the second frame.
+    // Frames with sound and game pads. The first frame needs neither them nor the clips nor the
+    // device: the pads come after it, and the clips and the device on a thread of their own, heard
+    // from the frame after they are ready, so no frame waits for them.
     void StepWithSound();
     // As the player or the autopilot plays, until the window closes or the frame cap.
     void PlayToTheEnd();
@@ -108,6 +118,20 @@ struct WindowedRun {
     bool first = true;
 };
 
+// The log writes to a copy of standard error of its own: the sound device's start silences
+// descriptor 2 for a moment on the sound's thread (platform/audio/AudioDevice.cpp), and a line the
+// game logs meanwhile must still be seen.
+void WriteLogLine(std::string_view line) {
+    static const int fd = ::dup(2);
+    if (fd < 0) {
+        std::cerr << line << "\n";
+        return;
+    }
+    char newline = '\n';
+    iovec parts[2] = {{const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
+    static_cast<void>(::writev(fd, parts, 2));
+}
+
 // Tells the user why the run ends badly; the exit code for it.
 int Tell(int code, const std::string& why) {
     std::cerr << "dreadlanes: " << why << "\n";
@@ -115,7 +139,7 @@ int Tell(int code, const std::string& why) {
 }
 
 std::optional<int> WindowedRun::Open(bool withSound) {
-    world.log().SetSink([](std::string_view line) { std::cerr << line << "\n"; });
+    world.log().SetSink(WriteLogLine);
     if (opt.seed) world.random().Seed(*opt.seed);
     if (!opt.script.empty()) {
         auto text = ReadScriptFile(opt.script);
@@ -126,7 +150,8 @@ std::optional<int> WindowedRun::Open(bool withSound) {
     world.application().fullscreen = opt.fullscreen || FullScreenSetting::Stored(world.prefs());
     if (auto opened = window.Open(); !opened) return Tell(1, opened.error);
     if (withSound && !opt.recordAudio.empty()) {
-        if (auto started = StartSound(); !started) return Tell(1, started.error);
+        sound.emplace(world);
+        if (auto started = sound->Record(opt.recordAudio); !started) return Tell(1, started.error);
     }
     driver.SetStartScene(opt.scene);
     driver.SetAutoplay(opt.autoplay);
@@ -134,15 +159,13 @@ std::optional<int> WindowedRun::Open(bool withSound) {
     return std::nullopt;
 }
 
-Status WindowedRun::StartSound() {
-    sound.emplace(world);
-    if (!opt.recordAudio.empty()) return sound->Record(opt.recordAudio);
-    if (opt.mute) {
+void WindowedRun::StartLiveSound() {
+    GameAudio::Later later;
+    if (opt.mute)
         world.log().Info("sound: off (--mute)");
-    } else if (auto opened = device.Open(sound->mixer()); !opened) {
-        world.log().Info("sound: no audio device (" + opened.error + "), playing silent");
-    }
-    return Status::Ok();
+    else
+        later.open = [this](audio::Mixer& mixer) { return device.Open(mixer); };
+    sound.emplace(world, std::move(later));
 }
 
 bool WindowedRun::Frame() {
@@ -161,10 +184,10 @@ bool WindowedRun::Frame() {
 void WindowedRun::StepWithSound() {
     driver.SetStepper([this](World&) {
         if (Frame()) {
+            // Before the sound's thread starts, so SDL's subsystems are never started two at a time.
             pads.emplace();
-            // A recording started before the first frame: this start only looks for a device, and
-            // a missing one does not stop the run.
-            if (!sound) static_cast<void>(StartSound());
+            // A recording started before the first frame.
+            if (!sound) StartLiveSound();
         }
         if (sound) sound->AfterStep();
     });

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     auto dataDir = [&opt] { return opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir; };
     if (!opt.saveCommand.empty())
         return RunSaveCommand(opt.saveCommand[1], dataDir(), std::cin, std::cout, std::cerr);
-    if (!opt.headless && !CanOpenWindow(std::cerr)) return 2;
+    if (!opt.headless) {
+        if (auto code = WindowElsewhere(argv, std::cerr)) return *code;
+    }
 
     std::unique_ptr<IPreferences> prefs;
     SqlitePreferences* sql = nullptr;

@@ -3,14 +3,19 @@
 //
 // Steady play is every frame of the run from five seconds in (by then the pools are filled and both
 // tile copies have had their first frame) up to the end screen. Allocations are counted on this thread only:
-// the ad network and the review flow have threads of their own.
+// the ad network, the review flow and the SQLite store's writer have threads of their own. Each level
+// plays on the memory store and on the SQLite store the game keeps on disk, in a fresh folder.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <new>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -22,6 +27,7 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "monsters/Kinds.h"
+#include "platform/storage/SqlitePreferences.h"
 #include "run/SwipeController.h"
 
 namespace {
@@ -108,11 +114,7 @@ const std::string& EveryKindUnlocked() {
     return data;
 }
 
-// Plays one level; when `measure` is set, counts what each steady frame allocates.
-Level Play(uint64_t seed, bool measure, bool allKinds = false) {
-    MemoryPreferences prefs;
-    prefs.SetInt(dl::keys::kPlayed, 3);  // a returning player: no tutorial stop
-    if (allKinds) prefs.SetString(dl::keys::kData, EveryKindUnlocked());
+Level PlayOn(IPreferences& prefs, uint64_t seed, bool measure) {
     Game game(prefs);
     game.world().random().Seed(seed);
     HeadlessDriver driver(game);
@@ -144,11 +146,56 @@ Level Play(uint64_t seed, bool measure, bool allKinds = false) {
     return l;
 }
 
-void TimeLevels(benchmark::State& state, const SeededKind& run, bool allKinds) {
-    state.SetLabel(run.kind);
+enum class Store { Memory, Sqlite };
+
+// A fresh data folder, gone again with the level.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "level-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Plays one level; when `measure` is set, counts what each steady frame allocates.
+Level Play(uint64_t seed, bool measure, bool allKinds, Store store) {
+    std::optional<DataFolder> folder;
+    std::unique_ptr<IPreferences> prefs;
+    if (store == Store::Sqlite) {
+        folder.emplace();
+        auto opened = SqlitePreferences::Open(folder->path());
+        if (!opened) std::abort();
+        prefs = std::move(*opened.value);
+    } else {
+        prefs = std::make_unique<MemoryPreferences>();
+    }
+    prefs->SetInt(dl::keys::kPlayed, 3);  // a returning player: no tutorial stop
+    if (allKinds) prefs->SetString(dl::keys::kData, EveryKindUnlocked());
+    Level l = PlayOn(*prefs, seed, measure);
+    prefs.reset();  // the store's last commit before its folder goes
+    return l;
+}
+
+const char* Name(Store store) {
+    return store == Store::Sqlite ? "sqlite" : "memory";
+}
+
+void TimeLevels(benchmark::State& state, const SeededKind& run, bool allKinds, Store store) {
+    state.SetLabel(std::string(run.kind) + ", " + Name(store));
     long long frames = 0;
     for (auto _ : state) {
-        Level l = Play(run.seed, false, allKinds);
+        Level l = Play(run.seed, false, allKinds, store);
         if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
         frames += l.frames;
         benchmark::DoNotOptimize(l);
@@ -159,10 +206,10 @@ void TimeLevels(benchmark::State& state, const SeededKind& run, bool allKinds) {
 }
 
 // One level with every steady frame's allocations counted; the timing of this one is not the point.
-void CountAllocations(benchmark::State& state, const SeededKind& run, bool allKinds) {
-    state.SetLabel(run.kind);
+void CountAllocations(benchmark::State& state, const SeededKind& run, bool allKinds, Store store) {
+    state.SetLabel(std::string(run.kind) + ", " + Name(store));
     Level l;
-    for (auto _ : state) l = Play(run.seed, true, allKinds);
+    for (auto _ : state) l = Play(run.seed, true, allKinds, store);
     if (!l.ended) state.SkipWithError("the autopilot did not reach the end screen");
     state.counters["steady_frames"] = static_cast<double>(l.steadyFrames);
     state.counters["allocs_per_frame"] =
@@ -170,28 +217,54 @@ void CountAllocations(benchmark::State& state, const SeededKind& run, bool allKi
     state.counters["allocating_frames"] = static_cast<double>(l.allocatingFrames);
 }
 
-void BM_Level(benchmark::State& state) {
-    TimeLevels(state, kRuns[state.range(0)], false);
-}
-BENCHMARK(BM_Level)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Every benchmark of the binary: the starting kinds and every kind out (their behaviours, models
+// and part clips in play), timed and counted, on the memory store and on the SQLite store, as the
+// game plays on disk with every save handed to the writer (its thread and commits count in the
+// process's CPU).
+struct Suite {
+    const char* name;
+    std::span<const SeededKind> runs;
+    bool allKinds;
+    Store store;
+    bool countAllocations;
+};
+constexpr Suite kSuites[] = {
+    {"BM_Level", kRuns, false, Store::Memory, false},
+    {"BM_LevelAllocations", kRuns, false, Store::Memory, true},
+    {"BM_LevelAllKinds", kAllKindsRuns, true, Store::Memory, false},
+    {"BM_LevelAllKindsAllocations", kAllKindsRuns, true, Store::Memory, true},
+    {"BM_LevelSqlite", kRuns, false, Store::Sqlite, false},
+    {"BM_LevelSqliteAllocations", kRuns, false, Store::Sqlite, true},
+    {"BM_LevelAllKindsSqliteAllocations", kAllKindsRuns, true, Store::Sqlite, true},
+};
 
-void BM_LevelAllocations(benchmark::State& state) {
-    CountAllocations(state, kRuns[state.range(0)], false);
+void RegisterAll() {
+    for (const Suite& suite : kSuites)
+        for (std::size_t i = 0; i < suite.runs.size(); ++i) {
+            const SeededKind& run = suite.runs[i];
+            const std::string name = std::string(suite.name) + "/" + std::to_string(i);
+            auto* b = benchmark::RegisterBenchmark(name.c_str(), [suite, &run](benchmark::State& state) {
+                if (suite.countAllocations)
+                    CountAllocations(state, run, suite.allKinds, suite.store);
+                else
+                    TimeLevels(state, run, suite.allKinds, suite.store);
+            });
+            b->Unit(benchmark::kMillisecond);
+            if (suite.countAllocations)
+                b->Iterations(1);
+            else
+                b->MeasureProcessCPUTime();
+        }
 }
-BENCHMARK(BM_LevelAllocations)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The same with every monster kind out: their behaviours, models and part clips in play.
-void BM_LevelAllKinds(benchmark::State& state) {
-    TimeLevels(state, kAllKindsRuns[state.range(0)], true);
-}
-BENCHMARK(BM_LevelAllKinds)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
-void BM_LevelAllKindsAllocations(benchmark::State& state) {
-    CountAllocations(state, kAllKindsRuns[state.range(0)], true);
-}
-BENCHMARK(BM_LevelAllKindsAllocations)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dl
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    dl::RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,8 +5,13 @@ include(GNUInstallDirs)
 
 set(DL_VERSION 0.1.0)
 
-# The game, and the same game for headless runs without the window's libraries.
+# The game, and the same game for headless runs that refuses a window. A window start of the game
+# execs its window binary, which sits where the game looks for it, that far from the binaries'
+# folder (app/CMakeLists.txt).
 install(TARGETS dreadlanes dreadlanes-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET dreadlanes-window)
+  install(TARGETS dreadlanes-window RUNTIME DESTINATION ${DL_WINDOW_DIR})
+endif()
 # Building the game builds what installing it needs.
 add_dependencies(dreadlanes dreadlanes-headless)
 
@@ -47,9 +52,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Named by hand so the package builds without dpkg-shlibdeps: the libraries the binary links
-# (`readelf -d`), the GL that SDL opens at run time (libgl1), and the font the text is drawn with,
-# which the game opens by its Debian path.
+# Named by hand so the package builds without dpkg-shlibdeps: the libraries the binaries link
+# (`readelf -d`; only the window binary links any where the others are linked static), the GL that
+# SDL opens at run time (libgl1), and the font the text is drawn with, which the game opens by its
+# Debian path.
 set(_depends "libc6, libstdc++6, libgcc-s1, libsqlite3-0")
 if(TARGET dl_sdl)
   string(APPEND _depends ", libsdl2-2.0-0 (>= 2.0.12), libsdl2-ttf-2.0-0, libpng16-16, libopengl0, libgl1, fonts-dejavu-core")

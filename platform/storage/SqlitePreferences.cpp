@@ -19,6 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Room for every key the game has (engine/PrefKeys.h) to be written for the first time between a
+// start and a quit, as on a fresh install, each up to this long, without allocating.
+constexpr std::size_t kSpareKeys = 16;
+constexpr std::size_t kSpareKeyLength = 32;
+
 Status MakeFolder(const std::string& dir) {
     std::error_code ec;
     std::vector<fs::path> made;
@@ -92,9 +97,16 @@ Result<std::unique_ptr<SqlitePreferences>> SqlitePreferences::Open(const std::st
     }
     for (auto& [key, value] : stored) prefs->values_[key].value = std::move(value);
     if (options.readOnly) return R::Ok(std::move(prefs));
+    prefs->spares_.reserve(kSpareKeys);
+    for (std::size_t i = 0; i < kSpareKeys; ++i) {
+        Values made;
+        Values::node_type node = made.extract(made.try_emplace(std::to_string(i)).first);
+        node.key().reserve(kSpareKeyLength);
+        prefs->spares_.push_back(std::move(node));
+    }
 
-    auto writer =
-        SqliteWriter::Open(prefs->path_, (fs::path(dir) / kBackupName).string(), options.backupEvery);
+    auto writer = SqliteWriter::Open(prefs->path_, (fs::path(dir) / kBackupName).string(), options.backupEvery,
+                                     prefs->values_.size() + kSpareKeys);
     if (!writer) return fail(Refusal::Folder, std::string(kFileName) + ": " + writer.error);
     prefs->writer_ = std::move(*writer.value);
     SqlitePreferences* self = prefs.get();
@@ -144,9 +156,17 @@ const IPreferences::Entry* SqlitePreferences::Find(const std::string& key) const
 }
 
 SqlitePreferences::Slot& SqlitePreferences::Touch(const std::string& key) {
-    Slot& slot = values_[key];
-    slot.dirty = true;
-    return slot;
+    auto it = values_.find(key);
+    if (it == values_.end() && !spares_.empty()) {
+        Values::node_type node = std::move(spares_.back());
+        spares_.pop_back();
+        node.key().assign(key);
+        it = values_.insert(std::move(node)).position;
+    } else if (it == values_.end()) {
+        it = values_.try_emplace(key).first;
+    }
+    it->second.dirty = true;
+    return it->second;
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int fallback) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Preferences.h"
 #include "engine/Result.h"
@@ -92,8 +93,13 @@ private:
     Slot& Touch(const std::string& key);
     const Entry* Find(const std::string& key) const;
 
+    using Values = std::map<std::string, Slot>;
+
     std::string path_;
-    std::map<std::string, Slot> values_;
+    Values values_;
+    // Nodes made up front: a key written for the first time in play (a new best score) takes one of
+    // these instead of allocating in the middle of a frame.
+    std::vector<Values::node_type> spares_;
     std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<SqliteWriter> writer_;  // null when read-only
     std::function<void(std::string_view)> onError_;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -15,6 +16,8 @@ namespace {
 // How long a commit waits for another program holding the file (a database browser) before it
 // fails and keeps the changes for the next save. The game's thread never waits on it.
 constexpr int kBusyTimeoutMs = 1000;
+// A key up to this long takes a slot made up front without allocating.
+constexpr std::size_t kKeyRoom = 32;
 
 int BindText(sqlite3_stmt* st, int index, const std::string& s) {
     return sqlite3_bind_text64(st, index, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -27,13 +30,24 @@ void RollBack(sqlite3* db) {
 
 }  // namespace
 
+void SqliteWriter::Slots::MakeRoom(std::size_t keys) {
+    items.resize(std::max(items.size(), keys));
+    for (Change& c : items) c.key.reserve(kKeyRoom);
+}
+
 SqliteWriter::Change& SqliteWriter::Slots::For(const std::string& key) {
-    for (std::size_t i = 0; i < used; ++i)
-        if (items[i].key == key) return items[i];
-    if (used == items.size()) items.emplace_back();
-    Change& c = items[used++];
-    c.key.assign(key);
-    return c;
+    Change* free = nullptr;
+    for (Change& c : items) {
+        if (c.taken && c.key == key) {
+            c.pending = true;
+            return c;
+        }
+        if (!c.taken && !free) free = &c;
+    }
+    if (!free) free = &items.emplace_back();  // more keys than the room made up front
+    free->taken = free->pending = true;
+    free->key.assign(key);
+    return *free;
 }
 
 void SqliteWriter::Slots::Set(const Change& from) {
@@ -44,10 +58,29 @@ void SqliteWriter::Slots::Set(const Change& from) {
     c.value.s.assign(from.value.s);
 }
 
+bool SqliteWriter::Slots::Pending(const std::string& key) const {
+    for (const Change& c : items)
+        if (c.pending && c.key == key) return true;
+    return false;
+}
+
+std::size_t SqliteWriter::Slots::pending() const {
+    std::size_t n = 0;
+    for (const Change& c : items) n += c.pending;
+    return n;
+}
+
+void SqliteWriter::Slots::Clear() {
+    for (Change& c : items) c.pending = false;
+}
+
 Result<std::unique_ptr<SqliteWriter>> SqliteWriter::Open(const std::string& file, std::string backup,
-                                                         std::chrono::milliseconds backupEvery) {
+                                                         std::chrono::milliseconds backupEvery,
+                                                         std::size_t keys) {
     using R = Result<std::unique_ptr<SqliteWriter>>;
     std::unique_ptr<SqliteWriter> w(new SqliteWriter());
+    w->outbox_.MakeRoom(keys);
+    w->inflight_.MakeRoom(keys);
     w->backup_ = std::move(backup);
     w->backupEvery_ = backupEvery;
     int rc = sqlite3_open_v2(file.c_str(), &w->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -130,7 +163,7 @@ std::string SqliteWriter::lastError() const {
 
 std::size_t SqliteWriter::waiting() const {
     std::lock_guard<std::mutex> lock(mu_);
-    return outbox_.used + (busy_ ? inflight_.used : 0);
+    return outbox_.pending() + (busy_ ? inflight_.pending() : 0);
 }
 
 uint64_t SqliteWriter::committed() const {
@@ -145,9 +178,10 @@ void SqliteWriter::Run() {
         if (submitted_ == committed_ || (failing_ && !retry_)) break;  // stopping with nothing to do
         retry_ = false;
         const uint64_t generation = submitted_;
-        inflight_.used = 0;
-        for (std::size_t i = 0; i < outbox_.used; ++i) inflight_.Set(outbox_.items[i]);
-        outbox_.used = 0;
+        inflight_.Clear();
+        for (const Change& c : outbox_.items)
+            if (c.pending) inflight_.Set(c);
+        outbox_.Clear();
         busy_ = true;
         lock.unlock();
 
@@ -165,12 +199,8 @@ void SqliteWriter::Run() {
             lastError_.clear();
         } else {
             // Newer changes handed over meanwhile win over the ones that failed.
-            for (std::size_t i = 0; i < inflight_.used; ++i) {
-                bool newer = false;
-                for (std::size_t k = 0; k < outbox_.used && !newer; ++k)
-                    newer = outbox_.items[k].key == inflight_.items[i].key;
-                if (!newer) outbox_.Set(inflight_.items[i]);
-            }
+            for (const Change& c : inflight_.items)
+                if (c.pending && !outbox_.Pending(c.key)) outbox_.Set(c);
             ++failures_;
             failing_ = true;
             lastError_ = std::move(commit.error);
@@ -210,8 +240,9 @@ Status SqliteWriter::WriteOne(const Change& c) {
 Status SqliteWriter::Commit() {
     // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through.
     if (auto begun = storage::Exec(db_, "BEGIN IMMEDIATE"); !begun) return begun;
-    for (std::size_t i = 0; i < inflight_.used; ++i) {
-        if (auto written = WriteOne(inflight_.items[i]); !written) {
+    for (const Change& c : inflight_.items) {
+        if (!c.pending) continue;
+        if (auto written = WriteOne(c); !written) {
             RollBack(db_);
             return written;
         }

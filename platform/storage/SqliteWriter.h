@@ -36,9 +36,11 @@ public:
     };
 
     // Opens `file` for writing (it has been checked) and starts the thread. The last good database
-    // is copied to `backup` after a commit, at most once per `backupEvery`.
+    // is copied to `backup` after a commit, at most once per `backupEvery`. Room for the changes of
+    // `keys` keys is made up front, so a key saved for the first time in play takes no allocation.
     static Result<std::unique_ptr<SqliteWriter>> Open(const std::string& file, std::string backup,
-                                                      std::chrono::milliseconds backupEvery);
+                                                      std::chrono::milliseconds backupEvery,
+                                                      std::size_t keys);
     // Waits for what was handed over, then stops the thread.
     ~SqliteWriter();
     SqliteWriter(const SqliteWriter&) = delete;
@@ -62,15 +64,23 @@ public:
 private:
     struct Change {
         std::string key;
+        bool taken = false;    // the slot belongs to `key` for good
+        bool pending = false;  // changed since the slots were last taken
         bool erase = false;
         IPreferences::Entry value;
     };
-    // Changes with their slots' storage kept across hand-overs.
+    // One slot per key once the key has been seen, so a key rewrites into the storage it had
+    // whichever keys share its save: the record's text never lands in a slot sized for a number.
     struct Slots {
         std::vector<Change> items;
-        std::size_t used = 0;
+        // Free slots with room for a key of ordinary length.
+        void MakeRoom(std::size_t keys);
+        // The key's slot, marked pending.
         Change& For(const std::string& key);
         void Set(const Change& c);
+        bool Pending(const std::string& key) const;
+        std::size_t pending() const;
+        void Clear();
     };
 
     SqliteWriter() = default;
