@@ -52,6 +52,8 @@ public:
     virtual void disableWriteExternalStoragePermissionCheck() = 0;
     virtual void requestPermissions(IPermissionListener* listener) = 0;
     virtual void cache(int adTypes) = 0;
+    // Returns once no call to the listener it replaces is under way, so that one can go at once;
+    // never called from inside a listener.
     virtual void setRewardedVideoCallbacks(IRewardedVideoListener* listener) = 0;
     virtual void setInterstitialCallbacks(IInterstitialListener* listener) = 0;
     virtual void muteVideosIfCallsMuted(bool on) = 0;

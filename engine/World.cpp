@@ -32,11 +32,21 @@ World::World(IPreferences& prefs)
 }
 
 World::~World() {
+    // Every component is told, as an unload tells it, objects kept across loads too: one that holds
+    // a place in something outlasting the world (the ad network's listeners, the store's) gives it up
+    // in its OnDestroy. What those steps create is torn down in the next pass; a few passes at most.
+    for (int pass = 0; pass < 4 && !objects_.empty(); ++pass) {
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& o = *objects_[i];
+            if (!o.transform_.parent_) Destroy(o);
+        }
+        FlushDestroyed();
+    }
     for (auto& r : routines_)
         if (r.h) r.h.destroy();
     routines_.clear();
     poses_.clear();
-    // Components may look at each other while going away; keep every object until all are told.
+    // Components may look at each other while going away; keep every object until all are gone.
     for (auto& o : objects_) o->pendingDestroy_ = true;
     objects_.clear();
 }

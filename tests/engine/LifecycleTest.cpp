@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Preferences.h"
@@ -15,8 +18,8 @@ using Lines = std::vector<std::string>;
 
 struct LifecycleTest : ::testing::Test {
     MemoryPreferences prefs;
+    Journal j;  // outlives the world, whose teardown still tells its components
     World world{prefs};
-    Journal j;
 };
 
 TEST_F(LifecycleTest, SceneObjectsAwakeAndEnableInCreationOrderThenStartBeforeFirstUpdate) {
@@ -263,6 +266,53 @@ TEST_F(LifecycleTest, AComponentWithoutAnUpdateOfItsOwnLeavesTheOthersStepsInThe
     }
     EXPECT_EQ(j.lines, (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update",
                               "a.Update", "b.Update"}));
+}
+
+
+// Tearing a world down tells each component what an unload would: OnDisable if it is enabled, then
+// OnDestroy, once, whether it belongs to the scene, is kept across loads, is a child, was switched
+// off, or was destroyed just before. One never woken is told nothing; what an OnDestroy makes goes too.
+TEST_F(LifecycleTest, TearingTheWorldDownDestroysEveryLiveComponentOnce) {
+    struct MakesOneOnDestroy : Component {
+        Journal* j = nullptr;
+        void OnDestroy() override { world().CreateObject("late").AddComponent<Recorder>(*j, "late"); }
+    };
+    auto torn = std::make_unique<World>(prefs);
+    torn->RegisterScene(0, "s", [&](World& w) {
+        w.CreateObject("scene").AddComponent<Recorder>(j, "scene");
+        auto& kept = w.CreateObject("kept");
+        kept.AddComponent<Recorder>(j, "kept");
+        w.DontDestroyOnLoad(kept);
+        kept.AddChild("kid").AddComponent<Recorder>(j, "kid");
+        w.CreateObject("off").AddComponent<Recorder>(j, "off");
+        w.CreateObject("doomed").AddComponent<Recorder>(j, "doomed");
+        w.CreateObject("maker").AddComponent<MakesOneOnDestroy>()->j = &j;
+    });
+    torn->LoadScene(0);
+    auto& asleep = torn->CreateObject("asleep");
+    asleep.SetActive(false);
+    asleep.AddComponent<Recorder>(j, "asleep");
+    torn->Step();
+    torn->Find("off")->GetComponent<Recorder>()->SetEnabled(false);
+    torn->Destroy(*torn->Find("doomed"));  // pending when the world goes
+    j.lines.clear();
+
+    torn.reset();
+    const struct {
+        const char* label;
+        size_t disables, destroys;
+    } cases[] = {{"scene", 1, 1}, {"kept", 1, 1}, {"kid", 1, 1},  {"off", 0, 1},
+                 {"doomed", 1, 1}, {"late", 1, 1}, {"asleep", 0, 0}};
+    for (const auto& c : cases) {
+        const std::string name = c.label;
+        EXPECT_EQ(j.Count(name + ".OnDisable"), c.disables) << name;
+        EXPECT_EQ(j.Count(name + ".OnDestroy"), c.destroys) << name;
+        const auto disabled = std::find(j.lines.begin(), j.lines.end(), name + ".OnDisable");
+        const auto destroyed = std::find(j.lines.begin(), j.lines.end(), name + ".OnDestroy");
+        if (c.disables) {
+            EXPECT_LT(disabled, destroyed) << name << ": disabled before it is destroyed";
+        }
+    }
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct Mover : Component {
 
 TEST(Triggers, ContactIsReportedOnceToBothSidesWithTheOtherCollider) {
     MemoryPreferences prefs;
+    testing::Journal j;  // outlives the world, whose teardown still tells its components
     World world(prefs);
-    testing::Journal j;
     auto& runner = world.CreateObject("runner");
     runner.AddComponent<Mover>();
     auto* body = runner.AddComponent<Collider>();
@@ -44,8 +44,8 @@ TEST(Triggers, ContactIsReportedOnceToBothSidesWithTheOtherCollider) {
 
 TEST(Triggers, ReactivatedObjectInsideAVolumeMakesANewContact) {
     MemoryPreferences prefs;
+    testing::Journal j;  // outlives the world, whose teardown still tells its components
     World world(prefs);
-    testing::Journal j;
     auto& runner = world.CreateObject("runner");
     runner.AddComponent<Collider>()->body = true;
     runner.AddComponent<testing::Recorder>(j, "runner");
@@ -64,8 +64,8 @@ TEST(Triggers, ReactivatedObjectInsideAVolumeMakesANewContact) {
 // first and the lower side first, whatever addresses the heap gave the objects.
 TEST(Triggers, ContactsOfOneFrameAreToldInInstanceIdOrder) {
     MemoryPreferences prefs;
+    testing::Journal j;  // outlives the world, whose teardown still tells its components
     World world(prefs);
-    testing::Journal j;
     auto body = [&](const std::string& name) {
         GameObject& g = world.CreateObject(name);
         g.AddComponent<Collider>()->body = true;
@@ -109,8 +109,8 @@ TEST(Triggers, ContactsOfOneFrameAreToldInInstanceIdOrder) {
 // and boxes kept from an earlier frame must follow their objects.
 TEST(Triggers, FarCollidersArePassedOverWithoutLosingAContact) {
     MemoryPreferences prefs;
+    testing::Journal j;  // outlives the world, whose teardown still tells its components
     World world(prefs);
-    testing::Journal j;
     auto& runner = world.CreateObject("runner");
     auto* body = runner.AddComponent<Collider>();
     body->body = true;

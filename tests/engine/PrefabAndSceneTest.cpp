@@ -40,8 +40,8 @@ TEST(Prefab, CopiesAreNamedStandAtTheTemplateAndOwnTheirParts) {
 
 TEST(Scene, ObjectMarkedToSurviveOutlivesALoadAndTheRestIsDestroyed) {
     MemoryPreferences prefs;
+    testing::Journal j;  // outlives the world, whose teardown still tells its components
     World world(prefs);
-    testing::Journal j;
     world.RegisterScene(0, "menu", [&](World& w) {
         auto& keep = w.CreateObject("keep");
         keep.AddComponent<testing::Recorder>(j, "keep");

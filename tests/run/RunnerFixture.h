@@ -95,13 +95,18 @@ struct RunnerOptions {
     }
 };
 
-class RunnerScene : public SceneHarness {
+// A base ahead of the harness, so that the journal outlives the world, whose teardown still tells
+// the recorder.
+struct RunnerJournal {
+    Journal journal;  // the task banner's steps, as "unlock.<step>"
+};
+
+class RunnerScene : public RunnerJournal, public SceneHarness {
 public:
     static constexpr int kScreenW = 1000, kScreenH = 2000;
 
     Prefab trackTile{"Tile", [](GameObject&) {}};
     Prefab endTile{"EndTile", [](GameObject&) {}};
-    Journal journal;  // the task banner's steps, as "unlock.<step>"
     content::RunScene parts;
 
     GameObject* rig = nullptr;

@@ -3,14 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "content/scenes/Scenes.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "platform/local/LocalAdService.h"
+#include "platform/local/LocalReviewService.h"
+#include "platform/local/LocalStore.h"
+#include "platform/local/MainThreadDispatcher.h"
 #include "run/SwipeController.h"
 #include "services/AdsService.h"
 #include "tests/services/ServiceScene.h"
+#include "tests/support/LogCheck.h"
 
 namespace dl::testing {
 namespace {
@@ -248,6 +257,60 @@ TEST(AdGlueThreads, ManyNotificationsInFlightReachTheGameOnlyOnTheMainThread) {
     s.Step();
     EXPECT_EQ(runner.health, 100);
     EXPECT_GT(s.ads.state().delivered, shows);
+}
+
+
+// The world goes (a quit, the end of a test) while the free-running network is in the middle of
+// telling: the glue must have left the network before it is freed. A second thread keeps videos
+// showing and finishing all along, so the teardown of each round meets deliveries in flight; asan
+// and tsan name a call into the freed glue, which the lock-step mode the game ships with hides.
+TEST(AdGlueThreads, AWorldTornDownWhileTheNetworkTellsLeavesNoListenerBehind) {
+    constexpr int kRounds = 100;
+    MemoryPreferences prefs;
+    MainThreadDispatcher dispatcher;
+    LocalReviewService review{dispatcher};
+    std::atomic<double> now{0};
+    LocalAdService ads{dispatcher, [&] { return now.load(); }};
+    LocalStore purchases{dispatcher, prefs};
+    ads.SetFreeRunning(true);
+    AdNetworkSettings quick;
+    quick.loadDelay = 0;
+    quick.rewardedSeconds = 0;
+    ads.Configure(quick);
+
+    std::atomic<bool> stop{false};
+    std::thread feeder([&] {
+        while (!stop.load()) {
+            if (ads.isLoaded(AdType::RewardedVideo)) ads.show(AdType::RewardedVideo);
+            now.store(now.load() + 0.05);
+            ads.Advance(now.load());
+            std::this_thread::yield();
+        }
+    });
+    for (int round = 0; round < kRounds; ++round) {
+        auto world = std::make_unique<World>(prefs);
+        world->random().Seed(SceneHarness::kSeed);
+        Services& s = world->services();
+        s.dispatcher = &dispatcher;
+        s.review = &review;
+        s.ads = &ads;
+        s.purchases = &purchases;
+        {
+            LogCheck log{world->log()};
+            content::RegisterScenes(*world);
+            world->LoadScene(content::kRunScene);
+            for (int frame = 0; frame < 5; ++frame) world->Step();
+            ASSERT_TRUE(AdsService::Instance) << "round " << round;
+        }
+        const long long before = ads.state().delivered;
+        world.reset();
+        // Deliveries go on after the world, into nobody: the network is still telling.
+        for (int spin = 0; spin < 1000 && ads.state().delivered == before; ++spin) std::this_thread::yield();
+    }
+    stop = true;
+    feeder.join();
+    ads.SetFreeRunning(false);
+    EXPECT_GT(ads.state().delivered, kRounds);
 }
 
 }  // namespace
