@@ -11,8 +11,9 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
-# The storage thread under the thread sanitizer: only the storage area, to keep this quick.
-echo "== tsan (storage)"
+# The threads under the thread sanitizer: the storage's writer and the ad network's deliveries,
+# to keep this quick.
+echo "== tsan (storage, services)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target storage_tests durability_tests durability_child
-ctest --preset tsan -L storage -j "$jobs"
+cmake --build --preset tsan -j "$jobs" --target storage_tests durability_tests durability_child services_tests
+ctest --preset tsan -L 'storage|services' -j "$jobs"
