@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace dl::sdl {
 
@@ -29,6 +31,16 @@ Status PngImage::Read(const std::string& path) {
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&img, path.c_str()))
         return Status::Fail("cannot read " + path + ": " + img.message);
+    // The header's size is only a claim until the rows arrive: bound it before asking for the memory.
+    // Nothing the game draws or reads is larger than the largest screen it opens.
+    constexpr png_uint_32 kMaxSide = 16384;
+    constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+    if (img.width > kMaxSide || img.height > kMaxSide || uint64_t{img.width} * img.height > kMaxPixels) {
+        auto refused = Status::Fail("cannot read " + path + ": its header claims " + std::to_string(img.width) + " x " +
+                                    std::to_string(img.height) + " pixels (at most 16384 a side, 8192 x 8192 in all)");
+        png_image_free(&img);
+        return refused;
+    }
     img.format = PNG_FORMAT_RGB;
     width = static_cast<int>(img.width);
     height = static_cast<int>(img.height);
