@@ -50,21 +50,27 @@ TEST(PngFile, APictureReadsBackAndAnOversizedHeaderIsRefusedBeforeAllocating) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgb, small.rgb);
-
     const std::string bytes = testing::ReadFile(good);
+    sdl::PngImage fromBytes;
+    ASSERT_TRUE(fromBytes.ReadBytes(bytes.data(), bytes.size()).ok());
+    EXPECT_EQ(fromBytes.rgb, small.rgb);
+
     struct Case {
         uint32_t w, h;
     };
     for (Case c : {Case{60000, 60000}, Case{16385, 1}, Case{1, 16385}, Case{8193, 8192}}) {
         const std::string forged = stem + "-" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
-        testing::WriteFile(forged, WithClaimedSize(bytes, c.w, c.h));
-        sdl::PngImage img;
-        Status st = img.Read(forged);
-        EXPECT_FALSE(st.ok()) << c.w << " x " << c.h;
-        EXPECT_NE(st.error.find("claims " + std::to_string(c.w) + " x " + std::to_string(c.h) + " pixels"),
-                  std::string::npos)
-            << st.error;
-        EXPECT_TRUE(img.rgb.empty());
+        const std::string forgedBytes = WithClaimedSize(bytes, c.w, c.h);
+        testing::WriteFile(forged, forgedBytes);
+        sdl::PngImage fromFile, fromBytes;
+        for (Status st : {fromFile.Read(forged), fromBytes.ReadBytes(forgedBytes.data(), forgedBytes.size())}) {
+            EXPECT_FALSE(st.ok()) << c.w << " x " << c.h;
+            EXPECT_NE(st.error.find("claims " + std::to_string(c.w) + " x " + std::to_string(c.h) + " pixels"),
+                      std::string::npos)
+                << st.error;
+        }
+        EXPECT_TRUE(fromFile.rgb.empty());
+        EXPECT_TRUE(fromBytes.rgb.empty());
         std::remove(forged.c_str());
     }
     std::remove(good.c_str());
