@@ -224,7 +224,8 @@ Result<std::string> ReadScriptFile(const std::string& path) {
     while (file) {
         file.read(chunk, sizeof chunk);
         size_t got = static_cast<size_t>(file.gcount());
-        if (text.size() + got > kMaxScriptBytes) return R::Fail("the script '" + path + "' is larger than 16 MiB");
+        if (text.size() + got > kMaxScriptBytes)
+            return R::Fail("the script '" + path + "' is larger than 16 MiB");
         text.append(chunk, got);
     }
     if (file.bad()) return R::Fail("cannot read the script '" + path + "'");

@@ -1,18 +1,13 @@
 // Any bytes: the PNG reader refuses them with a reason or gives a picture no larger than the bound,
 // its pixels all there.
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "fuzz/FuzzCheck.h"
 #include "platform/sdl/PngFile.h"
 
 namespace {
 
 void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_png: %s\n", what);
-        std::abort();
-    }
+    dl::fuzz::Check(ok, "fuzz_png", what);
 }
 
 }  // namespace
@@ -24,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!read.error.empty(), "refused without a reason");
         return 0;
     }
-    Check(img.width >= 1 && img.height >= 1 && img.width <= 16384 && img.height <= 16384, "size out of bounds");
+    Check(img.width >= 1 && img.height >= 1 && img.width <= 16384 && img.height <= 16384,
+          "size out of bounds");
     Check(img.rgb.size() == static_cast<size_t>(img.width) * img.height * 3, "pixels missing");
     return 0;
 }

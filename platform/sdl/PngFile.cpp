@@ -34,9 +34,9 @@ Status FinishRead(png_image& img, PngImage& into, const std::string& what) {
     constexpr png_uint_32 kMaxSide = 16384;
     constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
     if (img.width > kMaxSide || img.height > kMaxSide || uint64_t{img.width} * img.height > kMaxPixels) {
-        auto refused = Status::Fail("cannot read " + what + ": its header claims " + std::to_string(img.width) +
-                                    " x " + std::to_string(img.height) +
-                                    " pixels (at most 16384 a side, 8192 x 8192 in all)");
+        auto refused =
+            Status::Fail("cannot read " + what + ": its header claims " + std::to_string(img.width) + " x " +
+                         std::to_string(img.height) + " pixels (at most 16384 a side, 8192 x 8192 in all)");
         png_image_free(&img);
         return refused;
     }

@@ -1,10 +1,9 @@
 // The headless script: every command as it reads and as it runs, its errors by line, the state dump,
 // and the exit codes of a headless run.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 
 #include <algorithm>
 #include <csignal>

@@ -63,10 +63,12 @@ TEST(PngFile, APictureReadsBackAndAnOversizedHeaderIsRefusedBeforeAllocating) {
         const std::string forgedBytes = WithClaimedSize(bytes, c.w, c.h);
         testing::WriteFile(forged, forgedBytes);
         sdl::PngImage fromFile, fromBytes;
-        for (Status st : {fromFile.Read(forged), fromBytes.ReadBytes(forgedBytes.data(), forgedBytes.size())}) {
+        for (Status st :
+             {fromFile.Read(forged), fromBytes.ReadBytes(forgedBytes.data(), forgedBytes.size())}) {
             EXPECT_FALSE(st.ok()) << c.w << " x " << c.h;
-            EXPECT_NE(st.error.find("claims " + std::to_string(c.w) + " x " + std::to_string(c.h) + " pixels"),
-                      std::string::npos)
+            EXPECT_NE(
+                st.error.find("claims " + std::to_string(c.w) + " x " + std::to_string(c.h) + " pixels"),
+                std::string::npos)
                 << st.error;
         }
         EXPECT_TRUE(fromFile.rgb.empty());
