@@ -39,22 +39,6 @@ std::string ToJson(const SaveLoad::GameData& r, bool sound) {
     return out + "],\"capacity\":" + std::to_string(r.capacity) + "}";
 }
 
-// Prints the record held in a "data" text, or says why it is none. One the game would call damaged
-// is still printed, for whoever looks into it, with a warning and exit 1.
-int PrintData(std::string_view command, std::string_view text, std::ostream& out, std::ostream& err) {
-    auto record = SaveLoad::Decode(text);
-    if (!record) {
-        err << "dreadlanes: save " << command << ": the text is not a saved record: " << record.error << "\n";
-        return 1;
-    }
-    const Status sound = SaveLoad::Check(*record.value);
-    out << ToJson(*record.value, sound.ok()) << "\n";
-    if (sound) return 0;
-    err << "dreadlanes: save " << command
-        << ": warning: the game treats this record as damaged: " << sound.error << "\n";
-    return 1;
-}
-
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. What the game's reader takes.
 bool ValidUtf8(std::string_view s) {
     static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
@@ -124,10 +108,9 @@ Result<SaveLoad::GameData> FromJson(std::string_view text) {
     if (!random) return R::Fail("random is missing");
     if (*random < 1 || *random > 99)
         return R::Fail("random must be from 1 to 99, not " + std::to_string(*random));
+    // Any coins the game reads are taken: it never writes some (below 0, not a multiple of random),
+    // yet it plays a record that holds them, and decode prints them.
     if (!coins) return R::Fail("coins is missing");
-    if (*coins < 0 || *coins % *random != 0)
-        return R::Fail("coins must be the balance times random, a non-negative multiple of " +
-                       std::to_string(*random) + ", not " + std::to_string(*coins));
     if (balance && *balance != *coins / *random)
         return R::Fail("balance " + std::to_string(*balance) + " does not match coins / random = " +
                        std::to_string(*coins / *random) + "; change coins (balance times random) instead");
@@ -151,6 +134,30 @@ Result<SaveLoad::GameData> FromJson(std::string_view text) {
                        std::to_string(std::max(kMaxCapacity, count)) + ", not " + std::to_string(*capacity));
     r.capacity = capacity ? *capacity : codec::GrownListCapacity(count);
     return R::Ok(std::move(r));
+}
+
+// Prints the record held in a "data" text, or says why it is none. One the game would call damaged
+// is still printed, for whoever looks into it, with a warning and exit 1; so is one that `encode`
+// would not give back unchanged, so that decode, edit, encode never breaks without a word.
+int PrintData(std::string_view command, std::string_view text, std::ostream& out, std::ostream& err) {
+    auto record = SaveLoad::Decode(text);
+    if (!record) {
+        err << "dreadlanes: save " << command << ": the text is not a saved record: " << record.error << "\n";
+        return 1;
+    }
+    const Status sound = SaveLoad::Check(*record.value);
+    const std::string json = ToJson(*record.value, sound.ok());
+    out << json << "\n";
+    if (!sound) {
+        err << "dreadlanes: save " << command
+            << ": warning: the game treats this record as damaged: " << sound.error << "\n";
+        return 1;
+    }
+    auto back = FromJson(json);
+    if (back && *back.value == *record.value) return 0;
+    err << "dreadlanes: save " << command << ": warning: save encode would not take this record back: "
+        << (back ? std::string("it would write a different record") : back.error) << "\n";
+    return 1;
 }
 
 }  // namespace

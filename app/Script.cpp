@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "app/ServiceOptions.h"
 
@@ -213,15 +213,23 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
 
 Result<std::string> ReadScriptFile(const std::string& path) {
     using R = Result<std::string>;
-    constexpr std::streamoff kMaxScriptBytes = 16 << 20;
+    constexpr size_t kMaxScriptBytes = 16 << 20;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return R::Fail("the script '" + path + "' is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) return R::Fail("cannot read the script '" + path + "'");
-    file.seekg(0, std::ios::end);
-    if (file.tellg() > kMaxScriptBytes) return R::Fail("the script '" + path + "' is larger than 16 MiB");
-    file.seekg(0);
-    std::ostringstream s;
-    s << file.rdbuf();
-    return R::Ok(s.str());
+    // A seek says nothing of a pipe, a device or a file still growing: count what is read instead.
+    std::string text;
+    char chunk[1 << 16];
+    while (file) {
+        file.read(chunk, sizeof chunk);
+        size_t got = static_cast<size_t>(file.gcount());
+        if (text.size() + got > kMaxScriptBytes)
+            return R::Fail("the script '" + path + "' is larger than 16 MiB");
+        text.append(chunk, got);
+    }
+    if (file.bad()) return R::Fail("cannot read the script '" + path + "'");
+    return R::Ok(std::move(text));
 }
 
 }  // namespace dl

@@ -2,19 +2,15 @@
 // back to the same text, and any bytes must survive encode then decode.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "codec/Base64.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 
 void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_base64: %s\n", what);
-        std::abort();
-    }
+    dl::fuzz::Check(ok, "fuzz_base64", what);
 }
 
 }  // namespace

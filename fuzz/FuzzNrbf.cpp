@@ -1,19 +1,14 @@
 // Any input: the reader must refuse it with a reason or read a record that
 // survives being written and read again unchanged.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "codec/NrbfReader.h"
 #include "codec/NrbfWriter.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 
 void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_nrbf: %s\n", what);
-        std::abort();
-    }
+    dl::fuzz::Check(ok, "fuzz_nrbf", what);
 }
 
 }  // namespace

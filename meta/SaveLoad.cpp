@@ -1,5 +1,6 @@
 #include "meta/SaveLoad.h"
 
+#include <optional>
 #include <utility>
 
 #include "codec/Base64.h"
@@ -7,6 +8,7 @@
 #include "codec/NrbfWriter.h"
 #include "engine/GameObject.h"
 #include "engine/PrefKeys.h"
+#include "engine/Preferences.h"
 #include "engine/World.h"
 #include "monsters/CardAnalyzer.h"
 
@@ -24,6 +26,16 @@ SaveLoad::GameData Longest() {
     g.enemy = CardAnalyzer::Ids();
     g.capacity = static_cast<int32_t>(g.enemy.size()) + 256;
     return g;
+}
+
+// A "data" row stored as an integer reads as no text at all; that is a damaged record, not a first
+// launch. Gives its value when it is one.
+std::optional<int> StoredAsInteger(IPreferences& prefs) {
+    if (!prefs.HasKey(keys::kData) || !prefs.GetString(keys::kData).empty()) return std::nullopt;
+    const auto all = prefs.All();
+    auto it = all.find(keys::kData);
+    if (it == all.end() || !it->second.isInt) return std::nullopt;
+    return it->second.i;
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ void SaveLoad::Awake() {
     // load with every card unlocked did).
     codec::WriteSaveRecord(Longest(), scratch_.bytes);
     codec::Base64Encode(scratch_.bytes, scratch_.text);
-    if (world().prefs().GetString(keys::kData).empty()) {
+    if (world().prefs().GetString(keys::kData).empty() && !StoredAsInteger(world().prefs())) {
         gamedata->random = world().random().Range(1, 100);
         Save();
     }
@@ -81,8 +93,10 @@ void SaveLoad::Save() {
 
 void SaveLoad::Load() {
     IPreferences& prefs = world().prefs();
-    const std::string text = prefs.GetString(keys::kData);
-    auto record = Read(text);
+    const std::optional<int> integer = StoredAsInteger(prefs);
+    const std::string text = integer ? std::to_string(*integer) : prefs.GetString(keys::kData);
+    auto record = integer ? Result<GameData>::Fail("it is stored as the integer " + text + ", not as text")
+                          : Read(text);
     if (record) {
         gamedata = std::make_shared<GameData>(std::move(*record.value));
         return;

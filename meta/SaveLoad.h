@@ -48,9 +48,9 @@ public:
 
     void Awake() override;
     void Save();
-    // When "data" cannot be read: the text is kept under keys::kDataDamaged (the latest one wins), the
-    // record in memory goes on with a multiplier drawn if it has none, it is saved under "data" so
-    // coins count again, and the player is told.
+    // When "data" cannot be read (an integer row included, kept as its digits): the text is kept under
+    // keys::kDataDamaged (the latest one wins), the record in memory goes on with a multiplier drawn if it
+    // has none, it is saved under "data" so coins count again, and the player is told.
     void Load();
     // gamedata->AddCoins with a log line when the change is refused. Does not save.
     [[nodiscard]] bool AddCoins(int64_t delta);

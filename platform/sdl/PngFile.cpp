@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace dl::sdl {
 
@@ -23,22 +25,51 @@ Status PngImage::Write(const std::string& path) const {
     return Status::Ok();
 }
 
+namespace {
+
+// The rest of a read begun on a file or on bytes; `what` names the source in a message.
+Status FinishRead(png_image& img, PngImage& into, const std::string& what) {
+    // The header's size is only a claim until the rows arrive: bound it before asking for the memory.
+    // Nothing the game draws or reads is larger than the largest screen it opens.
+    constexpr png_uint_32 kMaxSide = 16384;
+    constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+    if (img.width > kMaxSide || img.height > kMaxSide || uint64_t{img.width} * img.height > kMaxPixels) {
+        auto refused =
+            Status::Fail("cannot read " + what + ": its header claims " + std::to_string(img.width) + " x " +
+                         std::to_string(img.height) + " pixels (at most 16384 a side, 8192 x 8192 in all)");
+        png_image_free(&img);
+        return refused;
+    }
+    img.format = PNG_FORMAT_RGB;
+    into.width = static_cast<int>(img.width);
+    into.height = static_cast<int>(img.height);
+    into.rgb.assign(PNG_IMAGE_SIZE(img), 0);
+    if (!png_image_finish_read(&img, nullptr, into.rgb.data(), 0, nullptr)) {
+        auto failed = Status::Fail("cannot read " + what + ": " + img.message);
+        png_image_free(&img);
+        return failed;
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
 Status PngImage::Read(const std::string& path) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&img, path.c_str()))
         return Status::Fail("cannot read " + path + ": " + img.message);
-    img.format = PNG_FORMAT_RGB;
-    width = static_cast<int>(img.width);
-    height = static_cast<int>(img.height);
-    rgb.assign(PNG_IMAGE_SIZE(img), 0);
-    if (!png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr)) {
-        auto failed = Status::Fail("cannot read " + path + ": " + img.message);
-        png_image_free(&img);
-        return failed;
-    }
-    return Status::Ok();
+    return FinishRead(img, *this, path);
+}
+
+Status PngImage::ReadBytes(const void* bytes, size_t size) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, bytes, size))
+        return Status::Fail(std::string("cannot read the picture: ") + img.message);
+    return FinishRead(img, *this, "the picture");
 }
 
 }  // namespace dl::sdl

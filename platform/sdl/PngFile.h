@@ -1,5 +1,6 @@
 #pragma once
 // Screenshots as PNG files: 8-bit RGB, rows from the top.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ struct PngImage {
     std::vector<uint8_t> rgb;  // width * height * 3
 
     Status Write(const std::string& path) const;
+    // A header claiming more pixels than any picture of the game is refused before allocating.
     Status Read(const std::string& path);
+    Status ReadBytes(const void* bytes, size_t size);
 };
 
 }  // namespace dl::sdl

@@ -1,14 +1,18 @@
 // The headless script: every command as it reads and as it runs, its errors by line, the state dump,
 // and the exit codes of a headless run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Game.h"
@@ -302,9 +306,10 @@ protected:
     MemoryPreferences prefs;
     std::ostringstream out, err;
 
+    std::vector<std::string> paths_;
+
 private:
     int files_ = 0;
-    std::vector<std::string> paths_;
 };
 
 TEST_F(HeadlessRun, AScriptPrintsItsDumpsAndNothingElse) {
@@ -333,6 +338,53 @@ TEST_F(HeadlessRun, BadScriptsStopWithExitCode2AndTheLine) {
     opt.script = ::testing::TempDir() + "dreadlanes-no-such-script.txt";
     EXPECT_EQ(Run(opt), 2);
     EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
+}
+
+// The size limit holds whatever the script is read from: a seek tells nothing of a device or a pipe.
+TEST_F(HeadlessRun, AScriptIsReadWithinItsLimitFromAnySource) {
+    constexpr size_t kLimit = 16 << 20;
+    const std::string tail = "\nframes 1\n";
+    std::string atLimit = Write(std::string(kLimit - tail.size(), '#') + tail);
+    ASSERT_EQ(std::filesystem::file_size(atLimit), kLimit);
+    auto whole = ReadScriptFile(atLimit);
+    ASSERT_TRUE(whole.ok()) << whole.error;
+    EXPECT_EQ(whole.value->size(), std::filesystem::file_size(atLimit));
+
+    std::string fifo = ::testing::TempDir() + "dreadlanes-script-fifo-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    paths_.push_back(fifo);
+    // The writer gives up once the reader has stopped reading.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&fifo] {
+        int fd = ::open(fifo.c_str(), O_WRONLY);
+        std::string block(1 << 16, '#');
+        for (size_t sent = 0; fd >= 0 && sent <= kLimit + block.size();) {
+            ssize_t n = ::write(fd, block.data(), block.size());
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
+        if (fd >= 0) ::close(fd);
+    });
+    auto piped = ReadScriptFile(fifo);
+    writer.join();
+
+    struct Case {
+        std::string path;
+        Result<std::string> got;
+        const char* says;
+    };
+    const std::string over = Write(std::string(kLimit + 1, '#')), folder = ::testing::TempDir();
+    const Case cases[] = {
+        {over, ReadScriptFile(over), "is larger than 16 MiB"},
+        {"/dev/zero", ReadScriptFile("/dev/zero"), "is larger than 16 MiB"},
+        {fifo, std::move(piped), "is larger than 16 MiB"},
+        {folder, ReadScriptFile(folder), "is a folder"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.got.ok()) << c.path;
+        EXPECT_NE(c.got.error.find("'" + c.path + "' " + c.says), std::string::npos) << c.got.error;
+    }
+    std::signal(SIGPIPE, SIG_DFL);
 }
 
 TEST_F(HeadlessRun, TheFrameCapEndsAScriptQuietlyAndAnUnknownSceneIsRefused) {

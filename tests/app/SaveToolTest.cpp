@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,50 @@ TEST(SaveTool, ARecordWithAMultiplierOutsideTheRangeIsShownWithAWarning) {
     }
 }
 
+// What decode prints of a record the game plays goes back through encode to the same text, or decode
+// says it would not.
+TEST(SaveTool, DecodeSaysWhenEncodeWouldNotGiveTheRecordBack) {
+    struct Case {
+        const char* what;
+        int32_t coins, random;
+        std::vector<std::string> enemy;
+        int32_t capacity;
+        const char* refusal;  // nullptr: it goes back
+    };
+    const std::vector<Case> cases = {
+        {"negative coins", -7, 7, {"nun"}, 4, nullptr},
+        {"coins not a multiple", 141, 7, {}, 0, nullptr},
+        {"the lowest coins", INT32_MIN, 3, {"mum"}, 4, nullptr},
+        {"an id twice", 0, 7, {"nun", "nun"}, 4, "\"nun\" twice"},
+        {"an empty id", 0, 7, {"nun", ""}, 4, "enemy[1]"},
+        {"too many slots", 0, 7, {"nun"}, 70000, "capacity"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        codec::GameData r;
+        r.coins = c.coins;
+        r.random = c.random;
+        r.enemy = c.enemy;
+        r.capacity = c.capacity;
+        const std::string text = codec::Base64Encode(codec::WriteSaveRecord(r));
+        ASSERT_TRUE(SaveLoad::Read(text)) << "the game plays this record";
+        MemoryPreferences prefs;
+        Outcome decode = Tool("decode", prefs, text + "\n");
+        Outcome encode = Tool("encode", prefs, decode.out);
+        if (!c.refusal) {
+            EXPECT_EQ(decode.code, 0) << decode.err;
+            EXPECT_EQ(encode.code, 0) << encode.err;
+            EXPECT_EQ(encode.out, text + "\n");
+            continue;
+        }
+        EXPECT_EQ(decode.code, 1);
+        EXPECT_NE(decode.err.find("warning: save encode would not take this record back"), std::string::npos)
+            << decode.err;
+        EXPECT_NE(decode.err.find(c.refusal), std::string::npos) << decode.err;
+        EXPECT_TRUE(encode.code != 0 || encode.out != text + "\n") << "decode warned of nothing";
+    }
+}
+
 TEST(SaveTool, RefusesBadInputWithAMessage) {
     struct Case {
         const char* command;
@@ -107,8 +152,6 @@ TEST(SaveTool, RefusesBadInputWithAMessage) {
         {"encode", R"({"coins":0,"random":0,"enemy":[]})", "random"},
         {"encode", R"({"coins":0,"random":100,"enemy":[]})", "random"},
         {"encode", R"({"coins":0,"enemy":[]})", "random is missing"},
-        {"encode", R"({"coins":141,"random":7,"enemy":[]})", "multiple of 7"},
-        {"encode", R"({"coins":-7,"random":7,"enemy":[]})", "non-negative"},
         {"encode", R"({"coins":7.5,"random":7,"enemy":[]})", "whole number"},
         {"encode", R"({"coins":1e12,"random":1,"enemy":[]})", "32 bits"},
         {"encode", R"({"coins":140,"random":7,"balance":21,"enemy":[]})", "balance 21"},

@@ -160,12 +160,20 @@ TEST(SaveLoad, DamagedDataIsKeptAsideAndTheGameGoesOnWithASoundRecord) {
 }
 
 TEST(SaveLoad, ADamagedRecordAtStartUpGetsAFreshMultiplierSoCoinsCountAgain) {
-    for (const std::string& damaged : {std::string("%%%"), WithMultiplier(0)}) {
+    struct Case {
+        std::string damaged;
+        bool asInteger;  // a "data" row of the wrong type, kept as its digits
+    };
+    for (const Case& c : {Case{"%%%", false}, Case{WithMultiplier(0), false}, Case{"123456", true}}) {
+        const std::string& damaged = c.damaged;
         SCOPED_TRACE(damaged);
         MemoryPreferences stored;
         {
             Game g;
-            g.prefs.SetString("data", damaged);
+            if (c.asInteger)
+                g.prefs.SetInt("data", std::stoi(damaged));
+            else
+                g.prefs.SetString("data", damaged);
             g.ExpectLogged("\"data\" could not be read");
             g.Script({41});
             g.world.LoadScene(0);
