@@ -22,9 +22,9 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "content/scenes/Scenes.h"
-#include "content/ui/FullScreenSetting.h"
 #include "engine/PostProcessing.h"
 #include "engine/World.h"
+#include "meta/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/sdl/Controllers.h"
 #include "platform/sdl/ProcessClock.h"
@@ -147,7 +147,7 @@ std::optional<int> WindowedRun::Open(bool withSound) {
         script = std::move(*text.value);
     }
     // Full screen as last chosen in the settings, or as the command line asks for this start.
-    world.application().fullscreen = opt.fullscreen || FullScreenSetting::Stored(world.prefs());
+    world.application().fullscreen = opt.fullscreen || settings::IsOn(world.prefs(), settings::kFullScreen);
     if (auto opened = window.Open(); !opened) return Tell(1, opened.error);
     if (withSound && !opt.recordAudio.empty()) {
         sound.emplace(world);

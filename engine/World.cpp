@@ -35,13 +35,7 @@ World::~World() {
     // Every component is told, as an unload tells it, objects kept across loads too: one that holds
     // a place in something outlasting the world (the ad network's listeners, the store's) gives it up
     // in its OnDestroy. What those steps create is torn down in the next pass; a few passes at most.
-    for (int pass = 0; pass < 4 && !objects_.empty(); ++pass) {
-        for (size_t i = 0; i < objects_.size(); ++i) {
-            GameObject& o = *objects_[i];
-            if (!o.transform_.parent_) Destroy(o);
-        }
-        FlushDestroyed();
-    }
+    for (int pass = 0; pass < 4 && !objects_.empty(); ++pass) DestroyRoots(true);
     for (auto& r : routines_)
         if (r.h) r.h.destroy();
     routines_.clear();
@@ -511,6 +505,14 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
     return pendingAsync_;
 }
 
+void World::DestroyRoots(bool keptToo) {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.transform_.parent_ && (keptToo || o.sceneSerial_ >= 0)) Destroy(o);
+    }
+    FlushDestroyed();
+}
+
 void World::PerformLoad(int index) {
     const SceneInfo* info = nullptr;
     for (const auto& s : scenes_)
@@ -525,11 +527,7 @@ void World::PerformLoad(int index) {
             log_.Info("random seed " + n + " (replay with --seed " + n + ")");
         }
     }
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& o = *objects_[i];
-        if (!o.transform_.parent_ && o.sceneSerial_ >= 0) Destroy(o);
-    }
-    FlushDestroyed();
+    DestroyRoots(false);
     ++sceneSerial_;
     activeIndex_ = index;
     levelFrom_ = time_.time;

@@ -175,6 +175,8 @@ private:
     void DropKilledRoutines();
     void RunTriggers();
     void FlushDestroyed();
+    // Every root object (and those kept across loads too, when keptToo) destroyed at once.
+    void DestroyRoots(bool keptToo);
     void DestroyNow(GameObject& go);
     void PerformLoad(int index);
     void LogException(Component& c, const char* step, const char* what);

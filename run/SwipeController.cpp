@@ -31,6 +31,16 @@ namespace dl {
 namespace {
 
 constexpr float kSwipeThreshold = 0.04f;  // in screen widths
+
+// A hold made this frame outlasts a let-go made this frame, whichever of the two steps first.
+void Hold(bool on, long long frame, bool& value, long long& heldAt) {
+    if (on) {
+        value = true;
+        heldAt = frame;
+    } else if (heldAt != frame) {
+        value = false;
+    }
+}
 constexpr float kEndSpeed = 2.5f;
 constexpr float kEndScreenZ = 4040;
 constexpr int kMedkitItem = 0;
@@ -436,24 +446,11 @@ void SwipeController::StopRunning() {
 }
 
 void SwipeController::Shake(bool on) {
-    const long long frame = world().time().frameCount;
-    if (on) {
-        shaking_ = true;
-        shakeHeld_ = frame;
-    } else if (shakeHeld_ != frame) {
-        shaking_ = false;
-    }
+    Hold(on, world().time().frameCount, shaking_, shakeHeld_);
 }
 
 void SwipeController::MuteTrack(size_t i, bool mute) {
-    AudioSource& track = *tracks_.at(i);
-    const long long frame = world().time().frameCount;
-    if (mute) {
-        track.mute = true;
-        muteHeld_[i] = frame;
-    } else if (muteHeld_[i] != frame) {
-        track.mute = false;
-    }
+    Hold(mute, world().time().frameCount, tracks_.at(i)->mute, muteHeld_.at(i));
 }
 
 Routine SwipeController::requireRate() {

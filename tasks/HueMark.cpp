@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/PrefKeys.h"
+#include "meta/Settings.h"
 #include "tasks/Hue.h"
 
 namespace dl {
@@ -26,9 +26,7 @@ void AppendMark(std::string& out, float h) {
 }  // namespace
 
 bool ColourAssistOn(IPreferences& prefs) {
-    // Read at every gate: a key made once is no string to build each time.
-    static const std::string key = keys::kColourAssist;
-    return prefs.GetInt(key) != 0;
+    return settings::IsOn(prefs, settings::kColourAssist);
 }
 
 int HueRingNumber(float h) {

@@ -6,10 +6,6 @@
 
 namespace dl {
 
-bool FullScreenSetting::Stored(IPreferences& prefs) {
-    return settings::IsOn(prefs, settings::kFullScreen);
-}
-
 void FullScreenSetting::Start() {
     Show();
 }

@@ -18,9 +18,6 @@ public:
     void Update() override;
     void Toggle();
 
-    // The choice kept by the last switch, for the window front end as it opens.
-    static bool Stored(IPreferences& prefs);
-
 private:
     void Show();
     bool shown_ = false;
