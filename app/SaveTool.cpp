@@ -223,7 +223,17 @@ int Recover(const std::string& dir, std::ostream& out, std::ostream& err) {
         out << "the preferences in '" << dir << "' are sound; nothing to recover\n";
         return 0;
     }
-    out << "recovered " << report.fromDamaged << " preferences from the damaged database";
+    out << "recovered ";
+    if (report.fromInterrupted > 0)
+        out << report.fromInterrupted << " preferences from the fresh database of a recover cut short, "
+            << report.fromDamaged << " from the damaged database";
+    else
+        out << report.fromDamaged << " preferences from the damaged database";
+    if (report.fromHeaderMended + report.fromPages > 0) {
+        out << " (" << report.fromDamaged - report.fromHeaderMended - report.fromPages << " read as it was, "
+            << report.fromHeaderMended << " with its header's signature put back, " << report.fromPages
+            << " read off its pages one by one)";
+    }
     if (report.fromBackup > 0) out << " and " << report.fromBackup << " from the last good copy";
     out << " into a fresh one\n";
     if (!report.keptAs.empty()) out << "the damaged database was kept as '" << report.keptAs << "'\n";

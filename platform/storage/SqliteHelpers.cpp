@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <climits>
 #include <cstdint>
 #include <string_view>
@@ -34,15 +38,57 @@ void SyncFolder(const std::string& dir) {
     ::close(fd);
 }
 
+namespace {
+
+std::string FileUri(const std::string& file, bool immutable) {
+    std::string uri = "file:";
+    for (char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+}  // namespace
+
 Result<sqlite3*> OpenReadOnly(const std::string& file) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // Without a log everything is in the file itself, and an immutable open reads it without the
+    // index and log a read-only connection would otherwise leave behind.
+    const bool noLog = ::access((file + "-wal").c_str(), F_OK) != 0;
+    int rc = sqlite3_open_v2(FileUri(file, noLog).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         auto failed = Result<sqlite3*>::Fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
         return failed;
     }
     return Result<sqlite3*>::Ok(db);
+}
+
+std::string Unreadable(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    return errno == ENOENT ? std::string() : std::strerror(errno);
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t CountRows(const std::string& file) {
+    if (::access(file.c_str(), F_OK) != 0) return 0;
+    std::map<std::string, IPreferences::Entry> rows;
+    return Inspect(file, rows).empty() ? rows.size() : 0;
 }
 
 std::string Check(sqlite3* db) {

@@ -12,6 +12,7 @@
 
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/SqliteHelpers.h"
+#include "platform/storage/SqliteRecovery.h"
 #include "platform/storage/SqliteWriter.h"
 
 namespace dl {
@@ -24,8 +25,28 @@ namespace fs = std::filesystem;
 constexpr std::size_t kSpareKeys = 16;
 constexpr std::size_t kSpareKeyLength = 32;
 
+std::string ErrnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+// A link that leads nowhere is named as one: creating the folder through it would only say the name
+// is taken.
+Status NotADanglingLink(const std::string& dir) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(dir, ec)) || fs::exists(dir, ec)) return Status::Ok();
+    return Status::Fail("it is a link to '" + fs::read_symlink(dir, ec).string() + "', which does not exist");
+}
+
+// Without search permission nothing in the folder can even be looked for.
+Status Searchable(const std::string& dir) {
+    if (::access(dir.c_str(), X_OK) != 0)
+        return Status::Fail("the folder cannot be searched: " + ErrnoText());
+    return Status::Ok();
+}
+
 Status MakeFolder(const std::string& dir) {
     std::error_code ec;
+    if (auto link = NotADanglingLink(dir); !link) return link;
     std::vector<fs::path> made;
     for (fs::path p = fs::absolute(dir, ec); !ec && !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
         made.push_back(p);
@@ -37,17 +58,22 @@ Status MakeFolder(const std::string& dir) {
     if (ec) return Status::Fail("cannot create the folder: " + ec.message());
     // A new folder's own entry must survive power loss, or the first save could vanish with it.
     for (const auto& p : made) storage::SyncFolder(p.parent_path().string());
-    if (::access(dir.c_str(), W_OK) != 0)
-        return Status::Fail("the folder is not writable: " +
-                            std::error_code(errno, std::generic_category()).message());
+    if (auto search = Searchable(dir); !search) return search;
+    if (::access(dir.c_str(), W_OK) != 0) return Status::Fail("the folder is not writable: " + ErrnoText());
     return Status::Ok();
 }
 
 Status FolderToLookAt(const std::string& dir) {
     std::error_code ec;
+    if (auto link = NotADanglingLink(dir); !link) return link;
     if (!fs::exists(dir, ec)) return Status::Fail("there is no such folder");
     if (!fs::is_directory(dir, ec)) return Status::Fail("it is not a folder");
-    return Status::Ok();
+    return Searchable(dir);
+}
+
+void RemoveMade(const std::string& file) {
+    std::error_code ec;
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(file + side, ec);
 }
 
 std::string HomeDir() {
@@ -84,16 +110,34 @@ Result<std::unique_ptr<SqlitePreferences>> SqlitePreferences::Open(const std::st
                     "another folder with --data-dir");
     prefs->path_ = (fs::path(dir) / kFileName).string();
 
+    const std::string backup = (fs::path(dir) / kBackupName).string();
+    const std::string recoverHint = "'dreadlanes save recover --data-dir " + dir + "'";
+
     std::error_code ec;
     std::map<std::string, Entry> stored;
-    if (fs::exists(prefs->path_, ec)) {
+    if (auto denied = storage::Unreadable(prefs->path_); !denied.empty())
+        return fail(Refusal::Denied, std::string(kFileName) + " cannot be read: " + denied +
+                                         "; the file was left as it was and is not known to be damaged: give "
+                                         "the user who plays read and write permission on it");
+    if (fs::exists(prefs->path_ + SqliteRecovery::kFreshSuffix, ec))
+        return fail(Refusal::Damaged, "a recover of " + std::string(kFileName) + " was cut short; " +
+                                          recoverHint + " finishes it");
+    const bool existed = fs::exists(prefs->path_, ec);
+    if (existed) {
         const std::string reason = storage::Inspect(prefs->path_, stored);
         if (!reason.empty())
             return fail(Refusal::Damaged,
-                        std::string(kFileName) + ": " + reason +
-                            "; the file was left as it was. 'dreadlanes save recover --data-dir " + dir +
-                            "' copies what can still be read into a fresh database and keeps the damaged one "
+                        std::string(kFileName) + ": " + reason + "; the file was left as it was. " + recoverHint +
+                            " copies what can still be read into a fresh database and keeps the damaged one "
                             "beside it");
+    }
+    // A record that vanished is no first launch while its last good copy is there to say otherwise.
+    if (stored.empty()) {
+        if (const std::size_t kept = storage::CountRows(backup); kept > 0)
+            return fail(Refusal::Damaged,
+                        std::string(kFileName) + (existed ? " is empty" : " is missing") + ", but " + kBackupName +
+                            " holds " + std::to_string(kept) + " preferences; nothing was written. " + recoverHint +
+                            " puts them back (to start afresh instead, remove " + kBackupName + " too)");
     }
     for (auto& [key, value] : stored) prefs->values_[key].value = std::move(value);
     if (options.readOnly) return R::Ok(std::move(prefs));
@@ -105,9 +149,12 @@ Result<std::unique_ptr<SqlitePreferences>> SqlitePreferences::Open(const std::st
         prefs->spares_.push_back(std::move(node));
     }
 
-    auto writer = SqliteWriter::Open(prefs->path_, (fs::path(dir) / kBackupName).string(), options.backupEvery,
-                                     prefs->values_.size() + kSpareKeys);
-    if (!writer) return fail(Refusal::Folder, std::string(kFileName) + ": " + writer.error);
+    auto writer = SqliteWriter::Open(prefs->path_, backup, options.backupEvery, prefs->values_.size() + kSpareKeys);
+    if (!writer) {
+        // A first launch that cannot write (a full disk) leaves no empty database to be taken for one.
+        if (!existed) RemoveMade(prefs->path_);
+        return fail(Refusal::Storage, std::string(kFileName) + ": " + writer.error);
+    }
     prefs->writer_ = std::move(*writer.value);
     SqlitePreferences* self = prefs.get();
     prefs->writer_->SetHandlers({

@@ -35,10 +35,12 @@ public:
     };
 
     // Creates `dir` (with parents) and the database in it, and holds the folder against a second copy
-    // of the game. A database that fails its check is left exactly as it was, log included. Fails
-    // with "cannot use data folder '<dir>': <reason>"; `why`, if given, tells the kinds of failure
-    // apart.
-    enum class Refusal { None, Folder, Busy, Damaged };
+    // of the game. A database that fails its check is left exactly as it was, log included; so is a
+    // folder whose database is missing or empty while the last good copy holds preferences, and one
+    // where a recover was cut short. Fails with "cannot use data folder '<dir>': <reason>"; `why`, if
+    // given, tells the kinds of failure apart: a folder that cannot be used, one in use, a database
+    // to recover, one this user may not read, one that cannot be made or written.
+    enum class Refusal { None, Folder, Busy, Damaged, Denied, Storage };
     static Result<std::unique_ptr<SqlitePreferences>> Open(const std::string& dir, OpenOptions options,
                                                            Refusal* why = nullptr);
     static Result<std::unique_ptr<SqlitePreferences>> Open(const std::string& dir) {

@@ -252,10 +252,23 @@ Status SqliteWriter::Commit() {
     return committed;
 }
 
+std::size_t SqliteWriter::LiveRows() {
+    sqlite3_stmt* st = nullptr;
+    std::size_t n = 0;
+    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = static_cast<std::size_t>(sqlite3_column_int64(st, 0));
+    sqlite3_finalize(st);
+    return n;
+}
+
 void SqliteWriter::Backup() {
     const auto now = std::chrono::steady_clock::now();
     if (backup_.empty() || (lastBackup_ && now - *lastBackup_ < backupEvery_)) return;
     lastBackup_ = now;
+    // A copy that holds more than the database is what a player would want back after a loss: only
+    // a recover, which the player asks for, puts a database with less in front of it.
+    if (LiveRows() < storage::CountRows(backup_)) return;
     // Into a file of its own first, so a kill halfway leaves the previous copy whole.
     const std::string part = backup_ + ".part";
     sqlite3* dest = nullptr;

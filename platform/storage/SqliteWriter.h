@@ -89,6 +89,7 @@ private:
     Status Commit();
     Status WriteOne(const Change& c);
     void Backup();
+    std::size_t LiveRows();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
