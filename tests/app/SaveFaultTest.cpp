@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -157,6 +158,65 @@ TEST_F(SaveFault, ADamagedDatabaseIsLeftAsItWasAndRecoverRebuildsItFromTheLastGo
     EXPECT_EQ(Headless("frames 2\n").code, 0);
     EXPECT_NE(Run("save recover --data-dir " + Quoted(dir_)).out.find("nothing to recover"),
               std::string::npos);
+}
+
+// The files a folder holds, by name.
+std::set<std::string> Names(const std::string& dir) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) names.insert(e.path().filename().string());
+    return names;
+}
+
+TEST_F(SaveFault, ADatabaseCutToNothingIsDamageAndRecoverBringsBackTheLastGoodCopy) {
+    Result record = Run("save encode", R"({"coins":140,"random":7,"enemy":["nun"]})");
+    ASSERT_EQ(record.code, 0) << record.err;
+    ASSERT_EQ(Headless("pref data " + record.out + "frames 2\n").code, 0);
+    const std::string before = Shown();
+    ASSERT_EQ(before, "random 7 balance 20");
+    const std::string backup = ReadFile(dir_ + "/prefs.backup.sqlite3");
+    fs::resize_file(db(), 0);
+    fs::remove(db() + "-wal");
+
+    Result refused = Headless("frames 2\n");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("prefs.sqlite3 is empty, but prefs.backup.sqlite3 holds"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("save recover --data-dir " + dir_), std::string::npos) << refused.err;
+    Result show = Run("save show --data-dir " + Quoted(dir_));
+    EXPECT_EQ(show.code, 1);
+    EXPECT_NE(show.err.find("is empty"), std::string::npos) << show.err;
+    EXPECT_EQ(ReadFile(dir_ + "/prefs.backup.sqlite3"), backup) << "the last good copy is the player's";
+    EXPECT_EQ(fs::file_size(db()), 0u);
+
+    Result recover = Run("save recover --data-dir " + Quoted(dir_));
+    ASSERT_EQ(recover.code, 0) << recover.err;
+    EXPECT_NE(recover.out.find("recovered 0 preferences from the damaged database and"), std::string::npos)
+        << recover.out;
+    EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(SaveFault, AFirstStartThatCannotWriteExitsOneAndLeavesNoDatabase) {
+    // A file size limit of nothing stands in for a full disk, for root too. The game's messages go
+    // through a pipe, which the limit does not bind, and its exit code after them.
+    Result run = testing::RunCaptured("{ (ulimit -f 0; trap '' XFSZ; exec " + Quoted(DL_GAME_BINARY) +
+                                          " --headless --frames 2 --data-dir " + Quoted(dir_) +
+                                          ") 2>&1; echo \"exit $?\"; } | cat",
+                                      root_);
+    EXPECT_NE(run.out.find("cannot use data folder '" + dir_ + "': prefs.sqlite3: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nexit 1\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Names(dir_), std::set<std::string>{}) << "a 0-byte database would pass for a first launch";
+    EXPECT_EQ(Headless("frames 2\n").code, 0) << "a later start is a first launch";
+}
+
+TEST_F(SaveFault, LookingAtASaveAddsNoFileToTheFolder) {
+    ASSERT_EQ(Headless("frames 2\n").code, 0);
+    const std::set<std::string> before = Names(dir_);
+    ASSERT_EQ(before, (std::set<std::string>{"prefs.backup.sqlite3", "prefs.sqlite3"}));
+    EXPECT_EQ(Run("save show --data-dir " + Quoted(dir_)).code, 0);
+    EXPECT_EQ(Names(dir_), before);
+    EXPECT_NE(Run("save recover --data-dir " + Quoted(dir_)).out.find("nothing to recover"), std::string::npos);
+    EXPECT_EQ(Names(dir_), before);
 }
 
 TEST_F(SaveFault, TheEndOfAHeadlessRunIsAQuitWithItsSave) {
