@@ -1,6 +1,8 @@
 #include "meta/SaveNotice.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -23,7 +25,11 @@ void SaveNotice::Update() {
         store->readNoticeLeft -= world().time().unscaledDeltaTime;
         want = kReadText;
     } else if (store && store->saveFailing) {
-        want = kSaveText;
+        // What stopped the saves may be gone (space freed, the file let go): the player's next
+        // touch or key tries again, so the notice does not outlive its cause until the next save.
+        const Input& in = world().input();
+        if (in.GetMouseButtonDown() || in.anyKeyDown()) store->saveFailing = !world().prefs().Save();
+        if (store->saveFailing) want = kSaveText;
     }
     if (want == shown_ || !text_) return;
     shown_ = want;
