@@ -219,6 +219,53 @@ TEST_F(SaveFault, LookingAtASaveAddsNoFileToTheFolder) {
     EXPECT_EQ(Names(dir_), before);
 }
 
+// The same kill as the storage tests' seam gives, from outside and at SQLite's own syncs and removals
+// too: strace kills the recover as it enters its n-th rename, link, removal or sync, for each n in
+// turn. After each kill the next look never shows a fresh record, and the next recover brings the
+// player's back.
+TEST_F(SaveFault, ARecoverKilledAtAnyRenameOrSyncLosesNothing) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    ASSERT_EQ(Headless("frames 2\nclick Start\nframes 30\n").code, 0);
+    const std::string before = Shown();
+    std::string garbage;
+    for (int i = 0; i < 300; ++i) garbage += "no longer a database. ";
+    WriteFile(db(), garbage);
+    const std::string pristine = (root_ / "pristine").string();
+    fs::rename(dir_, pristine);
+
+    // strace counts each call of the set on its own, so each call is killed at in turn, one at a time.
+    int kills = 0;
+    for (const char* call : {"fsync", "fdatasync", "rename", "renameat", "renameat2", "link", "linkat", "unlink",
+                             "unlinkat"}) {
+        for (int n = 1; n < 100; ++n) {
+            SCOPED_TRACE(std::string("killed at ") + call + " " + std::to_string(n));
+            fs::remove_all(dir_);
+            fs::copy(pristine, dir_);
+            Result killed = testing::RunCaptured("strace -f -qq -o /dev/null -e trace=" + std::string(call) +
+                                                     " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n) +
+                                                     " " + Quoted(DL_GAME_BINARY) + " save recover --data-dir " +
+                                                     Quoted(dir_),
+                                                 root_);
+            if (killed.code == 0) break;  // no n-th such call: nothing left to kill at
+            ASSERT_EQ(killed.code, 128 + SIGKILL) << killed.err;
+            ++kills;
+            Result look = Run("save show --data-dir " + Quoted(dir_));
+            if (look.code == 0) {
+                EXPECT_EQ(Shown(), before);
+            } else {
+                EXPECT_EQ(look.code, 1);
+                EXPECT_NE(look.err.find("save recover"), std::string::npos) << look.err;
+            }
+            Result again = Run("save recover --data-dir " + Quoted(dir_));
+            ASSERT_EQ(again.code, 0) << again.err;
+            EXPECT_EQ(Shown(), before);
+            EXPECT_EQ(Headless("frames 2\n").code, 0);
+        }
+    }
+    std::printf("%d kills\n", kills);
+    EXPECT_GE(kills, 15) << "each sync, rename, link and removal of a recover";
+}
+
 TEST_F(SaveFault, TheEndOfAHeadlessRunIsAQuitWithItsSave) {
     // A restart counts the run in memory only; quitting is what saves it.
     Result run = Headless("frames 5\nclick Pause\nclick Restart\nframes 5\n", "--scene 1");
