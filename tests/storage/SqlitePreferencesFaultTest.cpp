@@ -96,16 +96,21 @@ TEST(SqlitePreferencesOpen, UnusableFoldersAndFilesAreRefusedWithAReasonAndLeftA
     }
 }
 
+// Run as another user when this is root, whom permissions would not bind.
 TEST(SqlitePreferencesOpen, AFolderWithoutWritePermissionIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     TempDir tmp;
     const std::string dir = tmp / "locked";
     fs::create_directory(dir);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    auto prefs = SqlitePreferences::Open(dir);
-    EXPECT_FALSE(prefs);
-    EXPECT_EQ(prefs.error,
-              "cannot use data folder '" + dir + "': the folder is not writable: Permission denied");
+    fs::permissions(tmp.path(), fs::perms::all);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    const std::string refused = InChild(
+        [&] {
+            auto prefs = SqlitePreferences::Open(dir);
+            return prefs ? std::string("opened") : prefs.error;
+        },
+        true);
+    EXPECT_EQ(refused, "cannot use data folder '" + dir + "': the folder is not writable: Permission denied");
     fs::permissions(dir, fs::perms::owner_all);
 }
 

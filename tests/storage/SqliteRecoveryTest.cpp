@@ -2,10 +2,9 @@
 // kill in the middle of a recover, or may not be read.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstring>
@@ -61,31 +60,6 @@ Dumped Stored(const std::string& dir) {
 std::size_t BackupRows(const std::string& dir) {
     RawDb raw(dir + "/prefs.backup.sqlite3");
     return std::stoul(raw.Scalar("SELECT count(*) FROM prefs"));
-}
-
-// Runs `fn` in a child process and returns what it returned. `asAnotherUser`: as someone else than
-// the files' owner when this is root, whom permissions would not bind.
-std::string InChild(const std::function<std::string()>& fn, bool asAnotherUser = false,
-                    const std::function<void()>& before = {}) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-        if (before) before();
-        const std::string said = fn();
-        (void)!::write(fds[1], said.data(), said.size());
-        std::_Exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "child failed: " + std::to_string(status);
 }
 
 struct LostDatabase {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -67,6 +70,31 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 inline bool SaveAndWait(dl::SqlitePreferences& prefs) {
     static_cast<void>(prefs.Save());
     return prefs.WaitForSaves();
+}
+
+// Runs `fn` in a child process and returns what it returned. `asAnotherUser`: as someone else than
+// the files' owner when this is root, whom permissions would not bind.
+inline std::string InChild(const std::function<std::string()>& fn, bool asAnotherUser = false,
+                    const std::function<void()>& before = {}) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        if (before) before();
+        const std::string said = fn();
+        (void)!::write(fds[1], said.data(), said.size());
+        std::_Exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "child failed: " + std::to_string(status);
 }
 
 // What is really in the file, read past the store's caches.
