@@ -219,6 +219,37 @@ TEST_F(SaveFault, LookingAtASaveAddsNoFileToTheFolder) {
     EXPECT_EQ(Names(dir_), before);
 }
 
+// The issue as a player met it: recover set a database it could not read aside and put an older
+// copy in its place. Run as another user when this is root, whom permissions would not bind.
+TEST_F(SaveFault, ADatabaseThatMayNotBeReadIsNeverRolledBack) {
+    if (::geteuid() == 0 && std::system("setpriv --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no setpriv to run as another user";
+    ASSERT_EQ(Headless("frames 2\n").code, 0);
+    const std::string before = Shown();
+    const std::set<std::string> files = Names(dir_);
+    fs::permissions(root_, fs::perms::all);
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(db(), fs::perms::none);
+    const std::string as = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    auto run = [&](const std::string& args) {
+        return testing::RunCaptured(as + Quoted(DL_GAME_BINARY) + " " + args + " --data-dir " + Quoted(dir_), root_);
+    };
+    for (const char* args : {"save show", "--headless --frames 2"}) {
+        SCOPED_TRACE(args);
+        Result refused = run(args);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_NE(refused.err.find("prefs.sqlite3 cannot be read: Permission denied"), std::string::npos)
+            << refused.err;
+        EXPECT_EQ(refused.err.find("save recover"), std::string::npos) << "no damage to recover: " << refused.err;
+    }
+    Result recover = run("save recover");
+    EXPECT_EQ(recover.code, 1);
+    EXPECT_NE(recover.err.find("Permission denied"), std::string::npos) << recover.err;
+    fs::permissions(db(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Names(dir_), files) << "nothing set aside, nothing put in its place";
+    EXPECT_EQ(Shown(), before);
+}
+
 // The same kill as the storage tests' seam gives, from outside and at SQLite's own syncs and removals
 // too: strace kills the recover as it enters its n-th rename, link, removal or sync, for each n in
 // turn. After each kill the next look never shows a fresh record, and the next recover brings the
