@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,35 @@ TEST(Salvage, ReadsWhatCanBeReadByEveryMeansAndSaysFromWhere) {
         EXPECT_EQ(stored.size(), r.fromDamaged);
         for (const auto& [key, value] : stored) EXPECT_EQ(truth.at(key), value) << key;
         EXPECT_EQ(ReadFile(r.keptAs), bytes) << "the damaged file is kept as it was";
+    }
+}
+
+// Damage of any shape, drawn from a fixed seed: the page reader meets every kind of garbage, and
+// whatever it finds, the folder it leaves opens.
+TEST(Salvage, AnyDamageLeavesAFolderThatOpens) {
+    TempDir tmp;
+    const std::string played = tmp / "played";
+    PlayedFolder(played);
+    fs::remove(played + "/prefs.backup.sqlite3");
+    const std::string whole = ReadFile(played + "/prefs.sqlite3");
+    std::mt19937 rng(28);
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE("damage " + std::to_string(i));
+        std::string bytes = whole;
+        std::uniform_int_distribution<std::size_t> at(0, bytes.size() - 1);
+        const int kind = i % 3;
+        for (int n = 0; n < 1 + i % 40; ++n) {
+            if (kind == 0) bytes[at(rng)] = static_cast<char>(rng());  // scattered bytes
+            if (kind == 1) bytes.replace(at(rng) / 8, 64, 64, static_cast<char>(rng()));  // runs
+        }
+        if (kind == 2) bytes.resize(at(rng));  // cut anywhere
+        const std::string dir = tmp / ("d" + std::to_string(i));
+        fs::create_directory(dir);
+        WriteFile(dir + "/prefs.sqlite3", bytes);
+        auto recovered = SqliteRecovery::Run(dir);
+        ASSERT_TRUE(recovered) << recovered.error;
+        auto reopened = SqlitePreferences::Open(dir);
+        EXPECT_TRUE(reopened) << reopened.error;
     }
 }
 
