@@ -1,6 +1,8 @@
 #pragma once
 // The last way into a damaged database: its pages read one by one, past a broken header, schema or
-// tree, for rows that still have the shape of a preference.
+// tree, for rows that still have the shape of a preference. The SQLite library the game links
+// carries neither the recovery extension (only the command-line shell has it) nor the page table,
+// so the pages are read here.
 #include <map>
 #include <string>
 

@@ -71,9 +71,20 @@ Status FolderToLookAt(const std::string& dir) {
     return Searchable(dir);
 }
 
-void RemoveMade(const std::string& file) {
+constexpr const char* kSides[] = {"", "-wal", "-shm", "-journal"};
+
+// Which of the database's files are there, so that a failed first start removes only what it made.
+std::vector<bool> FilesThere(const std::string& file) {
+    std::vector<bool> there;
     std::error_code ec;
-    for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(file + side, ec);
+    for (const char* side : kSides) there.push_back(fs::exists(fs::symlink_status(file + side, ec)));
+    return there;
+}
+
+void RemoveMade(const std::string& file, const std::vector<bool>& there) {
+    std::error_code ec;
+    for (std::size_t i = 0; i < there.size(); ++i)
+        if (!there[i]) fs::remove(file + kSides[i], ec);
 }
 
 std::string HomeDir() {
@@ -149,10 +160,11 @@ Result<std::unique_ptr<SqlitePreferences>> SqlitePreferences::Open(const std::st
         prefs->spares_.push_back(std::move(node));
     }
 
+    const std::vector<bool> there = FilesThere(prefs->path_);
     auto writer = SqliteWriter::Open(prefs->path_, backup, options.backupEvery, prefs->values_.size() + kSpareKeys);
     if (!writer) {
         // A first launch that cannot write (a full disk) leaves no empty database to be taken for one.
-        if (!existed) RemoveMade(prefs->path_);
+        RemoveMade(prefs->path_, there);
         return fail(Refusal::Storage, std::string(kFileName) + ": " + writer.error);
     }
     prefs->writer_ = std::move(*writer.value);
