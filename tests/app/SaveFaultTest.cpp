@@ -272,7 +272,9 @@ TEST_F(SaveFault, ARecoverKilledAtAnyRenameOrSyncLosesNothing) {
             SCOPED_TRACE(std::string("killed at ") + call + " " + std::to_string(n));
             fs::remove_all(dir_);
             fs::copy(pristine, dir_);
-            Result killed = testing::RunCaptured("strace -f -qq -o /dev/null -e trace=" + std::string(call) +
+            // The leak checker of a sanitizer build cannot run under a tracer.
+            Result killed = testing::RunCaptured("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                                                 "strace -f -qq -o /dev/null -e trace=" + std::string(call) +
                                                      " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n) +
                                                      " " + Quoted(DL_GAME_BINARY) + " save recover --data-dir " +
                                                      Quoted(dir_),
