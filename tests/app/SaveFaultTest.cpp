@@ -222,15 +222,15 @@ TEST_F(SaveFault, LookingAtASaveAddsNoFileToTheFolder) {
 // The issue as a player met it: recover set a database it could not read aside and put an older
 // copy in its place. Run as another user when this is root, whom permissions would not bind.
 TEST_F(SaveFault, ADatabaseThatMayNotBeReadIsNeverRolledBack) {
-    if (::geteuid() == 0 && std::system("setpriv --version >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "no setpriv to run as another user";
+    const std::string as = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    if (!as.empty() && std::system((as + Quoted(DL_GAME_BINARY) + " --help >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "cannot run the game as another user (no setpriv, or the build is out of its reach)";
     ASSERT_EQ(Headless("frames 2\n").code, 0);
     const std::string before = Shown();
     const std::set<std::string> files = Names(dir_);
     fs::permissions(root_, fs::perms::all);
     fs::permissions(dir_, fs::perms::all);
     fs::permissions(db(), fs::perms::none);
-    const std::string as = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     auto run = [&](const std::string& args) {
         return testing::RunCaptured(as + Quoted(DL_GAME_BINARY) + " " + args + " --data-dir " + Quoted(dir_), root_);
     };
