@@ -85,7 +85,8 @@ Result<SaveLoad::OwedCard> SaveLoad::ReadOwed(std::string_view text) {
                         std::all_of(price.begin(), price.end(), [](char c) { return c >= '0' && c <= '9'; });
     int64_t value = 0;
     if (digits) std::from_chars(price.data(), price.data() + price.size(), value);
-    if (!digits || value > std::numeric_limits<int32_t>::max()) return R::Fail("its price is not a whole number of coins");
+    if (!digits || value > std::numeric_limits<int32_t>::max())
+        return R::Fail("its price is not a whole number of coins");
     card.price = static_cast<int32_t>(value);
     return R::Ok(std::move(card));
 }
