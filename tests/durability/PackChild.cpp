@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -61,12 +60,9 @@ int main(int argc, char** argv) {
     using namespace dl;
     if (argc < 2) return 2;
     auto opened = SqlitePreferences::Open(argv[1]);
-    if (!opened) {
-        std::fprintf(stderr, "%s\n", opened.error.c_str());
-        return 1;
-    }
-    std::unique_ptr<SqlitePreferences> prefs = std::move(*opened.value);
-    Game game(*prefs);
+    if (!opened) return 1;
+    SqlitePreferences& prefs = **opened.value;
+    Game game(prefs);
     HeadlessDriver driver(game);
     World& world = game.world();
     world.log().Capture(true);
@@ -85,7 +81,7 @@ int main(int argc, char** argv) {
         // A new record: coins for every pack, on disk before the first one.
         static_cast<void>(store.AddCoins(kStartCoins * record.random));
         store.Save();
-        if (!prefs->Flush()) return 1;
+        if (!prefs.Flush()) return 1;
     }
 
     std::mt19937 rng(std::random_device{}());

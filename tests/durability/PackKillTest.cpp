@@ -6,8 +6,8 @@
 //     DL_PACK_KILLS=1000 ./build/dev/tests/durability/durability_tests --gtest_filter='PackKills*'
 //
 // runs the loop longer by hand.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -48,11 +48,12 @@ struct Said {
 
 Said Parse(const std::string& text) {
     Said said;
-    std::istringstream in(text);
-    std::string word;
-    long long n = 0;
-    while (in >> word >> n) {
-        said.last[word] = n;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        const std::string word = line.substr(0, space);
+        said.last[word] = std::atoll(line.c_str() + space + 1);
         ++said.count[word];
     }
     return said;
@@ -80,12 +81,16 @@ std::string KillAfter(const fs::path& dir, const fs::path& said, std::chrono::mi
     return Slurp(said);
 }
 
-TEST(PackKills, KilledAroundPurchasesNoPackIsPaidWithoutItsCardAndNoCardComesTwice) {
-    const char* env = std::getenv("DL_PACK_KILLS");
-    const int kills = env ? std::atoi(env) : 100;
+// A folder of its own for the child's data and what it says.
+fs::path MadeFolder() {
     std::string pattern = ::testing::TempDir() + "dreadlanes-pack-kill-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+TEST(PackKills, KilledAroundPurchasesNoPackIsPaidWithoutItsCardAndNoCardComesTwice) {
+    const int kills = std::getenv("DL_PACK_KILLS") ? std::atoi(std::getenv("DL_PACK_KILLS")) : 100;
+    const fs::path root = MadeFolder();
+    ASSERT_FALSE(root.empty());
     const fs::path dir = root / "data", said = root / "said";
     std::mt19937 rng(std::random_device{}());
     // From the tap on the pack to the closed screen is some 200 frames, a frame a millisecond.
@@ -101,9 +106,9 @@ TEST(PackKills, KilledAroundPurchasesNoPackIsPaidWithoutItsCardAndNoCardComesTwi
         if (worth == kAuthoredWorth && s.last.at("coins") == 0) {
             ASSERT_FALSE(toppedUp) << "kill " << i << ": every coin and card gone";
         } else {
-            ASSERT_EQ(worth, kToppedUpWorth) << "kill " << i << ": "
-                                             << (worth < kToppedUpWorth ? "a pack paid for without its card"
-                                                                        : "a card for nothing");
+            ASSERT_EQ(worth, kToppedUpWorth)
+                << "kill " << i << ": "
+                << (worth < kToppedUpWorth ? "a pack paid for without its card" : "a card for nothing");
             toppedUp = true;
         }
         ASSERT_FALSE(s.last.count("twice")) << "kill " << i << ": a card held twice";

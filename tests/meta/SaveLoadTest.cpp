@@ -235,24 +235,17 @@ TEST(SaveLoad, ACardLeftOwedIsGrantedOnceAtTheNextStartAndADamagedOneNever) {
         int32_t sold;           // coins a duplicate brings
         bool damaged = true;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a new card", "cobra 20", false, "cobra", 0, false},
         {"an owned card", "banshee 60", false, nullptr, 30, false},
         {"a free pack's owned card", "wendigo 0", false, nullptr, 0, false},
-        {"empty", "", false, nullptr, 0},
-        {"no price", "cobra", false, nullptr, 0},
-        {"an empty price", "cobra ", false, nullptr, 0},
-        {"no card", " 20", false, nullptr, 0},
-        {"a trailing space", "cobra 20 ", false, nullptr, 0},
-        {"a tab", "cobra\t20", false, nullptr, 0},
-        {"a negative price", "cobra -5", false, nullptr, 0},
-        {"a signed price", "cobra +5", false, nullptr, 0},
-        {"a price past 32 bits", "cobra 2147483648", false, nullptr, 0},
-        {"a tail", "cobra 20x", false, nullptr, 0},
-        {"no such card", "nobody 20", false, nullptr, 0},
-        {"another case", "Cobra 20", false, nullptr, 0},
         {"an integer row", "7", true, nullptr, 0},
     };
+    // Texts the game never writes: no price or no card, spaces astray, a sign, a price past 32 bits,
+    // a tail, no such card, another case.
+    for (const char* text : {"", "cobra", "cobra ", " 20", "cobra 20 ", "cobra\t20", "cobra -5", "cobra +5",
+                             "cobra 2147483648", "cobra 20x", "nobody 20", "Cobra 20"})
+        cases.push_back({text, text, false, nullptr, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MemoryPreferences stored;
