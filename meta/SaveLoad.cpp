@@ -31,8 +31,8 @@ SaveLoad::GameData Longest() {
     return g;
 }
 
-// A "data" row stored as an integer reads as no text at all; that is a damaged record, not a first
-// launch. Gives its value when it is one.
+// A "data" (or owed card) row stored as an integer reads as no text at all; that is damage, not a
+// first launch. Gives its value when it is one.
 std::optional<int> StoredAsInteger(IPreferences& prefs, const char* key = keys::kData) {
     if (!prefs.HasKey(key) || !prefs.GetString(key).empty()) return std::nullopt;
     const auto all = prefs.All();

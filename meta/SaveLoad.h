@@ -42,7 +42,6 @@ public:
     struct OwedCard {
         std::string id;     // a monster id
         int32_t price = 0;  // a duplicate sells for half of it, in shown coins
-        bool operator==(const OwedCard&) const = default;
     };
     // The text kept under keys::kDataOwed, and back; fails, saying why, for a text the game did not
     // write.
