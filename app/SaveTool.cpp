@@ -170,6 +170,10 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
             err << "dreadlanes: note: a record the game could not read was kept under \""
                 << keys::kDataDamaged << "\": " << json::Quote(prefs.GetString(keys::kDataDamaged))
                 << "\n";
+        if (prefs.HasKey(keys::kDataOwedDamaged))
+            err << "dreadlanes: note: a pack card owed that the game could not read was kept under \""
+                << keys::kDataOwedDamaged << "\": " << json::Quote(prefs.GetString(keys::kDataOwedDamaged))
+                << "\n";
         if (text.empty()) {
             err << "dreadlanes: save show: no saved record under \"data\"\n";
             return 1;

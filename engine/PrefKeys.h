@@ -5,6 +5,9 @@ namespace dl::keys {
 
 // The saved record (Base64 text), and an unreadable one set aside so the next save cannot destroy it.
 inline constexpr const char *kData = "data", *kDataDamaged = "data.damaged";
+// A pack's card from its payment until the pack screen settles it (beside "data", whose format older
+// builds read), and an unreadable one set aside.
+inline constexpr const char *kDataOwed = "data.owed", *kDataOwedDamaged = "data.owed.damaged";
 // Runs started (the tutorial stops the first; interstitials follow the even ones) and the best score.
 inline constexpr const char *kPlayed = "played", *kBest = "best";
 // The medals a player holds, one count each.

@@ -147,10 +147,11 @@ void MenuScript::OpenPack(int tier) {
     }
     PlayClip(2);
     static_cast<void>(store.AddCoins(-cost));  // no more than the balance: it cannot overflow
-    store.Save();
     Show(loot, false);
     Show(shop, true);
     if (pack) pack->Open(choice_);
+    // The reveal saves the payment with the card it owes; without one the payment saves alone.
+    if (!pack || !pack->owing()) store.Save();
 }
 
 void MenuScript::OpenFreePack(int tier) {
@@ -160,12 +161,12 @@ void MenuScript::OpenFreePack(int tier) {
     choice_.price = LastPackPrice::Of(world());
     choice_.medal = true;
     PlayClip(2, 1);
-    Store().Save();
     Show(loot, false);
     Show(coins, false);
     Show(enemies, false);
     Show(shop, true);
     if (pack) pack->Open(choice_);
+    if (!pack || !pack->owing()) Store().Save();  // the reveal saved the card it owes
 }
 
 void MenuScript::Refresh() {

@@ -63,8 +63,15 @@ void PackScript::OnEnable() {
     images[1]->sprite = picture;
     images[0]->color = choice_.color;
     unpack->dissolveColor = choice_.color;
+    SaveLoad& store = Store();
+    // A card an earlier scene's screen left owed is the player's before this one is drawn against
+    // the record; this screen's own earlier draw is replaced instead.
+    if (!owing_) static_cast<void>(store.GrantLeftOwed());
     duplicate = Unlocked(picture);
     text->text = duplicate ? "sell" : "collect";
+    // Owed from the reveal on, saved with the payment, so no ending of the game loses it.
+    store.Owe({picture, choice_.price});
+    owing_ = true;
 }
 
 void PackScript::Update() {
@@ -92,6 +99,8 @@ void PackScript::OnDisable() {
 
 void PackScript::Open(const PackChoice& choice) {
     choice_ = choice;
+    // A new pack: a card this screen still owes from one hidden before it closed is granted first.
+    owing_ = false;
     gameObject().SetActive(true);
 }
 
@@ -106,13 +115,9 @@ void PackScript::Close() {
     closed = true;
     unpack->Hide();
 
-    SaveLoad& store = Store();
-    if (duplicate)
-        // A sale that would overflow the balance is refused and logged by the store.
-        static_cast<void>(store.AddCoins(int64_t{choice_.price} * store.gamedata->random / 2));
-    else
-        store.gamedata->enemy.push_back(drawn());
-    store.Save();
+    // Settled once, however often the control is pressed.
+    if (owing_) Store().Settle({drawn(), choice_.price});
+    owing_ = false;
 
     world().audio().PlayClipAtPoint(clip, camSound->position(), 1);
     // Only the medal's own pack uses it up; a pack bought meanwhile leaves it on the result screen.

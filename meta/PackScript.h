@@ -1,6 +1,6 @@
 #pragma once
-// The pack opening screen: showing it reveals one card of the current tier; closing it collects a
-// new card or sells a duplicate, saves, and goes back to the packs page.
+// The pack opening screen: showing it reveals one card of the current tier and keeps it owed in the
+// save; closing it collects a new card or sells a duplicate, saves, and goes back to the packs page.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +63,8 @@ public:
     void Open(const PackChoice& choice);
     // A pack is on the screen, from its reveal until it has gone again.
     bool showing() const;
+    // This screen's card is owed in the save, from its reveal until it closes.
+    bool owing() const { return owing_; }
     void Close();
 
     const PackChoice& choice() const { return choice_; }
@@ -71,6 +73,7 @@ public:
 
 private:
     PackChoice choice_;
+    bool owing_ = false;
 };
 
 }  // namespace dl

@@ -1,5 +1,8 @@
 #include "meta/SaveLoad.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -28,14 +31,18 @@ SaveLoad::GameData Longest() {
     return g;
 }
 
-// A "data" row stored as an integer reads as no text at all; that is a damaged record, not a first
-// launch. Gives its value when it is one.
-std::optional<int> StoredAsInteger(IPreferences& prefs) {
-    if (!prefs.HasKey(keys::kData) || !prefs.GetString(keys::kData).empty()) return std::nullopt;
+// A "data" (or owed card) row stored as an integer reads as no text at all; that is damage, not a
+// first launch. Gives its value when it is one.
+std::optional<int> StoredAsInteger(IPreferences& prefs, const char* key = keys::kData) {
+    if (!prefs.HasKey(key) || !prefs.GetString(key).empty()) return std::nullopt;
     const auto all = prefs.All();
-    auto it = all.find(keys::kData);
+    auto it = all.find(key);
     if (it == all.end() || !it->second.isInt) return std::nullopt;
     return it->second.i;
+}
+
+bool Owns(const SaveLoad::GameData& record, const std::string& id) {
+    return std::find(record.enemy.begin(), record.enemy.end(), id) != record.enemy.end();
 }
 
 }  // namespace
@@ -61,6 +68,29 @@ Status SaveLoad::Check(const GameData& record) {
     return Status::Ok();
 }
 
+std::string SaveLoad::OwedText(const OwedCard& card) {
+    return card.id + " " + std::to_string(card.price);
+}
+
+Result<SaveLoad::OwedCard> SaveLoad::ReadOwed(std::string_view text) {
+    using R = Result<OwedCard>;
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos) return R::Fail("it is not a card and a price");
+    OwedCard card{std::string(text.substr(0, space)), 0};
+    const std::string_view price = text.substr(space + 1);
+    const auto ids = CardAnalyzer::Ids();
+    if (std::find(ids.begin(), ids.end(), card.id) == ids.end()) return R::Fail("it names no card");
+    // Digits only: from_chars alone would take a sign and leave a tail.
+    const bool digits = !price.empty() && price.size() <= 10 &&
+                        std::all_of(price.begin(), price.end(), [](char c) { return c >= '0' && c <= '9'; });
+    int64_t value = 0;
+    if (digits) std::from_chars(price.data(), price.data() + price.size(), value);
+    if (!digits || value > std::numeric_limits<int32_t>::max())
+        return R::Fail("its price is not a whole number of coins");
+    card.price = static_cast<int32_t>(value);
+    return R::Ok(std::move(card));
+}
+
 void SaveLoad::Awake() {
     world().DontDestroyOnLoad(gameObject());
     if (!Instance)
@@ -77,6 +107,8 @@ void SaveLoad::Awake() {
         Save();
     }
     Load();
+    // Only the first store: a later scene's copy goes, and its record with it.
+    if (Instance.get() == this && GrantLeftOwed()) Save();
 }
 
 void SaveLoad::Save() {
@@ -123,6 +155,48 @@ bool SaveLoad::AddCoins(int64_t delta) {
     world().log().Warning("save: coin change of " + std::to_string(delta) + " refused: coins " +
                           std::to_string(gamedata->coins) + " would leave the 32-bit range");
     return false;
+}
+
+void SaveLoad::Owe(const OwedCard& card) {
+    world().prefs().SetString(keys::kDataOwed, OwedText(card));
+    Save();
+}
+
+bool SaveLoad::Collect(const OwedCard& card) {
+    if (!Owns(*gamedata, card.id)) {
+        gamedata->enemy.push_back(card.id);
+        return false;
+    }
+    // A sale that would overflow the balance is refused and logged.
+    static_cast<void>(AddCoins(int64_t{card.price} * gamedata->random / 2));
+    return true;
+}
+
+void SaveLoad::Settle(const OwedCard& card) {
+    static_cast<void>(Collect(card));
+    world().prefs().DeleteKey(keys::kDataOwed);
+    Save();
+}
+
+bool SaveLoad::GrantLeftOwed() {
+    IPreferences& prefs = world().prefs();
+    if (!prefs.HasKey(keys::kDataOwed)) return false;
+    const std::optional<int> integer = StoredAsInteger(prefs, keys::kDataOwed);
+    const std::string text = integer ? std::to_string(*integer) : prefs.GetString(keys::kDataOwed);
+    auto card = integer ? Result<OwedCard>::Fail("it is stored as an integer, not as text") : ReadOwed(text);
+    prefs.DeleteKey(keys::kDataOwed);
+    if (!card) {
+        prefs.SetString(keys::kDataOwedDamaged, text);
+        world().log().Error("save: the pack card owed under \"" + std::string(keys::kDataOwed) +
+                            "\" could not be read (" + card.error + "); kept it under \"" +
+                            keys::kDataOwedDamaged + "\" and granted nothing");
+        readNoticeLeft = kReadNoticeSeconds;
+        return true;
+    }
+    const bool owned = Collect(*card.value);
+    world().log().Info("save: the pack card \"" + card.value->id + "\" paid for before the game ended is " +
+                       (owned ? "sold as a duplicate" : "collected"));
+    return true;
 }
 
 void SaveLoad::StorageFailed(std::string_view cause) {

@@ -38,6 +38,16 @@ public:
     // damage: with 0 no coin would ever count.
     static Status Check(const GameData& record);
 
+    // A pack's card from the moment it is paid for until the pack screen settles it.
+    struct OwedCard {
+        std::string id;     // a monster id
+        int32_t price = 0;  // a duplicate sells for half of it, in shown coins
+    };
+    // The text kept under keys::kDataOwed, and back; fails, saying why, for a text the game did not
+    // write.
+    static std::string OwedText(const OwedCard& card);
+    static Result<OwedCard> ReadOwed(std::string_view text);
+
     std::shared_ptr<GameData> gamedata = std::make_shared<GameData>();
     std::unique_ptr<Event> OnChanged;
 
@@ -55,12 +65,26 @@ public:
     // gamedata->AddCoins with a log line when the change is refused. Does not save.
     [[nodiscard]] bool AddCoins(int64_t delta);
 
+    // Keeps the card owed and saves, in the same save as whatever the record holds already (a
+    // payment just made).
+    void Owe(const OwedCard& card);
+    // The card goes into the record, or sells when it is owned already, and is owed no more: both in
+    // one save.
+    void Settle(const OwedCard& card);
+    // What a game that ended before its pack screen closed left owed goes into the record in memory,
+    // and the key goes; an unreadable value is kept under keys::kDataOwedDamaged, reported, and never
+    // granted. True when anything changed. Does not save.
+    bool GrantLeftOwed();
+
     // Reports from the storage, on the main thread: a commit failed (with its cause), or one got
     // through after failures.
     void StorageFailed(std::string_view cause);
     void StorageRecovered();
 
 private:
+    // Into the record, or sold when owned already (true then). Does not save.
+    bool Collect(const OwedCard& card);
+
     struct Scratch {
         std::vector<uint8_t> bytes;
         std::string text;

@@ -126,6 +126,7 @@ SqliteWriter::~SqliteWriter() {
 
 void SqliteWriter::Put(const std::string& key, const std::optional<IPreferences::Entry>& change) {
     std::lock_guard<std::mutex> lock(mu_);
+    handing_ = true;
     Change& c = outbox_.For(key);
     c.erase = !change;
     if (change) {
@@ -139,6 +140,7 @@ bool SqliteWriter::Submit() {
     bool ok;
     {
         std::lock_guard<std::mutex> lock(mu_);
+        handing_ = false;
         ++submitted_;
         if (failing_) retry_ = true;
         ok = !failing_;
@@ -174,7 +176,9 @@ uint64_t SqliteWriter::committed() const {
 void SqliteWriter::Run() {
     std::unique_lock<std::mutex> lock(mu_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || (submitted_ > committed_ && (!failing_ || retry_)); });
+        // Never half a hand-over: keys saved together (a payment and the card it owes) commit together.
+        wake_.wait(lock,
+                   [&] { return stop_ || (!handing_ && submitted_ > committed_ && (!failing_ || retry_)); });
         if (submitted_ == committed_ || (failing_ && !retry_)) break;  // stopping with nothing to do
         retry_ = false;
         const uint64_t generation = submitted_;

@@ -106,6 +106,7 @@ private:
     uint64_t submitted_ = 0, committed_ = 0, failures_ = 0;
     uint64_t attempted_ = 0;  // the last generation a commit was tried for, whatever came of it
     bool failing_ = false, retry_ = false, busy_ = false, stop_ = false;
+    bool handing_ = false;  // Put has begun a hand-over that Submit has not ended
     std::string lastError_;
     std::thread thread_;
 };

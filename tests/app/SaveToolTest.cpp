@@ -181,6 +181,7 @@ TEST(SaveTool, RefusesBadInputWithAMessage) {
 TEST(SaveTool, ShowNamesTheTextTheGameKeptAside) {
     MemoryPreferences prefs;
     prefs.SetString("data", "%%%");
+    prefs.SetString("data.owed", "nobody 20");
     {
         World world(prefs);
         content::AddSaveStore(world);
@@ -190,6 +191,8 @@ TEST(SaveTool, ShowNamesTheTextTheGameKeptAside) {
     EXPECT_EQ(show.code, 0) << show.err;
     EXPECT_NE(show.out.find("\"random\""), std::string::npos) << show.out;
     EXPECT_NE(show.err.find("kept under \"data.damaged\": \"%%%\""), std::string::npos) << show.err;
+    EXPECT_NE(show.err.find("kept under \"data.owed.damaged\": \"nobody 20\""), std::string::npos)
+        << show.err;
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
 // The shop end to end through the headless game: a player with coins opens a pack of each tier from
 // the menu's controls, collects the cards, finds them unlocked on the monsters page, and meets them
-// in the spawner of the next run; and the shop a lost run's result screen opens, over its medal.
+// in the spawner of the next run; the shop a lost run's result screen opens, over its medal; and a
+// pack whose game ends in the middle of its reveal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Json.h"
+#include "codec/Base64.h"
+#include "codec/NrbfWriter.h"
 #include "content/models/CardModels.h"
 #include "corridor/IGenerator.h"
 #include "corridor/Lanes.h"
 #include "engine/UI.h"
 #include "meta/MenuScroll.h"
+#include "meta/PackScript.h"
 #include "meta/SaveLoad.h"
 #include "monsters/Cards.h"
 #include "monsters/Kinds.h"
@@ -193,6 +198,44 @@ TEST(ShopEndToEnd, FromTheResultScreenTheShopShowsTheBalanceAndKeepsTheMedalOutO
     g.Run("click Bronze\nframes 92\nclick PackClose\nframes 92");
     EXPECT_EQ(g.world().Find("Bronze"), nullptr);
     EXPECT_EQ(g.world().Find("ResultFrame"), nullptr);
+}
+
+// The game ends while the bought card dissolves in: what it leaves in storage holds the payment with
+// the card owed, and the next start adds the card to the record.
+TEST(ShopEndToEnd, APackWhoseGameEndsDuringTheRevealIsOwnedAtTheNextStart) {
+    codec::GameData start;
+    start.coins = 600;
+    start.random = 1;
+    start.enemy = {"banshee", "wendigo"};
+    const std::string data = codec::Base64Encode(codec::WriteSaveRecord(start));
+
+    std::map<std::string, std::string> left;
+    std::string card;
+    {
+        testing::GameHarness g(3);
+        g.Run("pref data " + data + "\nclick Shop\nclick PacksTab\nclick PackBronze\nframes 50");
+        const GameObject* screen = g.world().Find("PackScreen");
+        ASSERT_NE(screen, nullptr) << "the reveal is still on";
+        card = screen->GetComponent<PackScript>()->drawn();
+        left = g.prefs.strings();
+    }
+    auto at = [&left](const std::string& key) { return left.count(key) ? left.at(key) : std::string(); };
+    auto stored = SaveLoad::Read(at("data"));
+    ASSERT_TRUE(stored) << stored.error;
+    EXPECT_EQ(stored.value->coins, 580);
+    EXPECT_EQ(stored.value->enemy, start.enemy) << "the card is not in the record before it closes";
+    EXPECT_EQ(at("data.owed"), card + " 20");
+
+    testing::GameHarness next(4);
+    for (const auto& [key, value] : left) next.prefs.SetString(key, value);
+    next.Run("frames 2");
+    const SaveLoad::GameData& record = *SaveLoad::Instance->gamedata;
+    const bool duplicate = card == "banshee" || card == "wendigo";
+    EXPECT_EQ(record.Balance(), duplicate ? 590 : 580);
+    std::vector<std::string> owned = start.enemy;
+    if (!duplicate) owned.push_back(card);
+    EXPECT_EQ(record.enemy, owned);
+    EXPECT_FALSE(next.prefs.HasKey("data.owed"));
 }
 
 }  // namespace

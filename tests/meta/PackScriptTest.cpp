@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,113 @@ TEST(PackClose, ADuplicateSellsForHalfThePriceOfTheLastBoughtPack) {
         EXPECT_EQ(s.Text("Balance"), std::to_string(balance + c.sold));
         EXPECT_EQ(s.record().enemy, owned);
     }
+}
+
+// Preferences that keep what each save handed to storage: every state a kill could leave behind.
+class SaveLog : public MemoryPreferences {
+public:
+    struct State {
+        std::map<std::string, int> ints;
+        std::map<std::string, std::string> strings;
+    };
+    std::vector<State> saved;
+
+    // A fresh store holding one of them, as the next start would find it.
+    static void Restore(const State& state, MemoryPreferences& into) {
+        for (const auto& [key, value] : state.ints) into.SetInt(key, value);
+        for (const auto& [key, value] : state.strings) into.SetString(key, value);
+    }
+
+private:
+    bool WriteThrough() override {
+        saved.push_back({ints(), strings()});
+        return true;
+    }
+};
+
+// A kill at any save from the tap on the pack to the closed screen: the next start finds the pack
+// either not paid for, or paid for with its card (a duplicate sold), and a start after that adds
+// nothing more.
+TEST(PackOwed, EveryStateAPurchaseSavesStartsAgainUnpaidOrPaidWithItsCard) {
+    struct Case {
+        const char* what;
+        const char* pack;
+        const char* card;
+        int price, sold;
+    };
+    const Case cases[] = {
+        {"a new card", "PackGold", "trex", 60, 0},
+        {"a duplicate", "PackBronze", "banshee", 20, 10},  // owned with a new record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveLog log;
+        std::vector<std::string> ownedBefore;
+        size_t first = 0;
+        {
+            Shop s(log);
+            s.SetBalance(100);
+            ownedBefore = s.record().enemy;
+            first = log.saved.size();
+            s.OpenShop();
+            s.NextCard(IndexOf(c.card));
+            s.Click(c.pack);
+            s.Step(50);  // the reveal half done
+            s.Settle();
+        }
+        std::vector<std::string> ownedAfter = ownedBefore;
+        if (c.sold == 0) ownedAfter.push_back(c.card);
+
+        int owing = 0;
+        for (size_t i = first; i < log.saved.size(); ++i) {
+            SCOPED_TRACE("save " + std::to_string(i - first));
+            owing += log.saved[i].strings.count("data.owed") > 0;
+            MemoryPreferences stored;
+            SaveLog::Restore(log.saved[i], stored);
+            int balance = 0;
+            std::vector<std::string> owned;
+            {
+                Shop again(stored);
+                balance = again.Balance();
+                owned = again.record().enemy;
+                if (balance == 100) {
+                    EXPECT_EQ(owned, ownedBefore) << "a card for nothing";
+                } else {
+                    EXPECT_EQ(balance, 100 - c.price + c.sold) << "paid without the card";
+                    EXPECT_EQ(owned, ownedAfter);
+                }
+                EXPECT_FALSE(stored.HasKey("data.owed"));
+            }
+            Shop third(stored);
+            EXPECT_EQ(third.Balance(), balance) << "granted twice";
+            EXPECT_EQ(third.record().enemy, owned);
+        }
+        EXPECT_GT(owing, 0) << "no save held the card owed";
+    }
+}
+
+// A screen that went with its scene in the middle of a reveal leaves its card owed; the next pack
+// grants it before drawing, so that pack finds it owned.
+TEST(PackOwed, ACardLeftOwedByAScreenGoneWithItsSceneIsTheNextPacksDuplicate) {
+    Shop s;
+    s.SetBalance(60);
+    s.OpenShop();
+    s.NextCard(IndexOf("titan"));
+    s.Click("PackGold");
+    s.Step(30);
+    s.LoadScene([](World& w) { content::BuildRunScene(w); }, 1, "Game");
+    s.Step();
+    EXPECT_EQ(s.prefs.GetString("data.owed"), "titan 60");
+    EXPECT_FALSE(Owned(s, "titan"));
+
+    s.NextCard(IndexOf("titan"));
+    s.menu().OpenFreePack(3);
+    EXPECT_TRUE(Owned(s, "titan"));
+    EXPECT_EQ(s.Text("PackCloseLabel"), "sell");
+    s.Settle();
+    EXPECT_EQ(s.Balance(), 30);
+    EXPECT_EQ(std::count(s.record().enemy.begin(), s.record().enemy.end(), "titan"), 1);
+    EXPECT_FALSE(s.prefs.HasKey("data.owed"));
 }
 
 // Each picture of a tier as likely as the others, owned or not, over many reveals.

@@ -222,6 +222,72 @@ TEST(SaveLoad, AWriteThatDoesNotReachStorageIsLoggedAndPlayGoesOn) {
     EXPECT_EQ(Stored(refusing).coins, 15) << "the record waits in the preferences for the next write";
 }
 
+// A pack's card left owed by a game that ended before its pack screen closed: the next start grants
+// it once (a new card collected, an owned one sold for half its price), and a value the game never
+// writes grants nothing, is kept aside and is told. Either way the key is gone, so no later start
+// grants again.
+TEST(SaveLoad, ACardLeftOwedIsGrantedOnceAtTheNextStartAndADamagedOneNever) {
+    struct Case {
+        const char* what;
+        std::string owed;
+        bool asInteger;
+        const char* collected;  // the card that joins the record, if any
+        int32_t sold;           // coins a duplicate brings
+        bool damaged = true;
+    };
+    std::vector<Case> cases = {
+        {"a new card", "cobra 20", false, "cobra", 0, false},
+        {"an owned card", "banshee 60", false, nullptr, 30, false},
+        {"a free pack's owned card", "wendigo 0", false, nullptr, 0, false},
+        {"an integer row", "7", true, nullptr, 0},
+    };
+    // Texts the game never writes: no price or no card, spaces astray, a sign, a price past 32 bits,
+    // a tail, no such card, another case.
+    for (const char* text : {"", "cobra", "cobra ", " 20", "cobra 20 ", "cobra\t20", "cobra -5", "cobra +5",
+                             "cobra 2147483648", "cobra 20x", "nobody 20", "Cobra 20"})
+        cases.push_back({text, text, false, nullptr, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryPreferences stored;
+        GameData before;
+        {
+            Game g;
+            g.world.LoadScene(0);
+            g.store().gamedata->coins = g.store().gamedata->random * 12;
+            g.store().Save();
+            before = *g.store().gamedata;
+            CopyInto(stored, g.prefs);
+        }
+        if (c.asInteger)
+            stored.SetInt("data.owed", std::stoi(c.owed));
+        else
+            stored.SetString("data.owed", c.owed);
+
+        MemoryPreferences after;
+        GameData expected = before;
+        if (c.collected) expected.enemy.push_back(c.collected);
+        expected.coins += c.sold * before.random;
+        {
+            Game again(stored);
+            if (c.damaged) again.ExpectLogged("\"data.owed\" could not be read");
+            again.world.LoadScene(0);
+            EXPECT_EQ(again.store().gamedata->coins, expected.coins);
+            EXPECT_EQ(again.store().gamedata->enemy, expected.enemy);
+            EXPECT_EQ(Stored(again.prefs).enemy, expected.enemy) << "granted in storage, not only in memory";
+            EXPECT_FALSE(again.prefs.HasKey("data.owed"));
+            EXPECT_EQ(again.prefs.GetString("data.owed.damaged"), c.damaged ? c.owed : "");
+            EXPECT_EQ(again.store().readNoticeLeft > 0, c.damaged)
+                << "the player is told of a damaged one only";
+            CopyInto(after, again.prefs);
+        }
+        Game third(after);
+        third.world.LoadScene(0);
+        EXPECT_EQ(third.store().gamedata->coins, expected.coins);
+        EXPECT_EQ(third.store().gamedata->enemy, expected.enemy);
+        EXPECT_EQ(third.store().readNoticeLeft, 0) << "told once";
+    }
+}
+
 TEST(SaveLoad, TheLatestDamagedTextIsTheOneKept) {
     Game g;
     g.world.LoadScene(0);

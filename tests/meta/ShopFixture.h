@@ -22,12 +22,11 @@ public:
     static constexpr int kRevealFrames = 90;  // 1.5 s at 60 frames per second
 
     // A fresh game: no pack bought yet.
-    explicit Shop(bool runScene = false) : SceneHarness(1080, 1920) {
-        if (runScene)
-            LoadScene([](World& w) { content::BuildRunScene(w); }, 1, "Game");
-        else
-            LoadScene(content::BuildMenuScene, 0, "Menu");
-        Step();
+    explicit Shop(bool runScene = false) : SceneHarness(1080, 1920) { Build(runScene); }
+    // A later start of the game, on the preferences an earlier one left.
+    explicit Shop(IPreferences& stored) : SceneHarness(stored) {
+        world.inputSource().SetScreen(1080, 1920);
+        Build(false);
     }
 
     SaveLoad& store() { return *SaveLoad::Instance; }
@@ -77,6 +76,15 @@ public:
     }
     // The next card draws this index of the tier's range.
     void NextCard(int index) { Script({static_cast<double>(index)}); }
+
+private:
+    void Build(bool runScene) {
+        if (runScene)
+            LoadScene([](World& w) { content::BuildRunScene(w); }, 1, "Game");
+        else
+            LoadScene(content::BuildMenuScene, 0, "Menu");
+        Step();
+    }
 };
 
 }  // namespace dl::testing
