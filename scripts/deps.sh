@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for one purpose:
-#     scripts/deps.sh play     building and playing the game (scripts/play.sh)
-#     scripts/deps.sh test     that, and what the tests, benchmarks and package checks need
-#                              (scripts/test.sh; the default)
+#     scripts/deps.sh play      building and playing the game (scripts/play.sh)
+#     scripts/deps.sh package   that, and building the Debian package (cpack --preset package)
+#     scripts/deps.sh test      all that, and what the tests, benchmarks and the package's checks
+#                               need (scripts/test.sh; the default)
 set -euo pipefail
 
 play=(
@@ -10,20 +11,22 @@ play=(
   libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig1-dev fonts-dejavu-core libpng-dev libgl-dev libgl1-mesa-dri libegl-dev
 )
+package=(dpkg-dev file)
 test=(
   make
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
-  # The package test: building the package, and the checks a distribution runs on it.
-  dpkg-dev file lintian desktop-file-utils appstream
+  # The checks a distribution runs on the package.
+  lintian desktop-file-utils appstream
 )
 
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
-  test) packages=("${play[@]}" "${test[@]}") ;;
-  *) echo "usage: scripts/deps.sh [play|test]" >&2; exit 2 ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  test) packages=("${play[@]}" "${package[@]}" "${test[@]}") ;;
+  *) echo "usage: scripts/deps.sh [play|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()
