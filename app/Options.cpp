@@ -36,6 +36,7 @@ const char* UsageText() {
            "  --reduced-effects on|off\n"
            "                      tone the screen effects down (no glitch, no distortion, no\n"
            "                      flickering lights); kept for later runs\n"
+           "  --version           the game's version\n"
            "  --help              this text\n";
 }
 
@@ -91,6 +92,8 @@ static Options Parse(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--autoplay")
             o.autoplay = true;
         else if (a == "--fullscreen")

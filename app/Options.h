@@ -14,6 +14,7 @@ namespace dl {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::optional<uint64_t> seed;
     std::string dataDir;    // empty: the user's data folder (--data-dir refuses an empty value)
     long long frames = -1;  // stop after this many frames; -1 runs until quit

@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (opt.version) {
+        std::cout << "dreadlanes " DL_VERSION "\n";
+        return 0;
+    }
     // Looked up only by what keeps its data on disk.
     auto dataDir = [&opt] { return opt.dataDir.empty() ? SqlitePreferences::DefaultDir() : opt.dataDir; };
     if (!opt.saveCommand.empty())

@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, if any are missing.
+# Installs the Debian packages that are missing for one purpose:
+#     scripts/deps.sh play      building and playing the game (scripts/play.sh)
+#     scripts/deps.sh package   that, and building the Debian package (cpack --preset package)
+#     scripts/deps.sh test      all that, and what the tests, benchmarks and the package's checks
+#                               need (scripts/test.sh; the default)
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config make
-  libgtest-dev libgmock-dev libbenchmark-dev
+play=(
+  g++ cmake ninja-build pkg-config
   libsqlite3-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libpng-dev libgl-dev libgl1-mesa-dri libegl-dev
+  libsdl2-dev libsdl2-ttf-dev libfontconfig1-dev fonts-dejavu-core libpng-dev libgl-dev libgl1-mesa-dri libegl-dev
+)
+package=(dpkg-dev file)
+test=(
+  make
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
+  # The checks a distribution runs on the package.
+  lintian desktop-file-utils appstream
 )
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  test) packages=("${play[@]}" "${package[@]}" "${test[@]}") ;;
+  *) echo "usage: scripts/deps.sh [play|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in the dev preset (debug,
-# warnings are errors) and in the asan preset (address and undefined-behaviour sanitizers).
+# Installs what is missing, then builds and runs every test: in the dev preset (debug, warnings are
+# errors), in the asan preset (address and undefined-behaviour sanitizers), the threaded suites under
+# the thread sanitizer, and the package test, which builds the Debian package and tries it in a
+# throw-away root (never on this machine's own packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 jobs=$(nproc)
 for preset in dev asan; do
   echo "== $preset"
@@ -11,9 +13,11 @@ for preset in dev asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
-# The threads under the thread sanitizer: the storage's writer and the ad network's deliveries,
-# to keep this quick.
-echo "== tsan (storage, services)"
+# Every suite that runs threads of the game: the storage's writer, the ad network's deliveries and
+# the sound's start and mixer.
+echo "== tsan (storage, services, audio)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target storage_tests durability_tests durability_child services_tests
-ctest --preset tsan -L 'storage|services' -j "$jobs"
+cmake --build --preset tsan -j "$jobs" --target storage_tests durability_tests durability_child services_tests audio_tests
+ctest --preset tsan -L '^(storage|services|audio)$' -j "$jobs"
+echo "== package"
+ctest --preset package
