@@ -16,6 +16,8 @@ test=(
   make
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # Kills injected at each system call of a recover.
+  strace
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
   # The checks a distribution runs on the package.
