@@ -27,7 +27,7 @@ namespace dl::testing {
 namespace {
 
 constexpr long long kRunFrames = 60 * 60 * 15;  // a level takes about 13 minutes
-constexpr int kGames = 4, kRoundsPerGame = 8;
+constexpr int kGames = 12, kRoundsPerGame = 5;
 
 // One start of the game on the soak's record, its network free-running and quick.
 struct FreeRunningGame {
@@ -121,8 +121,17 @@ TEST(AdSoak, FreeRunningNetworkThroughLossesContinuesAndRestarts) {
             ASSERT_TRUE(g->StepUntil(600, [&] { return !g->Shown("Restart") && Playing(); }))
                 << "the restart never reached a run";
         }
-        // The game closes in the middle of a run, with the network still telling.
-        g->Run("frames 30");
+        // The game closes while the network is telling: in the frame a video's end fell due, its
+        // notes on their way to the glue as the world goes.
+        ASSERT_NO_FATAL_FAILURE(LoseTheRun(*g));
+        g->StepUntil(60, [&] { return g->Shown("Continue"); });
+        if (g->Shown("Continue")) {
+            g->Run("click Continue");
+            g->StepUntil(900, [&] {
+                const AdShowing shown = g->game.ads().state().showing;
+                return shown.adType == 0 || shown.secondsLeft <= 0;
+            });
+        }
         g.reset();
     }
     EXPECT_GT(continues, 0);
