@@ -165,9 +165,11 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         c.setting = p.Word("a mode or delay SECONDS");
         if (c.setting == "delay") {
             c.value = p.Word("seconds after delay");
-            if (!AdDelayFromText(c.value)) p.Fail("ads delay needs seconds from 0 to 3600, not " + QuotedInput(c.value));
+            if (!AdDelayFromText(c.value))
+                p.Fail("ads delay needs seconds from 0 to 3600, not " + QuotedInput(c.value));
         } else if (!AdModeFromName(c.setting)) {
-            p.Fail("ads needs one of: " + std::string(kAdModeNames) + " delay; not " + QuotedInput(c.setting));
+            p.Fail("ads needs one of: " + std::string(kAdModeNames) + " delay; not " +
+                   QuotedInput(c.setting));
         }
     } else if (word == "store") {
         c.kind = K::Store;
@@ -175,7 +177,8 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         if (c.setting == "init-fail") {
             c.value = p.Word("a reason after init-fail");
             if (!InitFailureFromName(c.value))
-                p.Fail("store init-fail needs one of: " + std::string(kInitFailureNames) + "; not " + QuotedInput(c.value));
+                p.Fail("store init-fail needs one of: " + std::string(kInitFailureNames) + "; not " +
+                       QuotedInput(c.value));
         } else if (c.setting == "purchase-fail") {
             c.value = p.Word("a reason after purchase-fail");
             if (!PurchaseFailureFromName(c.value))

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const Told encoded = Tool("encode", decoded.out);
         Check(encoded.code == 0, kTarget, "encode refuses a record decode printed without a warning");
         const Told back = Tool("decode", encoded.out);
-        Check(back.code == 0 && back.out == decoded.out, kTarget, "decode, encode, decode changed the record");
+        Check(back.code == 0 && back.out == decoded.out, kTarget,
+              "decode, encode, decode changed the record");
     }
 
     // As the JSON of a record: encode writes only what decode takes back unchanged.

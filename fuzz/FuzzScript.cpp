@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Its own words (a list of keys) are under 200; a quote is at most 60 characters of 6 bytes.
         Check(what.size() < 220 + 6 * dl::kShownInputChars, kTarget, "an error that quotes without a bound");
         for (char c : what)
-            Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, kTarget, "an error with a control byte");
+            Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, kTarget,
+                  "an error with a control byte");
     }
     return 0;
 }
