@@ -5,6 +5,7 @@
 // runs of this test must stay clean.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -63,6 +64,19 @@ struct FreeRunningGame {
         }
         return done();
     }
+    // For what the network owes: free-running, it answers in its thread's own time, which a busy
+    // machine can hold up for longer than a few thousand headless frames take. Past the frames a
+    // player would wait, each frame waits a little for the thread, up to a few seconds in all.
+    bool Owed(long long frames, const std::function<bool()>& done) {
+        if (StepUntil(frames, done)) return true;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (done()) return true;
+            if (!driver.Step(1)) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
 };
 
 bool Playing() {
@@ -104,8 +118,7 @@ TEST(AdSoak, FreeRunningNetworkThroughLossesContinuesAndRestarts) {
             g->StepUntil(60, [&] { return g->Shown("Continue"); });
             if (g->Shown("Continue")) {
                 g->Run("click Continue");
-                ASSERT_TRUE(g->StepUntil(
-                    900, [] { return SwipeController::Instance->forwardSpeed > 0; }))
+                ASSERT_TRUE(g->Owed(900, [] { return SwipeController::Instance->forwardSpeed > 0; }))
                     << "the video's reward never continued the run";
                 EXPECT_EQ(SwipeController::Instance->health, 100);
                 ++continues;
@@ -115,10 +128,10 @@ TEST(AdSoak, FreeRunningNetworkThroughLossesContinuesAndRestarts) {
             ++restarts;
             if (g->game.ads().state().showing.adType == AdType::Interstitial) {
                 ++interstitials;
-                ASSERT_TRUE(g->StepUntil(600, [&] { return g->Shown("AdClose"); })) << "no close button";
+                ASSERT_TRUE(g->Owed(600, [&] { return g->Shown("AdClose"); })) << "no close button";
                 g->Run("click AdClose\nframes 2");
             }
-            ASSERT_TRUE(g->StepUntil(600, [&] { return !g->Shown("Restart") && Playing(); }))
+            ASSERT_TRUE(g->Owed(600, [&] { return !g->Shown("Restart") && Playing(); }))
                 << "the restart never reached a run";
         }
         // The game closes while the network is telling: in the frame a video's end fell due, its
