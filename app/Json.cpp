@@ -1,17 +1,17 @@
 #include "app/Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <charconv>
 #include <utility>
 
 #include "app/InputText.h"
 
 namespace dl::json {
 
-// A byte that is not UTF-8 is written as the lone low surrogate U+DC80 + (byte - 0x80), which no
-// UTF-8 text holds: two texts that differ only in such bytes stay two, and Parse gives the byte back.
+// A byte that is not UTF-8 is written as the lone low surrogate U+DC00 + the byte, which no UTF-8
+// text holds: two texts that differ only in such bytes stay two, and Parse gives the byte back.
 constexpr unsigned kRawByteBase = 0xDC00;
 
 void AppendQuoted(std::string& out, std::string_view s) {
