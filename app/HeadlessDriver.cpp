@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "app/GameAudio.h"
+#include "app/InputText.h"
 #include "app/Options.h"
 #include "app/ServiceOptions.h"
 #include "app/StateDump.h"
@@ -153,7 +154,7 @@ void HeadlessDriver::Execute(const ScriptCommand& c, std::ostream& out) {
             Boot();
             if (!WaitForFinger()) return;
             const UIRect* rect = FindButton(w, c.name);
-            if (!rect) throw ScriptError(c.line, "no active button named '" + c.name + "'");
+            if (!rect) throw ScriptError(c.line, "no active button named " + QuotedInput(c.name));
             UIRectF r = w.ui().RectOf(*rect);
             Vector2 px = w.ui().ToPixels({r.x + r.w / 2, r.y + r.h / 2}, in.screenWidth(), in.screenHeight());
             Gesture([&] { finger_.Tap(px); });
@@ -213,7 +214,7 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
             try {
                 driver.RunScriptText(*text.value, out);
             } catch (const ScriptError& e) {
-                err << "dreadlanes: " << opt.script << ": " << e.what() << "\n";
+                err << "dreadlanes: " << ShownInput(opt.script, kShownPathChars) << ": " << e.what() << "\n";
                 code = 2;
             }
         } else if (opt.autoplay) {

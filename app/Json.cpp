@@ -1,24 +1,18 @@
 #include "app/Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "app/InputText.h"
+
 namespace dl::json {
 
-// Length of the well-formed UTF-8 sequence at the start of s, or 0.
-static size_t Utf8Length(std::string_view s) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(0);
-    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    if (n == 0 || c > 0xF4 || s.size() < n) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((b(k) & 0xC0) != 0x80) return 0;
-    if (n == 3 && ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) >= 0xA0))) return 0;
-    if (n == 4 && ((c == 0xF0 && b(1) < 0x90) || (c == 0xF4 && b(1) >= 0x90))) return 0;
-    return n;
-}
+// A byte that is not UTF-8 is written as the lone low surrogate U+DC00 + the byte, which no UTF-8
+// text holds: two texts that differ only in such bytes stay two, and Parse gives the byte back.
+constexpr unsigned kRawByteBase = 0xDC00;
 
 void AppendQuoted(std::string& out, std::string_view s) {
     out += '"';
@@ -41,7 +35,9 @@ void AppendQuoted(std::string& out, std::string_view s) {
                     out.append(s.substr(i, n));
                     i += n - 1;
                 } else {
-                    out += "\\ufffd";  // a byte that is not UTF-8 cannot stand in JSON text
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", kRawByteBase + c);
+                    out += buf;
                 }
         }
     }
@@ -154,6 +150,9 @@ struct Parser {
                         unsigned lo = 0;
                         if (!Lit("\\u") || !Hex4(lo) || lo < 0xDC00 || lo >= 0xE000) return Fail("unpaired surrogate");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                    } else if (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF) {
+                        out += static_cast<char>(cp - kRawByteBase);  // a byte Quote could not write as text
+                        break;
                     } else if (cp >= 0xDC00 && cp < 0xE000) {
                         return Fail("unpaired surrogate");
                     }
@@ -183,6 +182,8 @@ struct Parser {
             while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
         }
         out = std::strtod(std::string(s.substr(b, i - b)).c_str(), nullptr);
+        // Written back, an infinity would be null.
+        if (!std::isfinite(out)) return Fail("number out of range");
         return true;
     }
     bool Val(Value& v, int depth) {
@@ -209,7 +210,7 @@ struct Parser {
                 ++i;
                 Value item;
                 if (!Val(item, depth + 1)) return false;
-                if (obj->count(key)) return Fail("duplicate key '" + key + "'");
+                if (obj->count(key)) return Fail("duplicate key " + QuotedInput(key));
                 (*obj)[key] = std::move(item);
                 Ws();
                 if (i < s.size() && s[i] == ',') { ++i; continue; }
@@ -259,7 +260,8 @@ struct Parser {
 }  // namespace
 
 Result<Value> Parse(std::string_view text) {
-    Parser p{text, 0, {}};
+    // Offsets count from the start of the text, a byte-order mark included.
+    Parser p{text, text.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0, {}};
     Value v;
     bool ok = p.Val(v, 0);
     if (ok) {
@@ -268,6 +270,48 @@ Result<Value> Parse(std::string_view text) {
     }
     if (!ok) return Result<Value>::Fail("bad JSON: " + p.err);
     return Result<Value>::Ok(std::move(v));
+}
+
+namespace {
+
+void Append(std::string& out, const Value& v) {
+    if (v.isNull()) {
+        out += "null";
+    } else if (const bool* b = std::get_if<bool>(&v.v)) {
+        out += *b ? "true" : "false";
+    } else if (const double* d = v.number()) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *d);  // the shortest that reads back the same
+        out.append(buf, ec == std::errc() ? end : buf);
+    } else if (const std::string* str = v.string()) {
+        AppendQuoted(out, *str);
+    } else if (const Array* a = v.array()) {
+        out += '[';
+        for (size_t k = 0; k < a->size(); ++k) {
+            if (k) out += ',';
+            Append(out, (*a)[k]);
+        }
+        out += ']';
+    } else if (const Object* o = v.object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : *o) {
+            if (!first) out += ',';
+            first = false;
+            AppendQuoted(out, key);
+            out += ':';
+            Append(out, item);
+        }
+        out += '}';
+    }
+}
+
+}  // namespace
+
+std::string Write(const Value& v) {
+    std::string out;
+    Append(out, v);
+    return out;
 }
 
 }  // namespace dl::json

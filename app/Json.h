@@ -14,7 +14,9 @@
 
 namespace dl::json {
 
-// A JSON string literal, quotes included; control characters and non-UTF-8 bytes escaped.
+// A JSON string literal, quotes included; control characters escaped, UTF-8 kept as it is, and each
+// byte that is not UTF-8 written as \udc80 to \udcff (the lone low surrogate U+DC00 + the byte),
+// which Parse reads back as that byte: texts that differ only in such bytes stay distinct.
 std::string Quote(std::string_view s);
 // Numbers as JSON writes them: whole floats without a fraction, others with up to 9 digits.
 std::string Number(double v);
@@ -40,8 +42,12 @@ struct Value {
     }
 };
 
-// Rejects anything that is not one complete JSON value (trailing text, bad escapes, depth > 64),
-// saying what was wrong and at which offset.
+// Rejects anything that is not one complete JSON value (trailing text, bad escapes, depth > 64, a
+// number past a double's range), saying what was wrong and at which offset. A leading UTF-8
+// byte-order mark is skipped.
 Result<Value> Parse(std::string_view text);
+// A value as compact JSON that Parse reads back to the same value: numbers in full precision (unlike
+// Number), strings as Quote writes them, an object's members in key order.
+std::string Write(const Value& v);
 
 }  // namespace dl::json

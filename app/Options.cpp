@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app/InputText.h"
 #include "app/ServiceOptions.h"
 
 namespace dl {
@@ -54,7 +55,7 @@ static long long ParseCount(const std::string& opt, const std::string& v) {
     long long n = 0;
     auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || p != v.data() + v.size() || n < 0)
-        throw BadOption(opt + " needs a whole number of 0 or more, not '" + v + "'");
+        throw BadOption(opt + " needs a whole number of 0 or more, not " + QuotedInput(v));
     return n;
 }
 
@@ -82,7 +83,7 @@ static Options Parse(const std::vector<std::string>& args) {
             if (args[i] == "--data-dir")
                 o.dataDir = DataDir(value(args[i]));
             else
-                throw BadOption("unknown option for save: '" + args[i] + "'");
+                throw BadOption("unknown option for save: " + QuotedInput(args[i]));
         }
         return o;
     }
@@ -127,7 +128,7 @@ static Options Parse(const std::vector<std::string>& args) {
         else if (a == "--reduced-effects") {
             const std::string& v = value(a);
             if (v != "on" && v != "off")
-                throw BadOption("--reduced-effects needs on or off, not '" + v + "'");
+                throw BadOption("--reduced-effects needs on or off, not " + QuotedInput(v));
             o.reducedEffects = v == "on";
         } else if (a == "--size") {
             const std::string& v = value(a);
@@ -142,29 +143,29 @@ static Options Parse(const std::vector<std::string>& args) {
             const std::string& v = value(a);
             o.adMode = AdModeFromName(v);
             if (!o.adMode)
-                throw BadOption("--ads needs one of: " + std::string(kAdModeNames) + "; not '" +
-                                            v + "'");
+                throw BadOption("--ads needs one of: " + std::string(kAdModeNames) + "; not " +
+                                            QuotedInput(v));
         } else if (a == "--ad-delay") {
             const std::string& v = value(a);
             o.adDelay = AdDelayFromText(v);
             if (!o.adDelay)
-                throw BadOption("--ad-delay needs seconds from 0 to 3600, not '" + v + "'");
+                throw BadOption("--ad-delay needs seconds from 0 to 3600, not " + QuotedInput(v));
         } else if (a == "--store-init-fail") {
             const std::string& v = value(a);
             o.storeInitFailure = InitFailureFromName(v);
             if (!o.storeInitFailure)
                 throw BadOption("--store-init-fail needs one of: " +
-                                            std::string(kInitFailureNames) + "; not '" + v + "'");
+                                            std::string(kInitFailureNames) + "; not " + QuotedInput(v));
         } else if (a == "--store-purchase-fail") {
             const std::string& v = value(a);
             o.storePurchaseFailure = PurchaseFailureFromName(v);
             if (!o.storePurchaseFailure)
                 throw BadOption("--store-purchase-fail needs one of: " +
-                                            std::string(kPurchaseFailureNames) + "; not '" + v + "'");
+                                            std::string(kPurchaseFailureNames) + "; not " + QuotedInput(v));
         } else if (a == "--store-hold") {
             o.storeHold = true;
         } else
-            throw BadOption("unknown option '" + a + "' (see --help)");
+            throw BadOption("unknown option " + QuotedInput(a) + " (see --help)");
     }
     if (o.firstFrame && (o.headless || o.benchFrames > 0 || !o.screenshot.empty() || !o.script.empty()))
         throw BadOption(

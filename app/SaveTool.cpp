@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 
+#include "app/InputText.h"
 #include "app/Json.h"
 #include "codec/Base64.h"
 #include "codec/NrbfReader.h"
@@ -209,8 +210,8 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
         out << text << "\n";
         return 0;
     }
-    err << "dreadlanes: save: unknown command '" << command
-        << "' (expected show, decode, encode or recover)\n";
+    err << "dreadlanes: save: unknown command " << QuotedInput(command)
+        << " (expected show, decode, encode or recover)\n";
     return 2;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "app/InputText.h"
 #include "app/ServiceOptions.h"
 
 namespace dl {
@@ -52,10 +53,6 @@ bool LooksLikeInteger(std::string_view s) {
     return true;
 }
 
-std::string Quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
-}
-
 class LineParser {
 public:
     LineParser(int line, std::string_view command, std::string_view rest)
@@ -76,20 +73,20 @@ public:
         return r;
     }
     void End() const {
-        if (!Trim(rest_).empty()) Fail(std::string(cmd_) + " does not take " + Quoted(Trim(rest_)));
+        if (!Trim(rest_).empty()) Fail(std::string(cmd_) + " does not take " + QuotedInput(Trim(rest_)));
     }
     long long Count(const char* what) {
         std::string_view w = Word(what);
         long long n = 0;
         if (!ParseWhole(w, n) || n < 0)
-            Fail(std::string(cmd_) + " needs a whole number of 0 or more, not " + Quoted(w));
+            Fail(std::string(cmd_) + " needs a whole number of 0 or more, not " + QuotedInput(w));
         return n;
     }
     float Coordinate(const char* what) {
         std::string_view w = Word(what);
         float v = 0;
         if (!ParseWhole(w, v) || !std::isfinite(v))
-            Fail(std::string(cmd_) + " needs a number of pixels, not " + Quoted(w));
+            Fail(std::string(cmd_) + " needs a number of pixels, not " + QuotedInput(w));
         return v;
     }
     int ScreenSize(const char* what) {
@@ -116,7 +113,7 @@ ScriptCommand ParseLine(int line, std::string_view text) {
     if (word == "seed") {
         c.kind = K::Seed;
         std::string_view w = p.Word("a number");
-        if (!ParseWhole(w, c.seed)) p.Fail("seed needs a whole number of 0 or more, not " + Quoted(w));
+        if (!ParseWhole(w, c.seed)) p.Fail("seed needs a whole number of 0 or more, not " + QuotedInput(w));
     } else if (word == "frames") {
         c.kind = K::Frames;
         c.count = p.Count("a number of frames");
@@ -134,13 +131,13 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         else if (w == "right")
             c.direction = 1;
         else
-            p.Fail("swipe needs left or right, not " + Quoted(w));
+            p.Fail("swipe needs left or right, not " + QuotedInput(w));
     } else if (word == "key") {
         c.kind = K::Key;
         std::string_view w = p.Word("a key name");
         c.key = KeyFromName(w);
         if (c.key == Key::None)
-            p.Fail("unknown key " + Quoted(w) +
+            p.Fail("unknown key " + QuotedInput(w) +
                    " (keys: left right up down a d w s escape p space enter f11, pad-up pad-down pad-left "
                    "pad-right pad-a pad-b pad-start)");
     } else if (word == "click") {
@@ -152,7 +149,7 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         std::string_view v = p.Rest("a value after the key");
         if (LooksLikeInteger(v)) {
             if (!ParseWhole(v, c.prefInt))
-                p.Fail("the value " + Quoted(v) + " does not fit a 32-bit integer");
+                p.Fail("the value " + QuotedInput(v) + " does not fit a 32-bit integer");
             c.prefIsInt = true;
         } else {
             c.prefText = v;
@@ -168,9 +165,11 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         c.setting = p.Word("a mode or delay SECONDS");
         if (c.setting == "delay") {
             c.value = p.Word("seconds after delay");
-            if (!AdDelayFromText(c.value)) p.Fail("ads delay needs seconds from 0 to 3600, not " + Quoted(c.value));
+            if (!AdDelayFromText(c.value))
+                p.Fail("ads delay needs seconds from 0 to 3600, not " + QuotedInput(c.value));
         } else if (!AdModeFromName(c.setting)) {
-            p.Fail("ads needs one of: " + std::string(kAdModeNames) + " delay; not " + Quoted(c.setting));
+            p.Fail("ads needs one of: " + std::string(kAdModeNames) + " delay; not " +
+                   QuotedInput(c.setting));
         }
     } else if (word == "store") {
         c.kind = K::Store;
@@ -178,17 +177,18 @@ ScriptCommand ParseLine(int line, std::string_view text) {
         if (c.setting == "init-fail") {
             c.value = p.Word("a reason after init-fail");
             if (!InitFailureFromName(c.value))
-                p.Fail("store init-fail needs one of: " + std::string(kInitFailureNames) + "; not " + Quoted(c.value));
+                p.Fail("store init-fail needs one of: " + std::string(kInitFailureNames) + "; not " +
+                       QuotedInput(c.value));
         } else if (c.setting == "purchase-fail") {
             c.value = p.Word("a reason after purchase-fail");
             if (!PurchaseFailureFromName(c.value))
                 p.Fail("store purchase-fail needs one of: " + std::string(kPurchaseFailureNames) + "; not " +
-                       Quoted(c.value));
+                       QuotedInput(c.value));
         } else if (c.setting != "ok" && c.setting != "hold") {
-            p.Fail("store needs ok, hold, init-fail or purchase-fail, not " + Quoted(c.setting));
+            p.Fail("store needs ok, hold, init-fail or purchase-fail, not " + QuotedInput(c.setting));
         }
     } else {
-        p.Fail("unknown command " + Quoted(word));
+        p.Fail("unknown command " + QuotedInput(word));
     }
     p.End();
     return c;
@@ -198,6 +198,8 @@ ScriptCommand ParseLine(int line, std::string_view text) {
 
 std::vector<ScriptCommand> ParseScript(std::string_view text) {
     std::vector<ScriptCommand> out;
+    // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first command.
+    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
     int line = 0;
     while (!text.empty() || line == 0) {
         ++line;
@@ -214,10 +216,11 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
 Result<std::string> ReadScriptFile(const std::string& path) {
     using R = Result<std::string>;
     constexpr size_t kMaxScriptBytes = 16 << 20;
+    const std::string script = "the script " + QuotedInput(path, kShownPathChars);
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return R::Fail("the script '" + path + "' is a folder");
+    if (std::filesystem::is_directory(path, ec)) return R::Fail(script + " is a folder");
     std::ifstream file(path, std::ios::binary);
-    if (!file) return R::Fail("cannot read the script '" + path + "'");
+    if (!file) return R::Fail("cannot read " + script);
     // A seek says nothing of a pipe, a device or a file still growing: count what is read instead.
     std::string text;
     char chunk[1 << 16];
@@ -225,10 +228,10 @@ Result<std::string> ReadScriptFile(const std::string& path) {
         file.read(chunk, sizeof chunk);
         size_t got = static_cast<size_t>(file.gcount());
         if (text.size() + got > kMaxScriptBytes)
-            return R::Fail("the script '" + path + "' is larger than 16 MiB");
+            return R::Fail(script + " is larger than 16 MiB");
         text.append(chunk, got);
     }
-    if (file.bad()) return R::Fail("cannot read the script '" + path + "'");
+    if (file.bad()) return R::Fail("cannot read " + script);
     return R::Ok(std::move(text));
 }
 

@@ -140,6 +140,50 @@ TEST(HeadlessScript, ABadLineIsRefusedWithItsNumberAndWhatIsWrong) {
     }
 }
 
+// A line is quoted as a terminal can show it: bounded, control bytes and invisible characters
+// escaped. A byte-order mark that an editor put before the first line is no part of its command.
+TEST(HeadlessScript, WhatABadLineQuotesIsBoundedAndVisibleAndALeadingMarkIsSkipped) {
+    using namespace std::string_literals;
+    const std::string bom = "\xEF\xBB\xBF";
+    const auto cmds = ParseScript(bom + "frames 2\ndump");
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].kind, K::Frames);
+
+    struct Case {
+        std::string script;
+        std::string says;
+    };
+    for (const Case& c : {
+             Case{"frames 1\n" + bom + "frames 2", "line 2: unknown command '\\uFEFFframes'"},
+             {"fr\0mes 2"s, "unknown command 'fr\\x00mes'"},
+             {"frames " + std::string(5000, '9') + "x", "not '" + std::string(60, '9') + "...'"},
+             {"swipe \x1b[31mleft", "not '\\x1B[31mleft'"},
+             {"key \xc3", "unknown key '\\xC3'"},
+             {"dump " + std::string(300, 'z'), "dump does not take '" + std::string(60, 'z') + "...'"},
+         }) {
+        try {
+            ParseScript(c.script);
+            ADD_FAILURE() << "accepted: " << c.script.substr(0, 80);
+        } catch (const ScriptError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            EXPECT_LT(what.size(), 300u) << what.substr(0, 300);
+            for (char ch : what) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << what;
+        }
+    }
+
+    // A button that is not there, with a name of any length, is named as briefly.
+    Headless h;
+    try {
+        h.Run("click " + std::string(10000, 'n') + "\x01");
+        ADD_FAILURE() << "clicked a button that is not there";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("named '" + std::string(60, 'n') + "...'"), std::string::npos)
+            << std::string(e.what()).substr(0, 300);
+        EXPECT_LT(std::string(e.what()).size(), 200u);
+    }
+}
+
 TEST(HeadlessScript, NothingRunsWhenALaterLineIsBad) {
     Headless h;
     EXPECT_THROW(h.Run("pref played 9\nframes 5\nfly"), ScriptError);
@@ -281,6 +325,24 @@ TEST(HeadlessScript, DumpIsOneJsonLineOfTheRunnerTaskObjectsUiAndPreferences) {
     EXPECT_NE(std::find(panels.begin(), panels.end(), "Pause"), panels.end());
     EXPECT_EQ(std::find(panels.begin(), panels.end(), "MenuPanel"), panels.end());  // hidden while running
     EXPECT_TRUE(Obj(r.at("prefs")).at("data").string());
+}
+
+// Keys are whatever a script or an old record stored; ones that differ only in bytes that are not
+// UTF-8 stay two keys in the dump, each read back as it was stored, and valid UTF-8 stays as it is.
+TEST(HeadlessScript, DumpKeepsPreferenceKeysThatAreNotUtf8Apart) {
+    Headless h;
+    const std::string a = "k\xff", b = "k\xfe", c = "k\xc3\xbf";  // the last is U+00FF, valid
+    h.Run("pref " + a + " 1\npref " + b + " 2\npref " + c + " 3\ndump");
+    const std::vector<std::string> lines = h.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
+    EXPECT_NE(line.find("\"k\xc3\xbf\":3"), std::string::npos) << "valid UTF-8 written as it is";
+    const json::Value dump = ParseJson(line);
+    const json::Object& prefs = Obj(Obj(dump).at("prefs"));
+    ASSERT_TRUE(prefs.count(a) && prefs.count(b) && prefs.count(c));
+    EXPECT_EQ(*prefs.at(a).number(), 1);
+    EXPECT_EQ(*prefs.at(b).number(), 2);
+    EXPECT_EQ(*prefs.at(c).number(), 3);
 }
 
 // The whole path of dreadlanes --headless: files, exit codes, messages.
