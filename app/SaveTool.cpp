@@ -87,7 +87,7 @@ Result<SaveLoad::GameData> FromJson(std::string_view text) {
     if (!obj) return R::Fail("expected a JSON object");
     for (const auto& [key, value] : *obj) {
         if (key != "coins" && key != "random" && key != "balance" && key != "enemy" && key != "capacity")
-            return R::Fail("unknown field " + json::Quote(key));
+            return R::Fail("unknown field " + QuotedInput(key));
     }
     auto field = [&](const char* name) -> const json::Value* {
         auto it = obj->find(name);
@@ -126,7 +126,7 @@ Result<SaveLoad::GameData> FromJson(std::string_view text) {
         const std::string* id = (*ids)[i].string();
         if (!id || id->empty()) return R::Fail("enemy[" + std::to_string(i) + "] must be a non-empty text");
         if (!ValidUtf8(*id)) return R::Fail("enemy[" + std::to_string(i) + "] is not valid UTF-8");
-        if (!seen.insert(*id).second) return R::Fail("enemy holds " + json::Quote(*id) + " twice");
+        if (!seen.insert(*id).second) return R::Fail("enemy holds " + QuotedInput(*id) + " twice");
         r.enemy.push_back(*id);
     }
     const auto count = static_cast<int32_t>(r.enemy.size());
