@@ -91,6 +91,7 @@ void UIFocus::Update() {
     const bool back = AnyDown(in, {Key::Escape, Key::PadB});
     const bool anyKey = move != Move::None || activate || back || AnyDown(in, {Key::PadStart, Key::P});
     if (anyKey) keys_ = true;
+    const bool cameUp = TopCameUp();
     if (!TopScope()) {
         focused_.reset();
         PlaceFrame();
@@ -103,10 +104,11 @@ void UIFocus::Update() {
         return;
     }
     UIButton* f = focused_.get();
-    if (anyKey || !f || !Reachable(*f)) {
+    if (anyKey || !f || !Reachable(*f) || cameUp) {
         Collect();
-        if (!Contains(candidates_, f)) {
-            // Its panel went away or was covered: start over on the top panel.
+        if (!Contains(candidates_, f) || cameUp) {
+            // Its panel went away or was covered, or one came up beside it (a page under its tab):
+            // start over on the top panel.
             Focus(DefaultButton());
         } else if (move != Move::None) {
             if (UIButton* n = Neighbour(*f, move)) Focus(n);
@@ -115,7 +117,12 @@ void UIFocus::Update() {
         if (back) {
             Scope* top = TopScope();
             UIButton* b = top && top->back ? top->back->GetComponent<UIButton>() : nullptr;
-            if (Contains(candidates_, b)) Press(*b);
+            if (Contains(candidates_, b)) {
+                if (top->backFocusesFirst && f != b)
+                    Focus(b);
+                else
+                    Press(*b);
+            }
         } else if (activate && f) {
             Press(*f);
         }
@@ -143,6 +150,17 @@ Vector2 UIFocus::CentreOf(const UIButton& b) const {
 bool UIFocus::Reachable(UIButton& b) const {
     return b.isActiveAndEnabled() && b.interactable && b.GetComponent<UIRect>() &&
            world().ui().ButtonAt(CentreOf(b)) == &b;
+}
+
+bool UIFocus::TopCameUp() {
+    const Scope* top = TopScope();
+    bool cameUp = false;
+    for (size_t i = 0; i < scopes.size() && i < kMaxScopes; ++i) {
+        const bool shown = scopes[i].root && scopes[i].root->activeInHierarchy();
+        if (shown && !wasShown_[i] && &scopes[i] == top) cameUp = true;
+        wasShown_[i] = shown;
+    }
+    return cameUp;
 }
 
 UIFocus::Scope* UIFocus::TopScope() {

@@ -3,6 +3,7 @@
 // buttons a pointer could press, Enter, Space or the pad's A press the focused one, Escape or the
 // pad's B press the top panel's way back. Presses go through the pointer, as a tap would, so what
 // covers a button covers it for the keys too.
+#include <cstddef>
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,7 +23,10 @@ public:
         GameObject* root = nullptr;
         GameObject* first = nullptr;  // focused when the panel comes up; the top-left button if null
         GameObject* back = nullptr;   // pressed by Escape or B; none if null
-        Ref<UIButton> last;           // where the focus was when the panel was last left
+        Ref<UIButton> last{};         // where the focus was when the panel was last left
+        // The first Escape or B only takes the focus to the way back, the next presses it: for a
+        // panel where a stray press would throw something away.
+        bool backFocusesFirst = false;
     };
     std::vector<Scope> scopes;
     Color color{1, 0.85f, 0.4f, 1};
@@ -43,6 +47,8 @@ private:
     void Collect();
     bool Reachable(UIButton& b) const;
     Vector2 CentreOf(const UIButton& b) const;
+    // The top panel was not shown when this was last asked; keeps what each panel showed.
+    bool TopCameUp();
     Scope* TopScope();
     Scope* ScopeOf(const UIButton& b);
     UIButton* DefaultButton();
@@ -53,6 +59,8 @@ private:
 
     bool keys_ = false;  // the keys have the focus
     Ref<UIButton> focused_;
+    static constexpr size_t kMaxScopes = 16;
+    bool wasShown_[kMaxScopes] = {};
     std::vector<UIButton*> candidates_;
     GameObject* frame_ = nullptr;
     GameObject* bars_[4] = {};
