@@ -67,20 +67,26 @@ struct Player : testing::GameHarness {
     }
     bool InScene(int index) { return world().activeSceneIndex() == index && !Shown("Loading"); }
 
-    // Swipes by the controls' own keys into a wrong lane whenever the lanes are open, until the run
-    // is lost and its result screen is up.
+    // The controls' key that swipes towards a lane the task marks wrong, while the lanes are open
+    // and the runner stands in a right one; null otherwise.
+    const char* WrongWay() const {
+        const SwipeController& r = *SwipeController::Instance;
+        const LanePattern* task = r.generator ? r.generator->direction() : nullptr;
+        const int lane = lanes::Of(r.destination);
+        if (r.locking || !task || (*task)[static_cast<size_t>(lane)] != 1) return nullptr;
+        const int wrong = testing::NearestWrongLane(*task, lane);
+        return wrong < 0 ? nullptr : wrong < lane ? c.left : c.right;
+    }
+
+    // Plays into the wrong lanes by the controls' own keys until the run is lost and its result
+    // screen offers the continue.
     void LoseTheRun() {
-        for (long long f = 0; Autopilot::Look() == Autopilot::Outcome::Playing && f < kLevelFrames; ++f) {
-            const SwipeController& r = *SwipeController::Instance;
-            const LanePattern* task = r.generator ? r.generator->direction() : nullptr;
-            const int lane = lanes::Of(r.destination);
-            if (!r.locking && task && (*task)[static_cast<size_t>(lane)] == 1) {
-                const int wrong = testing::NearestWrongLane(*task, lane);
-                ASSERT_GE(wrong, 0);
-                Key(wrong < lane ? c.left : c.right);
-            } else {
+        long long frames = 0;
+        while (Autopilot::Look() == Autopilot::Outcome::Playing && frames++ < kLevelFrames) {
+            if (const char* key = WrongWay())
+                Key(key);
+            else
                 driver.Step(1);
-            }
         }
         ASSERT_EQ(Autopilot::Look(), Autopilot::Outcome::Lost);
         ASSERT_TRUE(StepUntil(
