@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/UIFocus.h"
 #include "engine/World.h"
+#include "meta/Settings.h"
 #include "run/SwipeController.h"
 
 namespace dl {
@@ -54,9 +55,12 @@ void KeyControls::Update() {
     // Swipes count over the running corridor only: not on a panel, nor in the frame one comes up or
     // goes away.
     const bool overCorridor = !Shown(runner_->menuPanel);
+    // The player's own keys by their place; the arrows, Escape and the pad stay as they are.
+    IPreferences& prefs = world().prefs();
+    const int pauseKey = settings::BoundKey(prefs, settings::Action::Pause);
     if (!PanelWithItsWayBack())
-        for (Key k : {Key::Escape, Key::P, Key::PadStart, Key::PadB})
-            if (in.GetKeyDown(k)) {
+        for (Key k : {Key::Escape, Key::PadStart, Key::PadB})
+            if (in.GetKeyDown(k) || in.GetScancodeDown(pauseKey)) {
                 TogglePause();
                 break;
             }
@@ -64,10 +68,12 @@ void KeyControls::Update() {
     if (focus_) focus_->scopes.front().back = Shown(runner_->back) ? nullptr : menuButton_;
     if (!overCorridor || Shown(runner_->menuPanel)) return;
     // Each key pressed is a swipe of its own, also two pressed in the same frame.
-    for (Key k : {Key::Left, Key::A, Key::PadLeft})
+    for (Key k : {Key::Left, Key::PadLeft})
         if (in.GetKeyDown(k)) runner_->Swipe(-1);
-    for (Key k : {Key::Right, Key::D, Key::PadRight})
+    if (in.GetScancodeDown(settings::BoundKey(prefs, settings::Action::Left))) runner_->Swipe(-1);
+    for (Key k : {Key::Right, Key::PadRight})
         if (in.GetKeyDown(k)) runner_->Swipe(+1);
+    if (in.GetScancodeDown(settings::BoundKey(prefs, settings::Action::Right))) runner_->Swipe(+1);
 }
 
 bool KeyControls::PanelWithItsWayBack() const {

@@ -1,6 +1,7 @@
 #pragma once
-// The keyboard and the pad in a run: Left/A, Right/D and the pad's directions swipe, through the
-// runner's own swipe, in the frame they are read; Escape, P and the pad's Start and B press the pause
+// The keyboard and the pad in a run: the arrows, the player's left and right keys (A and D unless
+// placed elsewhere) and the pad's directions swipe, through the runner's own swipe, in the frame
+// they are read; Escape, the player's pause key (P) and the pad's Start and B press the pause
 // button or resume from the pause menu; losing the focus pauses the run. On the in-run menus the keys
 // and the pad move a focus between the buttons (UIFocus). Lives on the rig.
 #include <vector>
