@@ -89,7 +89,9 @@ void UIFocus::Update() {
     const Move move = MoveOf(in);
     const bool activate = AnyDown(in, {Key::Enter, Key::Space, Key::PadA});
     const bool back = AnyDown(in, {Key::Escape, Key::PadB});
-    const bool anyKey = move != Move::None || activate || back || AnyDown(in, {Key::PadStart, Key::P});
+    // Any key of the keyboard counts, also one the player placed a run's action on.
+    const bool anyKey =
+        move != Move::None || activate || back || AnyDown(in, {Key::PadStart}) || in.firstScancodeDown() != 0;
     if (anyKey) keys_ = true;
     const bool cameUp = TopCameUp();
     if (!TopScope()) {

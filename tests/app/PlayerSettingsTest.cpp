@@ -82,6 +82,7 @@ TEST(PlayerSettings, AKeyPlacedOnThePageSwipesInTheNextRunAndTheOldOneNoLonger) 
     EXPECT_FALSE(SwipeController::Instance->menuPanel->activeSelf());
     s.Place(kTab);
     EXPECT_TRUE(SwipeController::Instance->menuPanel->activeSelf());
+    EXPECT_TRUE(s.world().FindObjectOfType<UIFocus>()->shown());  // on Resume, as after P
     s.Place(kTab);
     EXPECT_FALSE(SwipeController::Instance->menuPanel->activeSelf());
 }
