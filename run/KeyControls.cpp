@@ -57,13 +57,10 @@ void KeyControls::Update() {
     const bool overCorridor = !Shown(runner_->menuPanel);
     // The player's own keys by their place; the arrows, Escape and the pad stay as they are.
     IPreferences& prefs = world().prefs();
-    const int pauseKey = settings::BoundKey(prefs, settings::Action::Pause);
-    if (!PanelWithItsWayBack())
-        for (Key k : {Key::Escape, Key::PadStart, Key::PadB})
-            if (in.GetKeyDown(k) || in.GetScancodeDown(pauseKey)) {
-                TogglePause();
-                break;
-            }
+    const bool pauseKey = in.GetScancodeDown(settings::BoundKey(prefs, settings::Action::Pause)) ||
+                          in.GetKeyDown(Key::Escape) || in.GetKeyDown(Key::PadStart) ||
+                          in.GetKeyDown(Key::PadB);
+    if (pauseKey && !PanelWithItsWayBack()) TogglePause();
     // Read after the pause: B that opens the pause menu must not also reach for its Menu button.
     if (focus_) focus_->scopes.front().back = Shown(runner_->back) ? nullptr : menuButton_;
     if (!overCorridor || Shown(runner_->menuPanel)) return;
