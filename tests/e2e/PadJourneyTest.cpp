@@ -271,5 +271,20 @@ TEST(PadJourney, BackOnTheResultScreenAndOnTheRunsSettings) {
         300, [&] { return p.InScene(content::kMenuScene); }, "the menu"));
 }
 
+// The end screen's one way on is its Menu button, which B presses as A does.
+TEST(PadJourney, BOnTheEndScreenGoesToTheMenu) {
+    Player p(kPad, 44, content::kRunScene);
+    p.driver.SetAutoplay(true);
+    ASSERT_EQ(p.driver.PlayOut(kLevelFrames), Autopilot::Outcome::Ended);
+    p.driver.SetAutoplay(false);
+    ASSERT_TRUE(p.StepUntil(
+        600, [&] { return p.Shown("EndingMenu"); }, "the end screen's button"));
+    p.Key("pad-down");
+    EXPECT_EQ(p.Focused(), "EndingMenu");
+    p.Key("pad-b");
+    ASSERT_TRUE(p.StepUntil(
+        300, [&] { return p.InScene(content::kMenuScene); }, "the menu"));
+}
+
 }  // namespace
 }  // namespace dl
