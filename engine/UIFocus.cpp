@@ -111,7 +111,7 @@ void UIFocus::Update() {
         if (!Contains(candidates_, f) || cameUp) {
             // Its panel went away or was covered, or one came up beside it (a page under its tab):
             // start over on the top panel.
-            Focus(DefaultButton());
+            Focus(DefaultButton(!cameUp && PanelWentAway()));
         } else if (move != Move::None) {
             if (UIButton* n = Neighbour(*f, move)) Focus(n);
         }
@@ -177,9 +177,24 @@ UIFocus::Scope* UIFocus::ScopeOf(const UIButton& b) {
     return nullptr;
 }
 
-UIButton* UIFocus::DefaultButton() {
+bool UIFocus::PanelWentAway() const {
+    return focusedScope_ < scopes.size() &&
+           !(scopes[focusedScope_].root && scopes[focusedScope_].root->activeInHierarchy());
+}
+
+UIButton* UIFocus::DefaultButton(bool back) {
     Scope* top = TopScope();
     if (!top) return nullptr;
+    // A panel going away gives the focus back to where it was last, on whichever panel that is
+    // (the result screen's shop closes back to the shop button, under the continue offer).
+    if (back) {
+        UIButton* recent = nullptr;
+        uint64_t at = 0;
+        for (size_t i = 0; i < scopes.size() && i < kMaxScopes; ++i)
+            if (focusedAt_[i] > at && Contains(candidates_, scopes[i].last.get()))
+                recent = scopes[i].last.get(), at = focusedAt_[i];
+        if (recent) return recent;
+    }
     if (Contains(candidates_, top->last.get())) return top->last.get();
     UIButton* first = top->first ? top->first->GetComponent<UIButton>() : nullptr;
     if (Contains(candidates_, first)) return first;
@@ -222,8 +237,12 @@ UIButton* UIFocus::Neighbour(UIButton& from, Move m) const {
 
 void UIFocus::Focus(UIButton* b) {
     focused_ = b;
-    if (b)
-        if (Scope* s = ScopeOf(*b)) s->last = b;
+    if (!b) return;
+    if (Scope* s = ScopeOf(*b)) {
+        s->last = b;
+        focusedScope_ = static_cast<size_t>(s - scopes.data());
+        if (focusedScope_ < kMaxScopes) focusedAt_[focusedScope_] = ++focusings_;
+    }
 }
 
 void UIFocus::Press(UIButton& b) {

@@ -4,6 +4,7 @@
 // pad's B press the top panel's way back. Presses go through the pointer, as a tap would, so what
 // covers a button covers it for the keys too.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -51,7 +52,10 @@ private:
     bool TopCameUp();
     Scope* TopScope();
     Scope* ScopeOf(const UIButton& b);
-    UIButton* DefaultButton();
+    // Where the focus starts over: after its panel went away, back to the latest focus still there;
+    // else the top panel's last, first or top-left button.
+    UIButton* DefaultButton(bool back);
+    bool PanelWentAway() const;
     UIButton* Neighbour(UIButton& from, Move m) const;
     void Focus(UIButton* b);
     void Press(UIButton& b);
@@ -61,6 +65,10 @@ private:
     Ref<UIButton> focused_;
     static constexpr size_t kMaxScopes = 16;
     bool wasShown_[kMaxScopes] = {};
+    // When each panel last had the focus, counted in focus moves.
+    uint64_t focusedAt_[kMaxScopes] = {};
+    uint64_t focusings_ = 0;
+    size_t focusedScope_ = SIZE_MAX;  // the panel of the latest focus
     std::vector<UIButton*> candidates_;
     GameObject* frame_ = nullptr;
     GameObject* bars_[4] = {};

@@ -244,7 +244,8 @@ TEST(PadJourney, TheShopsPagesTheSheetAndTheNotice) {
 }
 
 // The result screen keeps its continue offer from a stray B: the first only takes the focus to Menu,
-// the second goes there. The settings page over the pause menu closes by B and leaves the run paused.
+// the second goes there; its shop closes back to it. The settings page over the pause menu closes by B and
+// leaves the run paused.
 TEST(PadJourney, BackOnTheResultScreenAndOnTheRunsSettings) {
     Player p(kPad, 43, content::kRunScene);
     p.Run("frames 30\nkey pad-start");
@@ -263,6 +264,17 @@ TEST(PadJourney, BackOnTheResultScreenAndOnTheRunsSettings) {
 
     p.LoseTheRun();
     EXPECT_EQ(p.Focused(), "Continue");
+    // The result screen's shop, over it; B closes it back to the result screen.
+    p.Walk("pad-down", "Shop");
+    p.Key("pad-a");
+    ASSERT_TRUE(p.Shown("ShopScreen"));
+    p.Run("frames 1");
+    EXPECT_EQ(p.Focused(), "PackBronze");
+    p.Key("pad-b");
+    EXPECT_FALSE(p.Shown("ShopScreen"));
+    EXPECT_TRUE(p.Shown("Continue"));
+    p.Run("frames 1");
+    EXPECT_EQ(p.Focused(), "Shop");
     p.Key("pad-b");
     EXPECT_EQ(p.Focused(), "Menu");
     EXPECT_TRUE(p.Shown("Continue"));
