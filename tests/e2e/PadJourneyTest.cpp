@@ -244,8 +244,8 @@ TEST(PadJourney, TheShopsPagesTheSheetAndTheNotice) {
 }
 
 // The result screen keeps its continue offer from a stray B: the first only takes the focus to Menu,
-// the second goes there; its shop closes back to it. The settings page over the pause menu closes by B and
-// leaves the run paused.
+// the second goes there; its shop closes back to it. The settings page over the pause menu closes
+// by B and leaves the run paused.
 TEST(PadJourney, BackOnTheResultScreenAndOnTheRunsSettings) {
     Player p(kPad, 43, content::kRunScene);
     p.Run("frames 30\nkey pad-start");
