@@ -65,6 +65,14 @@ struct Player : testing::GameHarness {
         record.coins = int64_t{coins} * record.random;
         SaveLoad::Instance->Save();
     }
+    // B closes the panel `gone`, the one under it stays, and the focus comes back to `then`.
+    void BackOutOf(const char* gone, const char* under, const char* then) {
+        Key(c.back);
+        EXPECT_FALSE(Shown(gone));
+        EXPECT_TRUE(Shown(under)) << "under " << gone;
+        Run("frames 1");
+        EXPECT_EQ(Focused(), then) << "after closing " << gone;
+    }
     bool InScene(int index) { return world().activeSceneIndex() == index && !Shown("Loading"); }
 
     // The controls' key that swipes towards a lane the task marks wrong, while the lanes are open
@@ -123,10 +131,7 @@ TEST(PadJourney, MenuShopPackRunPauseLossAdvertRestartMenuQuit) {
             200, [&] { return !p.Shown("PackScreen"); }, "the pack screen to go"));
         p.Run("frames 1");
         EXPECT_EQ(p.Focused(), "PackBronze");  // back where the player left the page
-        p.Key(c.back);
-        EXPECT_FALSE(p.Shown("ShopScreen"));
-        p.Run("frames 1");
-        EXPECT_EQ(p.Focused(), "Shop");
+        p.BackOutOf("ShopScreen", "Start", "Shop");
 
         p.Walk(c.up, "Start");
         p.Key(c.press);
@@ -232,15 +237,8 @@ TEST(PadJourney, TheShopsPagesTheSheetAndTheNotice) {
     p.Run("frames 1");
     EXPECT_EQ(p.Focused(), "NoticeOk");
     p.Walk("pad-left", "NoticeGetCoins");
-    p.Key("pad-b");
-    EXPECT_FALSE(p.Shown("NotEnoughCoins"));
-    EXPECT_TRUE(p.Shown("PacksPage"));
-    p.Run("frames 1");
-    EXPECT_EQ(p.Focused(), "PackBronze");
-    p.Key("pad-b");
-    EXPECT_FALSE(p.Shown("ShopScreen"));
-    p.Run("frames 1");
-    EXPECT_EQ(p.Focused(), "Shop");
+    p.BackOutOf("NotEnoughCoins", "PacksPage", "PackBronze");
+    p.BackOutOf("ShopScreen", "Start", "Shop");
 }
 
 // The result screen keeps its continue offer from a stray B: the first only takes the focus to Menu,
@@ -253,12 +251,8 @@ TEST(PadJourney, BackOnTheResultScreenAndOnTheRunsSettings) {
     p.Walk("pad-up", "Settings");
     p.Key("pad-a");
     ASSERT_TRUE(p.Shown("SettingsPage"));
-    p.Key("pad-b");
-    EXPECT_FALSE(p.Shown("SettingsPage"));
-    EXPECT_TRUE(p.Shown("Back"));
+    p.BackOutOf("SettingsPage", "Back", "Settings");
     EXPECT_EQ(runner.forwardSpeed, 0);
-    p.Run("frames 1");
-    EXPECT_EQ(p.Focused(), "Settings");
     p.Key("pad-b");
     EXPECT_EQ(runner.forwardSpeed, SwipeController::kRunSpeed);
 
@@ -270,11 +264,7 @@ TEST(PadJourney, BackOnTheResultScreenAndOnTheRunsSettings) {
     ASSERT_TRUE(p.Shown("ShopScreen"));
     p.Run("frames 1");
     EXPECT_EQ(p.Focused(), "PackBronze");
-    p.Key("pad-b");
-    EXPECT_FALSE(p.Shown("ShopScreen"));
-    EXPECT_TRUE(p.Shown("Continue"));
-    p.Run("frames 1");
-    EXPECT_EQ(p.Focused(), "Shop");
+    p.BackOutOf("ShopScreen", "Continue", "Shop");
     p.Key("pad-b");
     EXPECT_EQ(p.Focused(), "Menu");
     EXPECT_TRUE(p.Shown("Continue"));
