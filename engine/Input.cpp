@@ -11,6 +11,15 @@ namespace {
 constexpr float kStickPress = 0.5f, kStickRelease = 0.3f;
 constexpr Key kStickKeys[4] = {Key::PadUp, Key::PadDown, Key::PadLeft, Key::PadRight};
 
+struct Placed {
+    int scancode;
+    Key key;
+};
+constexpr Placed kPlaces[] = {{4, Key::A},    {7, Key::D},      {19, Key::P},      {22, Key::S},
+                              {26, Key::W},   {40, Key::Enter}, {41, Key::Escape}, {44, Key::Space},
+                              {68, Key::F11}, {79, Key::Right}, {80, Key::Left},   {81, Key::Down},
+                              {82, Key::Up},  {88, Key::Enter}};
+
 int StickIndex(Key k) {
     for (int i = 0; i < 4; ++i)
         if (kStickKeys[i] == k) return i;
@@ -49,6 +58,18 @@ Key KeyFromName(std::string_view n) {
     return Key::None;
 }
 
+Key KeyAtScancode(int scancode) {
+    for (const Placed& p : kPlaces)
+        if (p.scancode == scancode) return p.key;
+    return Key::None;
+}
+
+int ScancodeOf(Key k) {
+    for (const Placed& p : kPlaces)
+        if (p.key == k) return p.scancode;
+    return 0;
+}
+
 void Input::PointerDown(float x, float y) {
     queue_.push_back({Event::Down, x, y, Key::None});
 }
@@ -64,8 +85,26 @@ void Input::KeyDown(Key k) {
 void Input::KeyUp(Key k) {
     queue_.push_back({Event::KUp, 0, 0, k});
 }
+void Input::ScancodeDown(int scancode) {
+    queue_.push_back({Event::KDown, 0, 0, KeyAtScancode(scancode), scancode});
+}
+void Input::ScancodeUp(int scancode) {
+    queue_.push_back({Event::KUp, 0, 0, KeyAtScancode(scancode), scancode});
+}
 void Input::PadStick(float x, float y) {
     queue_.push_back({Event::Stick, x, y, Key::None});
+}
+
+bool Input::GetScancodeDown(int scancode) const {
+    for (size_t i = 0; i < scancodesDown_; ++i)
+        if (scancodeDown_[i] == scancode) return true;
+    return false;
+}
+
+void Input::MarkScancode(int scancode) {
+    if (scancode <= 0 || GetScancodeDown(scancode)) return;
+    anyKeyDown_ = true;
+    if (scancodesDown_ < scancodeDown_.size()) scancodeDown_[scancodesDown_++] = scancode;
 }
 
 bool Input::GetKey(Key k) const {
@@ -78,6 +117,7 @@ void Input::Sample() {
     // A key is only ever marked down together with the flag.
     if (anyKeyDown_) keyDown_.fill(false);
     anyKeyDown_ = false;
+    scancodesDown_ = 0;
     for (const Event& e : queue_) {
         switch (e.kind) {
             case Event::Down:
@@ -94,6 +134,9 @@ void Input::Sample() {
                 pos_ = {e.x, e.y};
                 break;
             case Event::KDown:
+                // A key by its name is pressed at its place, a key by its place names what sits there.
+                MarkScancode(e.scancode ? e.scancode : ScancodeOf(e.key));
+                if (e.key == Key::None) break;
                 if (!GetKey(e.key)) keyDown_[static_cast<size_t>(e.key)] = anyKeyDown_ = true;
                 keyHeld_[static_cast<size_t>(e.key)] = true;
                 break;

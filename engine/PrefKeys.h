@@ -17,5 +17,9 @@ inline constexpr const char *kBronze = "bronze", *kSilver = "silver", *kGold = "
 inline constexpr const char *kMusicVolume = "musicVolume", *kEffectsVolume = "effectsVolume";
 inline constexpr const char *kSoundMuted = "soundMuted", *kFullScreen = "fullScreen";
 inline constexpr const char *kReducedEffects = "reducedEffects", *kColourAssist = "colourAssist";
+// The size of the menus' text in steps, and the run's keys the player placed: each a key's place on
+// the keyboard (its scancode).
+inline constexpr const char* kTextSize = "textSize";
+inline constexpr const char *kKeyLeft = "keyLeft", *kKeyRight = "keyRight", *kKeyPause = "keyPause";
 
 }  // namespace dl::keys

@@ -89,8 +89,11 @@ void UIFocus::Update() {
     const Move move = MoveOf(in);
     const bool activate = AnyDown(in, {Key::Enter, Key::Space, Key::PadA});
     const bool back = AnyDown(in, {Key::Escape, Key::PadB});
-    const bool anyKey = move != Move::None || activate || back || AnyDown(in, {Key::PadStart, Key::P});
+    // Any key of the keyboard counts, also one the player placed a run's action on.
+    const bool anyKey =
+        move != Move::None || activate || back || AnyDown(in, {Key::PadStart}) || in.firstScancodeDown() != 0;
     if (anyKey) keys_ = true;
+    const bool cameUp = TopCameUp();
     if (!TopScope()) {
         focused_.reset();
         PlaceFrame();
@@ -103,11 +106,12 @@ void UIFocus::Update() {
         return;
     }
     UIButton* f = focused_.get();
-    if (anyKey || !f || !Reachable(*f)) {
+    if (anyKey || !f || !Reachable(*f) || cameUp) {
         Collect();
-        if (!Contains(candidates_, f)) {
-            // Its panel went away or was covered: start over on the top panel.
-            Focus(DefaultButton());
+        if (!Contains(candidates_, f) || cameUp) {
+            // Its panel went away or was covered, or one came up beside it (a page under its tab):
+            // start over on the top panel.
+            Focus(DefaultButton(!cameUp && PanelWentAway()));
         } else if (move != Move::None) {
             if (UIButton* n = Neighbour(*f, move)) Focus(n);
         }
@@ -115,7 +119,12 @@ void UIFocus::Update() {
         if (back) {
             Scope* top = TopScope();
             UIButton* b = top && top->back ? top->back->GetComponent<UIButton>() : nullptr;
-            if (Contains(candidates_, b)) Press(*b);
+            if (Contains(candidates_, b)) {
+                if (top->backFocusesFirst && f != b)
+                    Focus(b);
+                else
+                    Press(*b);
+            }
         } else if (activate && f) {
             Press(*f);
         }
@@ -145,6 +154,17 @@ bool UIFocus::Reachable(UIButton& b) const {
            world().ui().ButtonAt(CentreOf(b)) == &b;
 }
 
+bool UIFocus::TopCameUp() {
+    const Scope* top = TopScope();
+    bool cameUp = false;
+    for (size_t i = 0; i < scopes.size() && i < kMaxScopes; ++i) {
+        const bool shown = scopes[i].root && scopes[i].root->activeInHierarchy();
+        if (shown && !wasShown_[i] && &scopes[i] == top) cameUp = true;
+        wasShown_[i] = shown;
+    }
+    return cameUp;
+}
+
 UIFocus::Scope* UIFocus::TopScope() {
     for (auto s = scopes.rbegin(); s != scopes.rend(); ++s)
         if (s->root && s->root->activeInHierarchy()) return &*s;
@@ -157,9 +177,24 @@ UIFocus::Scope* UIFocus::ScopeOf(const UIButton& b) {
     return nullptr;
 }
 
-UIButton* UIFocus::DefaultButton() {
+bool UIFocus::PanelWentAway() const {
+    return focusedScope_ < scopes.size() &&
+           !(scopes[focusedScope_].root && scopes[focusedScope_].root->activeInHierarchy());
+}
+
+UIButton* UIFocus::DefaultButton(bool back) {
     Scope* top = TopScope();
     if (!top) return nullptr;
+    // A panel going away gives the focus back to where it was last, on whichever panel that is
+    // (the result screen's shop closes back to the shop button, under the continue offer).
+    if (back) {
+        UIButton* recent = nullptr;
+        uint64_t at = 0;
+        for (size_t i = 0; i < scopes.size() && i < kMaxScopes; ++i)
+            if (focusedAt_[i] > at && Contains(candidates_, scopes[i].last.get()))
+                recent = scopes[i].last.get(), at = focusedAt_[i];
+        if (recent) return recent;
+    }
     if (Contains(candidates_, top->last.get())) return top->last.get();
     UIButton* first = top->first ? top->first->GetComponent<UIButton>() : nullptr;
     if (Contains(candidates_, first)) return first;
@@ -202,8 +237,12 @@ UIButton* UIFocus::Neighbour(UIButton& from, Move m) const {
 
 void UIFocus::Focus(UIButton* b) {
     focused_ = b;
-    if (b)
-        if (Scope* s = ScopeOf(*b)) s->last = b;
+    if (!b) return;
+    if (Scope* s = ScopeOf(*b)) {
+        s->last = b;
+        focusedScope_ = static_cast<size_t>(s - scopes.data());
+        if (focusedScope_ < kMaxScopes) focusedAt_[focusedScope_] = ++focusings_;
+    }
 }
 
 void UIFocus::Press(UIButton& b) {

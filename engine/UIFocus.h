@@ -3,6 +3,8 @@
 // buttons a pointer could press, Enter, Space or the pad's A press the focused one, Escape or the
 // pad's B press the top panel's way back. Presses go through the pointer, as a tap would, so what
 // covers a button covers it for the keys too.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,7 +24,10 @@ public:
         GameObject* root = nullptr;
         GameObject* first = nullptr;  // focused when the panel comes up; the top-left button if null
         GameObject* back = nullptr;   // pressed by Escape or B; none if null
-        Ref<UIButton> last;           // where the focus was when the panel was last left
+        Ref<UIButton> last{};         // where the focus was when the panel was last left
+        // The first Escape or B only takes the focus to the way back, the next presses it: for a
+        // panel where a stray press would throw something away.
+        bool backFocusesFirst = false;
     };
     std::vector<Scope> scopes;
     Color color{1, 0.85f, 0.4f, 1};
@@ -43,9 +48,14 @@ private:
     void Collect();
     bool Reachable(UIButton& b) const;
     Vector2 CentreOf(const UIButton& b) const;
+    // The top panel was not shown when this was last asked; keeps what each panel showed.
+    bool TopCameUp();
     Scope* TopScope();
     Scope* ScopeOf(const UIButton& b);
-    UIButton* DefaultButton();
+    // Where the focus starts over: after its panel went away, back to the latest focus still there;
+    // else the top panel's last, first or top-left button.
+    UIButton* DefaultButton(bool back);
+    bool PanelWentAway() const;
     UIButton* Neighbour(UIButton& from, Move m) const;
     void Focus(UIButton* b);
     void Press(UIButton& b);
@@ -53,6 +63,12 @@ private:
 
     bool keys_ = false;  // the keys have the focus
     Ref<UIButton> focused_;
+    static constexpr size_t kMaxScopes = 16;
+    bool wasShown_[kMaxScopes] = {};
+    // When each panel last had the focus, counted in focus moves.
+    uint64_t focusedAt_[kMaxScopes] = {};
+    uint64_t focusings_ = 0;
+    size_t focusedScope_ = SIZE_MAX;  // the panel of the latest focus
     std::vector<UIButton*> candidates_;
     GameObject* frame_ = nullptr;
     GameObject* bars_[4] = {};

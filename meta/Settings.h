@@ -2,6 +2,8 @@
 // The rules of the settings page, apart from its controls: what each setting keeps under its key,
 // how a kept value reads back, the volume steps and their gains. A change is written through at
 // once; a write that fails stays pending and the save notice tells the player.
+#include <string>
+
 #include "engine/AudioSystem.h"
 #include "engine/PrefKeys.h"
 #include "engine/Preferences.h"
@@ -36,5 +38,28 @@ bool IsOn(IPreferences& prefs, Switch s);
 void Keep(IPreferences& prefs, Switch s, bool on);
 // Keeps the other state and returns it.
 bool Flip(IPreferences& prefs, Switch s);
+
+// The menus' and the HUD's text: small, normal (a missing key) or large; an unknown step reads as
+// the nearest one.
+inline constexpr int kTextSizes = 3;
+int TextSize(IPreferences& prefs);
+// Keeps the next size, round from the largest to the smallest, and returns it.
+int NextTextSize(IPreferences& prefs);
+// What a text's authored size is multiplied by at a step.
+float TextScale(int step);
+const char* TextSizeName(int step);
+
+// The run's keys a player may put anywhere on the keyboard, beside the arrows and the pad, which
+// stay as they are. Kept as the key's place (scancode); a missing or unusable one reads as the
+// default: A, D and P where a US layout has them.
+enum class Action { Left, Right, Pause };
+inline constexpr int kActions = 3;
+int BoundKey(IPreferences& prefs, Action a);
+// The arrows, Enter, Space, Escape and F11 are the menus' and the window's, and are refused (false).
+// A key another action has moves over, and that action takes this one's old key.
+bool Bind(IPreferences& prefs, Action a, int scancode);
+bool Bindable(int scancode);
+// What the key at a place is called on a US keyboard, for the settings page: "A", "7", "Tab".
+std::string KeyName(int scancode);
 
 }  // namespace dl::settings

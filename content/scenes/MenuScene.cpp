@@ -1,6 +1,7 @@
 #include "content/scenes/MenuScene.h"
 
 #include <functional>
+#include <vector>
 
 #include "art/Palette.h"
 #include "art/Shapes.h"
@@ -93,15 +94,18 @@ void BuildMenuScene(World& world) {
            [menu] { menu->ExitGame(); });
     const HelpPage help = BuildHelpPage(canvas);
     GameObject& settings = BuildSettingsPage(canvas);
-    // Keys and the pad: the menu opens on Start; Escape or B closes the help page.
+    // Keys and the pad: the menu opens on Start; Escape or B closes whatever is over it, as its own
+    // close button would. The shop and the service screens add theirs as they are built.
     auto* focus = canvas.AddComponent<UIFocus>();
     focus->color = pal::kLamp;
-    focus->scopes.push_back({&canvas, &start, nullptr, {}});
-    focus->scopes.push_back({help.page, help.close, help.close, {}});
+    focus->scopes.push_back({.root = &canvas, .first = &start});
+    focus->scopes.push_back({.root = help.page, .first = help.close, .back = help.close});
     GameObject& settingsClose = settings.transform().Find("SettingsClose")->gameObject();
-    focus->scopes.push_back({&settings, &settingsClose, &settingsClose, {}});
+    focus->scopes.push_back({.root = &settings, .first = &settingsClose, .back = &settingsClose});
 
-    AddCoinBundles(world, *BuildShop(world, *menu, cam.transform()).bundles);
+    const ShopScreen shop = BuildShop(world, *menu, cam.transform());
+    AddCoinBundles(world, *shop.bundles);
+    focus->scopes.insert(focus->scopes.end(), shop.focus.begin(), shop.focus.end());
     // Over the shop, which leaves the top band free for it.
     GameObject& top = Canvas(world, "TopBar");
     GameObject& coin = Image(top, "BalanceIcon", {1, 1}, {-250, -110}, {64, 64}, pal::kCoin);
@@ -139,7 +143,8 @@ void BuildMenuScene(World& world) {
     GameObject& notice = Image(canvas, "SaveNotice", {0.5f, 0}, {0, 50}, {1020, 70}, pal::kUiPlate);
     Text(notice, "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0}, {1000, 60}, 30, pal::kUiText);
     notice.AddComponent<SaveNotice>();
-    AddServiceScreens(world);
+    const std::vector<UIFocus::Scope> services = AddServiceScreens(world);
+    focus->scopes.insert(focus->scopes.end(), services.begin(), services.end());
 }
 
 }  // namespace dl::content

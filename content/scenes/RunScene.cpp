@@ -200,7 +200,11 @@ RunScene BuildRunScene(World& world) {
     board->finished = hud.finished;
     board->readouts = hud.readouts;
     r.result = board;
-    AddServiceScreens(world);
+    // Over the in-run menus, each with its own way back.
+    std::vector<UIFocus::Scope>& over = rig.root->GetComponent<KeyControls>()->overlays;
+    over = hud.shopFocus;
+    const std::vector<UIFocus::Scope> services = AddServiceScreens(world);
+    over.insert(over.end(), services.begin(), services.end());
     return {rig.root, rig.runner, rig.banner, &filter, &pool, &spawner, track, menu, hud, ads};
 }
 

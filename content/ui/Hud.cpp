@@ -167,6 +167,7 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     GameObject& band = Image(*shopScreen.screen, "ShopBand", kTop, {0, kShopTopBand / 2},
                              {kUIReferenceWidth, kShopTopBand}, shop::kBackground);
     menu.shopCoinCount = &CoinPlate(band, "Balance", "Balance");
+    h.shopFocus = shopScreen.focus;
     return h;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/UI.h"
+#include "engine/UIFocus.h"
 #include "run/ResultBoard.h"
 
 namespace dl {
@@ -40,8 +41,9 @@ struct RunHud {
     UIImage* healthBar = nullptr;
     UIImage* hitEdge = nullptr;
     UIImage* dark = nullptr;
-    ResultBoard::Texts lost;      // on the menu panel, shown on the result screen
-    ResultBoard::Texts finished;  // on the end screen
+    ResultBoard::Texts lost;                // on the menu panel, shown on the result screen
+    ResultBoard::Texts finished;            // on the end screen
+    std::vector<UIFocus::Scope> shopFocus;  // the result screen's shop, for keys and the pad
 };
 
 // Builds the canvas with every panel in the state a player expects at the start of a run, its

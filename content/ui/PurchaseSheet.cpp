@@ -24,12 +24,14 @@ PurchaseSheet& PurchaseSheet::Build(World& world) {
     sheet->price = &Text(body, "SheetPrice", "", {0.5f, 1}, {0, -290}, {900, 100}, 72, pal::kSheetText);
     Text(body, "SheetNote", "No money changes hands", {0.5f, 1}, {0, -380}, {900, 50}, 34, pal::kSheetText);
     IPurchaseSheet** answer = &sheet->sheet_;
-    Button(body, "StoreConfirm", "Buy", kBottom, {0, 230}, {760, 140}, pal::kSheetButton, [answer] {
-        if (*answer) (*answer)->Confirm();
-    });
-    Button(body, "StoreCancel", "Cancel", kBottom, {0, 80}, {760, 110}, pal::kUiButtonQuiet, [answer] {
-        if (*answer) (*answer)->Cancel();
-    });
+    sheet->confirm =
+        &Button(body, "StoreConfirm", "Buy", kBottom, {0, 230}, {760, 140}, pal::kSheetButton, [answer] {
+            if (*answer) (*answer)->Confirm();
+        });
+    sheet->cancel =
+        &Button(body, "StoreCancel", "Cancel", kBottom, {0, 80}, {760, 110}, pal::kUiButtonQuiet, [answer] {
+            if (*answer) (*answer)->Cancel();
+        });
     dim.SetActive(false);
     return *sheet;
 }

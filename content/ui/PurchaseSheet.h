@@ -16,6 +16,8 @@ namespace content {
 class PurchaseSheet : public Component {
 public:
     GameObject* panel = nullptr;
+    GameObject* confirm = nullptr;
+    GameObject* cancel = nullptr;
     UIText* title = nullptr;
     UIText* price = nullptr;
 

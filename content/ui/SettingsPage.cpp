@@ -3,8 +3,10 @@
 #include "art/Palette.h"
 #include "content/ui/ColourAssist.h"
 #include "content/ui/FullScreenSetting.h"
+#include "content/ui/KeySettings.h"
 #include "content/ui/ReducedEffectsSetting.h"
 #include "content/ui/SoundSettings.h"
+#include "content/ui/TextSizeSetting.h"
 #include "content/ui/Widgets.h"
 #include "engine/GameObject.h"
 
@@ -16,13 +18,15 @@ GameObject& BuildSettingsPage(GameObject& parent) {
     constexpr Vector2 kCentre{0.5f, 0.5f};
     // Opaque: the buttons underneath must not read through it.
     GameObject& page = Cover(parent, "SettingsPage", pal::kMenuBackground);
-    Text(page, "SettingsTitle", "Settings", kCentre, {0, 420}, {900, 140}, 90, pal::kUiText);
-    AddSoundSettings(page, {0, 140});
-    AddColourAssist(page, {0, -130});
-    AddReducedEffectsSetting(page, {0, -255});
-    AddFullScreenSetting(page, {0, -380});
+    Text(page, "SettingsTitle", "Settings", kCentre, {0, 540}, {900, 140}, 90, pal::kUiText);
+    AddSoundSettings(page, {0, 260});
+    AddColourAssist(page, {0, -10});
+    AddReducedEffectsSetting(page, {0, -135});
+    AddFullScreenSetting(page, {0, -260});
+    AddTextSizeSetting(page, {0, -385});
+    AddKeySettings(page, {0, -510});
     GameObject* self = &page;
-    Button(page, "SettingsClose", "Back", kCentre, {0, -550}, {620, 150}, pal::kUiButtonQuiet,
+    Button(page, "SettingsClose", "Back", kCentre, {0, -680}, {620, 150}, pal::kUiButtonQuiet,
            [self] { self->SetActive(false); });
     page.SetActive(false);
     return page;

@@ -30,8 +30,8 @@ ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
            [m] { m->Enemies(); });
     Button(screen, "PacksTab", "Packs", kTop, {0, -80}, {330, 120}, shop::kTab, [m] { m->Loot(); });
     Button(screen, "CoinsTab", "Coins", kTop, {350, -80}, {330, 120}, shop::kTab, [m] { m->Coins(); });
-    Button(screen, "ShopClose", "Close", kBottom, {0, 110}, {620, 140}, pal::kUiButtonQuiet,
-           [m] { m->Shop(false); });
+    GameObject& close = Button(screen, "ShopClose", "Close", kBottom, {0, 110}, {620, 140},
+                               pal::kUiButtonQuiet, [m] { m->Shop(false); });
 
     s.enemies = &Rect(screen, "MonstersPage", kCentre, shop::kPageAt, shop::kPageSize);
     s.carousel = &shop::BuildMonstersPage(*s.enemies);
@@ -42,6 +42,16 @@ ShopScreen BuildShop(World& world, MenuScript& menu, Transform& camSound) {
     s.modal = &shop::BuildNotice(screen, menu);
     s.opening = &shop::BuildPackScreen(screen, *s.loot, camSound);
     s.pack = &s.opening->gameObject();
+
+    // A page that comes up takes the focus from its tab, to its top-left button; the pack screen
+    // gives it to its one button once the card is shown.
+    GameObject& noticeOk = s.modal->transform().Find("NoticePanel")->Find("NoticeOk")->gameObject();
+    s.focus = {{.root = &screen, .back = &close},
+               {.root = s.enemies, .back = &close},
+               {.root = s.loot, .back = &close},
+               {.root = s.coins, .back = &close},
+               {.root = s.modal, .first = &noticeOk, .back = &noticeOk},
+               {.root = s.pack, .first = s.opening->close, .back = s.opening->close}};
 
     s.enemies->SetActive(false);
     s.coins->SetActive(false);

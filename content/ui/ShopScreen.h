@@ -3,6 +3,10 @@
 // three tiers, the coins page (its bundles go into `bundles`), the too-few-coins notice and the pack
 // opening screen. Built as a canvas of its own, so it draws over what the scene built before it;
 // the top band stays free for the scene's balance.
+#include <vector>
+
+#include "engine/UIFocus.h"
+
 namespace dl {
 
 class GameObject;
@@ -27,6 +31,9 @@ struct ShopScreen {
     GameObject* pack = nullptr;
     MenuScroll* carousel = nullptr;
     PackScript* opening = nullptr;
+    // What keys and the pad walk, lowest first: the tabs, each page, the notice, the pack screen;
+    // each one's way back is the button a pointer leaves it by.
+    std::vector<UIFocus::Scope> focus;
 };
 
 // Hidden, with the packs page up; sets the menu's shop, pages, notice and pack screen. The pack

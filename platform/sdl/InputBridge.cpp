@@ -6,40 +6,6 @@ namespace dl::sdl {
 
 namespace {
 
-Key KeyOf(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_LEFT:
-            return Key::Left;
-        case SDLK_RIGHT:
-            return Key::Right;
-        case SDLK_UP:
-            return Key::Up;
-        case SDLK_DOWN:
-            return Key::Down;
-        case SDLK_a:
-            return Key::A;
-        case SDLK_d:
-            return Key::D;
-        case SDLK_w:
-            return Key::W;
-        case SDLK_s:
-            return Key::S;
-        case SDLK_ESCAPE:
-            return Key::Escape;
-        case SDLK_p:
-            return Key::P;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return Key::Enter;
-        case SDLK_F11:
-            return Key::F11;
-        default:
-            return Key::None;
-    }
-}
-
 Key PadKeyOf(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -107,18 +73,16 @@ void InputBridge::Handle(const SDL_Event& e, int windowW, int windowH) {
             fingerDown_ = false;
             Release(e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH));
             break;
-        case SDL_KEYDOWN: {
+        // By place, not by what the layout prints: W, A, S and D are under the same fingers on every
+        // layout, and a player's own bindings name places too.
+        case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            Key k = KeyOf(e.key.keysym.sym);
-            if (k != Key::None) world_.inputSource().KeyDown(k);
-            if (k == Key::F11) toggleFullscreen_ = true;
+            world_.inputSource().ScancodeDown(e.key.keysym.scancode);
+            if (KeyAtScancode(e.key.keysym.scancode) == Key::F11) toggleFullscreen_ = true;
             break;
-        }
-        case SDL_KEYUP: {
-            Key k = KeyOf(e.key.keysym.sym);
-            if (k != Key::None) world_.inputSource().KeyUp(k);
+        case SDL_KEYUP:
+            world_.inputSource().ScancodeUp(e.key.keysym.scancode);
             break;
-        }
         case SDL_CONTROLLERDEVICEADDED:
             PadAdded(e.cdevice.which);
             break;

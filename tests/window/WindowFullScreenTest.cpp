@@ -23,6 +23,7 @@ TEST(WindowFullScreen, TheSwitchAndF11MoveTheWindowThroughTheSameFlag) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_F11;
+    e.key.keysym.scancode = SDL_SCANCODE_F11;
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     g.Script("frames 1\n");
     EXPECT_FALSE(g.world().application().fullscreen);

@@ -69,10 +69,13 @@ protected:
         e.tfinger.y = ny;
         Push(e);
     }
-    void Key(SDL_Keycode k) {
+    // A key where a US layout has it.
+    void Key(SDL_Keycode k) { Key(k, SDL_GetScancodeFromKey(k)); }
+    void Key(SDL_Keycode k, SDL_Scancode place) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = k;
+        e.key.keysym.scancode = place;
         Push(e);
         e.type = SDL_KEYUP;
         Push(e);
@@ -120,6 +123,21 @@ TEST_F(WindowInput, ArrowsAndLettersSwipeInTheFrameThatReadsThem) {
     Frames(1);
     EXPECT_EQ(Runner()->destination, 0.0f);
     EXPECT_FALSE(Runner()->locking);
+}
+
+// The letters are read by their place: on a French layout the key under the left hand's little
+// finger prints Q and still swipes left, and the one that prints A (where a US Q is) does nothing.
+TEST_F(WindowInput, LettersAreReadByTheirPlaceOnTheKeyboard) {
+    StartRunWithTheMouse();
+    Key(SDLK_q, SDL_SCANCODE_A);
+    Frames(1);
+    EXPECT_EQ(Runner()->destination, -2.5f);
+    Key(SDLK_a, SDL_SCANCODE_Q);
+    Frames(1);
+    EXPECT_EQ(Runner()->destination, -2.5f);
+    Key(SDLK_d, SDL_SCANCODE_D);
+    Frames(1);
+    EXPECT_EQ(Runner()->destination, 0.0f);
 }
 
 TEST_F(WindowInput, AKeySwipeLeavesThePointerToThePlayer) {
