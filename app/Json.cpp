@@ -19,11 +19,21 @@ void AppendQuoted(std::string& out, std::string_view s) {
     for (size_t i = 0; i < s.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20 || c == 0x7f) {
                     char buf[8];
@@ -111,10 +121,14 @@ struct Parser {
         for (int k = 0; k < 4; ++k) {
             char c = s[i++];
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= static_cast<unsigned>(c - 'A' + 10);
-            else return Fail("bad \\u escape");
+            if (c >= '0' && c <= '9')
+                out |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                return Fail("bad \\u escape");
         }
         return true;
     }
@@ -135,20 +149,37 @@ struct Parser {
             if (++i >= s.size()) break;
             char e = s[i++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     unsigned cp = 0;
                     if (!Hex4(cp)) return false;
                     if (cp >= 0xD800 && cp < 0xDC00) {
                         unsigned lo = 0;
-                        if (!Lit("\\u") || !Hex4(lo) || lo < 0xDC00 || lo >= 0xE000) return Fail("unpaired surrogate");
+                        if (!Lit("\\u") || !Hex4(lo) || lo < 0xDC00 || lo >= 0xE000)
+                            return Fail("unpaired surrogate");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                     } else if (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF) {
                         out += static_cast<char>(cp - kRawByteBase);  // a byte Quote could not write as text
@@ -159,7 +190,8 @@ struct Parser {
                     PutUtf8(out, cp);
                     break;
                 }
-                default: return Fail("bad escape");
+                default:
+                    return Fail("bad escape");
             }
         }
         return Fail("unterminated string");
@@ -168,8 +200,10 @@ struct Parser {
         size_t b = i;
         if (i < s.size() && s[i] == '-') ++i;
         if (i >= s.size() || !(s[i] >= '0' && s[i] <= '9')) return Fail("bad number");
-        if (s[i] == '0') ++i;
-        else while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        if (s[i] == '0')
+            ++i;
+        else
+            while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
         if (i < s.size() && s[i] == '.') {
             ++i;
             if (i >= s.size() || !(s[i] >= '0' && s[i] <= '9')) return Fail("bad number");
@@ -213,8 +247,14 @@ struct Parser {
                 if (obj->count(key)) return Fail("duplicate key " + QuotedInput(key));
                 (*obj)[key] = std::move(item);
                 Ws();
-                if (i < s.size() && s[i] == ',') { ++i; continue; }
-                if (i < s.size() && s[i] == '}') { ++i; break; }
+                if (i < s.size() && s[i] == ',') {
+                    ++i;
+                    continue;
+                }
+                if (i < s.size() && s[i] == '}') {
+                    ++i;
+                    break;
+                }
                 return Fail("expected ',' or '}'");
             }
             v.v = obj;
@@ -234,8 +274,14 @@ struct Parser {
                 if (!Val(item, depth + 1)) return false;
                 arr->push_back(std::move(item));
                 Ws();
-                if (i < s.size() && s[i] == ',') { ++i; continue; }
-                if (i < s.size() && s[i] == ']') { ++i; break; }
+                if (i < s.size() && s[i] == ',') {
+                    ++i;
+                    continue;
+                }
+                if (i < s.size() && s[i] == ']') {
+                    ++i;
+                    break;
+                }
                 return Fail("expected ',' or ']'");
             }
             v.v = arr;
@@ -247,9 +293,18 @@ struct Parser {
             v.v = std::move(str);
             return true;
         }
-        if (Lit("true")) { v.v = true; return true; }
-        if (Lit("false")) { v.v = false; return true; }
-        if (Lit("null")) { v.v = nullptr; return true; }
+        if (Lit("true")) {
+            v.v = true;
+            return true;
+        }
+        if (Lit("false")) {
+            v.v = false;
+            return true;
+        }
+        if (Lit("null")) {
+            v.v = nullptr;
+            return true;
+        }
         double d = 0;
         if (!Num(d)) return false;
         v.v = d;

@@ -28,7 +28,8 @@ struct Value;
 using Array = std::vector<Value>;
 using Object = std::map<std::string, Value>;
 struct Value {
-    std::variant<std::nullptr_t, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>> v;
+    std::variant<std::nullptr_t, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>>
+        v;
     bool isNull() const { return std::holds_alternative<std::nullptr_t>(v); }
     const double* number() const { return std::get_if<double>(&v); }
     const std::string* string() const { return std::get_if<std::string>(&v); }

@@ -144,24 +144,23 @@ static Options Parse(const std::vector<std::string>& args) {
             o.adMode = AdModeFromName(v);
             if (!o.adMode)
                 throw BadOption("--ads needs one of: " + std::string(kAdModeNames) + "; not " +
-                                            QuotedInput(v));
+                                QuotedInput(v));
         } else if (a == "--ad-delay") {
             const std::string& v = value(a);
             o.adDelay = AdDelayFromText(v);
-            if (!o.adDelay)
-                throw BadOption("--ad-delay needs seconds from 0 to 3600, not " + QuotedInput(v));
+            if (!o.adDelay) throw BadOption("--ad-delay needs seconds from 0 to 3600, not " + QuotedInput(v));
         } else if (a == "--store-init-fail") {
             const std::string& v = value(a);
             o.storeInitFailure = InitFailureFromName(v);
             if (!o.storeInitFailure)
-                throw BadOption("--store-init-fail needs one of: " +
-                                            std::string(kInitFailureNames) + "; not " + QuotedInput(v));
+                throw BadOption("--store-init-fail needs one of: " + std::string(kInitFailureNames) +
+                                "; not " + QuotedInput(v));
         } else if (a == "--store-purchase-fail") {
             const std::string& v = value(a);
             o.storePurchaseFailure = PurchaseFailureFromName(v);
             if (!o.storePurchaseFailure)
-                throw BadOption("--store-purchase-fail needs one of: " +
-                                            std::string(kPurchaseFailureNames) + "; not " + QuotedInput(v));
+                throw BadOption("--store-purchase-fail needs one of: " + std::string(kPurchaseFailureNames) +
+                                "; not " + QuotedInput(v));
         } else if (a == "--store-hold") {
             o.storeHold = true;
         } else

@@ -169,8 +169,7 @@ int RunSaveTool(const std::string& command, IPreferences& prefs, std::istream& i
         std::string text = prefs.GetString(keys::kData);
         if (prefs.HasKey(keys::kDataDamaged))
             err << "dreadlanes: note: a record the game could not read was kept under \""
-                << keys::kDataDamaged << "\": " << json::Quote(prefs.GetString(keys::kDataDamaged))
-                << "\n";
+                << keys::kDataDamaged << "\": " << json::Quote(prefs.GetString(keys::kDataDamaged)) << "\n";
         if (prefs.HasKey(keys::kDataOwedDamaged))
             err << "dreadlanes: note: a pack card owed that the game could not read was kept under \""
                 << keys::kDataOwedDamaged << "\": " << json::Quote(prefs.GetString(keys::kDataOwedDamaged))

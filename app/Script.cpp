@@ -227,8 +227,7 @@ Result<std::string> ReadScriptFile(const std::string& path) {
     while (file) {
         file.read(chunk, sizeof chunk);
         size_t got = static_cast<size_t>(file.gcount());
-        if (text.size() + got > kMaxScriptBytes)
-            return R::Fail(script + " is larger than 16 MiB");
+        if (text.size() + got > kMaxScriptBytes) return R::Fail(script + " is larger than 16 MiB");
         text.append(chunk, got);
     }
     if (file.bad()) return R::Fail("cannot read " + script);

@@ -86,7 +86,9 @@ void RunnerState(Writer& w, const SwipeController* r) {
     auto obj = w.Object();
     Vec(w.Key("camPos"), r->camPos);
     Vec(w.Key("position"), r->transform().position());
-    Numbers(w, {{"destination", r->destination}, {"forwardSpeed", r->forwardSpeed}, {"s", r->s},
+    Numbers(w, {{"destination", r->destination},
+                {"forwardSpeed", r->forwardSpeed},
+                {"s", r->s},
                 {"health", r->health}});
     Flags(w, {{"locking", r->locking}, {"end", r->end}, {"shake", r->shake}});
     // The mute flags of the first two tracks, which the scares take and give back.
@@ -113,8 +115,10 @@ void Filter(Writer& w, const PostProcessing* f) {
     }
     auto obj = w.Object();
     Flags(w, {{"Blur", f->Blur}, {"Bloom", f->Bloom}, {"Distortion", f->Distortion}});
-    Numbers(w, {{"BloomAmount", f->BloomAmount}, {"FrostAmount", f->FrostAmount},
-                {"LensDistortion", f->LensDistortion}, {"PixelGlitch", f->PixelGlitch},
+    Numbers(w, {{"BloomAmount", f->BloomAmount},
+                {"FrostAmount", f->FrostAmount},
+                {"LensDistortion", f->LensDistortion},
+                {"PixelGlitch", f->PixelGlitch},
                 {"lutIndex", f->lutIndex}});
 }
 
@@ -185,10 +189,14 @@ void Sound(Writer& w, World& world) {
 
 const char* AdModeName(AdNetworkMode m) {
     switch (m) {
-        case AdNetworkMode::Normal: return "on";
-        case AdNetworkMode::NeverLoads: return "never";
-        case AdNetworkMode::FailsToShow: return "fail-show";
-        case AdNetworkMode::Off: return "off";
+        case AdNetworkMode::Normal:
+            return "on";
+        case AdNetworkMode::NeverLoads:
+            return "never";
+        case AdNetworkMode::FailsToShow:
+            return "fail-show";
+        case AdNetworkMode::Off:
+            return "off";
     }
     return "on";
 }

@@ -36,10 +36,9 @@ double LongestGap(std::size_t from, std::size_t to) {
 struct Report {
     ~Report() {
         if (g_count < 2) return;
-        const double device =
-            g_device == Clock::time_point{}
-                ? -1
-                : std::chrono::duration<double, std::milli>(g_device - g_shown[0]).count();
+        const double device = g_device == Clock::time_point{}
+                                  ? -1
+                                  : std::chrono::duration<double, std::milli>(g_device - g_shown[0]).count();
         std::fprintf(stderr,
                      "frame gaps: second %.1f ms, longest of the next 12 %.1f ms, longest of frames 41-80 "
                      "%.1f ms; device asked for %.0f ms after the first\n",

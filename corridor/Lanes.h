@@ -31,8 +31,10 @@ inline int Of(float x) {
 // right, -1 when the pattern has none.
 constexpr int NearestRight(const LanePattern& pattern, int from) {
     for (int d = 0; d < kCount; ++d) {
-        if (from - d >= 0 && from - d < kCount && pattern[static_cast<size_t>(from - d)] == 1) return from - d;
-        if (from + d >= 0 && from + d < kCount && pattern[static_cast<size_t>(from + d)] == 1) return from + d;
+        if (from - d >= 0 && from - d < kCount && pattern[static_cast<size_t>(from - d)] == 1)
+            return from - d;
+        if (from + d >= 0 && from + d < kCount && pattern[static_cast<size_t>(from + d)] == 1)
+            return from + d;
     }
     return -1;
 }

@@ -21,7 +21,8 @@ void AudioSystem::Unregister(AudioSource* s) {
 }
 
 void AudioSystem::PlayClipAtPoint(const AudioClip* clip, Vector3 position, float volume) {
-    ring_[count_ % ring_.size()] = OneShot{clip, position, volume, world_.time().time, world_.time().frameCount};
+    ring_[count_ % ring_.size()] =
+        OneShot{clip, position, volume, world_.time().time, world_.time().frameCount};
     ++count_;
 }
 

@@ -5,11 +5,17 @@
 
 namespace dl {
 
-const std::string& Component::name() const { return go_->name; }
+const std::string& Component::name() const {
+    return go_->name;
+}
 
-void Component::Update() { world_->LeaveUpdates(*this); }
+void Component::Update() {
+    world_->LeaveUpdates(*this);
+}
 
-void Component::SkipUpdatesUntilEnabled() { world_->updaters_.Remove(stepOrder_); }
+void Component::SkipUpdatesUntilEnabled() {
+    world_->updaters_.Remove(stepOrder_);
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -21,9 +27,13 @@ void Component::SetEnabled(bool on) {
         go_->world().DisableComponent(*this);
 }
 
-void Component::StartCoroutine(Routine r) { go_->world().StartRoutine(*this, std::move(r)); }
+void Component::StartCoroutine(Routine r) {
+    go_->world().StartRoutine(*this, std::move(r));
+}
 
-void Component::StopAllCoroutines() { go_->world().StopRoutines(*this); }
+void Component::StopAllCoroutines() {
+    go_->world().StopRoutines(*this);
+}
 
 void Component::ListPose() {
     poseListed_ = true;

@@ -11,7 +11,9 @@ namespace dl {
 
 class Event {
 public:
-    void AddListener(Component& owner, std::function<void()> fn) { listeners_.push_back({Ref<Component>(&owner), std::move(fn)}); }
+    void AddListener(Component& owner, std::function<void()> fn) {
+        listeners_.push_back({Ref<Component>(&owner), std::move(fn)});
+    }
     void Invoke() {
         for (size_t i = 0; i < listeners_.size();) {
             if (!listeners_[i].owner) {

@@ -33,6 +33,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     world_.AttachComponent(*this, ref);
 }
 
-GameObject& GameObject::AddChild(std::string childName) { return world_.CreateObject(std::move(childName), &transform_); }
+GameObject& GameObject::AddChild(std::string childName) {
+    return world_.CreateObject(std::move(childName), &transform_);
+}
 
 }  // namespace dl

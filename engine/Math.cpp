@@ -91,7 +91,9 @@ Color32 Color::to32() const {
 }
 
 namespace Mathf {
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float LerpAngle(float a, float b, float t) {
     float d = Repeat(b - a, 360.0f);
@@ -104,7 +106,9 @@ float Round(float v) {
     return ::roundevenf(v);
 }
 
-int RoundToInt(float v) { return static_cast<int>(Round(v)); }
+int RoundToInt(float v) {
+    return static_cast<int>(Round(v));
+}
 }  // namespace Mathf
 
 Vector3 Lerp(Vector3 a, Vector3 b, float t) {
@@ -125,12 +129,18 @@ Color HSVToRGB(float h, float s, float v) {
     float f = hh - sector;
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (sector) {
-        case 0: return {v, t, p, 1};
-        case 1: return {q, v, p, 1};
-        case 2: return {p, v, t, 1};
-        case 3: return {p, q, v, 1};
-        case 4: return {t, p, v, 1};
-        default: return {v, p, q, 1};
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
     }
 }
 

@@ -43,7 +43,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    void reset() { p_ = nullptr; life_.reset(); }
+    void reset() {
+        p_ = nullptr;
+        life_.reset();
+    }
 
 private:
     T* checked() const {

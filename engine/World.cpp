@@ -83,7 +83,9 @@ void World::EndBuild() {
     }
 }
 
-GameObject* World::Instantiate(const Prefab& p) { return Instantiate(p, p.position, p.rotation); }
+GameObject* World::Instantiate(const Prefab& p) {
+    return Instantiate(p, p.position, p.rotation);
+}
 
 GameObject* World::Instantiate(const Prefab& p, Vector3 pos, Quaternion rot) {
     BeginBuild();
@@ -209,8 +211,12 @@ void World::UnregisterCollider(Collider* c) {
     auto touches = [c](const Contact& k) { return k.a == c || k.b == c; };
     contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), touches), contacts_.end());
 }
-void World::RegisterAnimator(Animator* a) { a->stepOrder_ = ++registerSerial_; }
-void World::UnregisterAnimator(Animator* a) { activeAnimators_.Remove(a->stepOrder_); }
+void World::RegisterAnimator(Animator* a) {
+    a->stepOrder_ = ++registerSerial_;
+}
+void World::UnregisterAnimator(Animator* a) {
+    activeAnimators_.Remove(a->stepOrder_);
+}
 
 void World::SetColliderActive(Collider* c, bool on) {
     if (on)
@@ -278,10 +284,17 @@ void World::RunRoutines() {
         auto& p = routines_[i].h.promise();
         bool ready = true;
         switch (p.wait) {
-            case Routine::promise_type::Wait::Seconds: ready = time_.time + 1e-9 >= p.wakeAt; break;
-            case Routine::promise_type::Wait::Frame: ready = time_.frameCount >= p.wakeFrame; break;
-            case Routine::promise_type::Wait::Operation: ready = !p.op || p.op->isDone(); break;
-            case Routine::promise_type::Wait::None: break;
+            case Routine::promise_type::Wait::Seconds:
+                ready = time_.time + 1e-9 >= p.wakeAt;
+                break;
+            case Routine::promise_type::Wait::Frame:
+                ready = time_.frameCount >= p.wakeFrame;
+                break;
+            case Routine::promise_type::Wait::Operation:
+                ready = !p.op || p.op->isDone();
+                break;
+            case Routine::promise_type::Wait::None:
+                break;
         }
         if (ready) ResumeRoutine(routines_[i]);
     }
@@ -297,8 +310,9 @@ void World::DropKilledRoutines() {
             s.h.destroy();
             s.h = {};
         }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return s.killed; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return s.killed; }),
+        routines_.end());
 }
 
 // ---------------------------------------------------------------- frame

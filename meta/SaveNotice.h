@@ -1,7 +1,8 @@
 #pragma once
 // A discreet line at the edge of the screen that tells the player when their progress is at risk:
 // the save could not be read (shown once, for a while), or saves are not reaching storage (until
-// one does; each touch or key of the player's tries again). Sits on the plate under its text; shows nothing otherwise.
+// one does; each touch or key of the player's tries again). Sits on the plate under its text; shows nothing
+// otherwise.
 #include "engine/Component.h"
 
 namespace dl {

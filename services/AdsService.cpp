@@ -89,7 +89,8 @@ void AdsService::showRewardedVideo() {
 
 void AdsService::showInterstitial() {
     IAdService* network = ads();
-    if (!Even(world().prefs().GetInt(keys::kPlayed)) || !network || !network->isLoaded(AdType::Interstitial)) {
+    if (!Even(world().prefs().GetInt(keys::kPlayed)) || !network ||
+        !network->isLoaded(AdType::Interstitial)) {
         MenuScript::RestartGame(world());
         return;
     }

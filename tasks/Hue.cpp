@@ -36,7 +36,9 @@ std::optional<float> ParseHue(std::string_view text) {
     return h;
 }
 
-std::string_view OptionGlyph(std::string_view option) { return option.substr(0, option.empty() ? 0 : 1); }
+std::string_view OptionGlyph(std::string_view option) {
+    return option.substr(0, option.empty() ? 0 : 1);
+}
 
 Color32 OptionColor(std::string_view option, float s, float v) {
     if (option.empty()) return Color::white().to32();

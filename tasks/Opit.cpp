@@ -8,7 +8,9 @@
 
 namespace dl {
 
-void Opit::Start() { t = std::make_unique<ColorGenerator>(world().random()); }
+void Opit::Start() {
+    t = std::make_unique<ColorGenerator>(world().random());
+}
 
 void Opit::Update() {
     if (!world().input().GetMouseButtonDown()) return;

@@ -22,7 +22,8 @@ public:
     // The alphabet drawn from.
     const std::string chars;
     // Rows 0..2 have one right lane, rows 3..5 two.
-    const std::array<LanePattern, 6> variants{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 0}, {0, 1, 1}}};
+    const std::array<LanePattern, 6> variants{
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 0}, {0, 1, 1}}};
 
 protected:
     PatternGenerator(Random& random, std::string alphabet) : chars(std::move(alphabet)), random_(random) {}

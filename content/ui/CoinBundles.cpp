@@ -39,8 +39,10 @@ MarketIAP& AddCoinBundles(World& world, GameObject& bundles) {
     GameObject& owner = world.CreateObject("MarketIAP");
     auto* store = owner.AddComponent<MarketIAP>();
     constexpr Vector2 kCentre{0.5f, 0.5f};
-    Image(bundles, "CoinsIcon", kCentre, {0, 340}, {120, 120}, pal::kCoin).GetComponent<UIImage>()->sprite = "coin";
-    Button(bundles, "Buy50", "50 coins", kCentre, {0, 150}, {700, 170}, pal::kUiButton, [store] { store->Buy50(); });
+    Image(bundles, "CoinsIcon", kCentre, {0, 340}, {120, 120}, pal::kCoin).GetComponent<UIImage>()->sprite =
+        "coin";
+    Button(bundles, "Buy50", "50 coins", kCentre, {0, 150}, {700, 170}, pal::kUiButton,
+           [store] { store->Buy50(); });
     Button(bundles, "Buy150", "150 coins", kCentre, {0, -70}, {700, 170}, pal::kUiButton,
            [store] { store->Buy150(); });
     Button(bundles, "Buy500", "500 coins", kCentre, {0, -290}, {700, 170}, pal::kUiButton,

@@ -12,7 +12,6 @@
 
 namespace dl::content {
 
-
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
 

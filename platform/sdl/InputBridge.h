@@ -1,9 +1,9 @@
 #pragma once
 // SDL's events turned into the engine's input: the left mouse button and the first finger as the
 // pointer, the keyboard's keys by their place (scancode), game controllers' buttons and left stick,
-// the screen size, and the focus as the application's pause. While SDL's controller support is on (Controllers),
-// controllers are opened as they are plugged in and closed as they go. F11 and closing the window
-// are the window's own business and are only reported.
+// the screen size, and the focus as the application's pause. While SDL's controller support is on
+// (Controllers), controllers are opened as they are plugged in and closed as they go. F11 and closing the
+// window are the window's own business and are only reported.
 #include <SDL.h>
 
 #include <vector>

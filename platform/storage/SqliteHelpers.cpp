@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <climits>
-#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -62,7 +62,8 @@ Result<sqlite3*> OpenReadOnly(const std::string& file) {
     // Without a log everything is in the file itself, and an immutable open reads it without the
     // index and log a read-only connection would otherwise leave behind.
     const bool noLog = ::access((file + "-wal").c_str(), F_OK) != 0;
-    int rc = sqlite3_open_v2(FileUri(file, noLog).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc =
+        sqlite3_open_v2(FileUri(file, noLog).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         auto failed = Result<sqlite3*>::Fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);

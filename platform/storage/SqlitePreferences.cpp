@@ -138,17 +138,19 @@ Result<std::unique_ptr<SqlitePreferences>> SqlitePreferences::Open(const std::st
         const std::string reason = storage::Inspect(prefs->path_, stored);
         if (!reason.empty())
             return fail(Refusal::Damaged,
-                        std::string(kFileName) + ": " + reason + "; the file was left as it was. " + recoverHint +
+                        std::string(kFileName) + ": " + reason + "; the file was left as it was. " +
+                            recoverHint +
                             " copies what can still be read into a fresh database and keeps the damaged one "
                             "beside it");
     }
     // A record that vanished is no first launch while its last good copy is there to say otherwise.
     if (stored.empty()) {
         if (const std::size_t kept = storage::CountRows(backup); kept > 0)
-            return fail(Refusal::Damaged,
-                        std::string(kFileName) + (existed ? " is empty" : " is missing") + ", but " + kBackupName +
-                            " holds " + std::to_string(kept) + " preferences; nothing was written. " + recoverHint +
-                            " puts them back (to start afresh instead, remove " + kBackupName + " too)");
+            return fail(Refusal::Damaged, std::string(kFileName) + (existed ? " is empty" : " is missing") +
+                                              ", but " + kBackupName + " holds " + std::to_string(kept) +
+                                              " preferences; nothing was written. " + recoverHint +
+                                              " puts them back (to start afresh instead, remove " +
+                                              kBackupName + " too)");
     }
     for (auto& [key, value] : stored) prefs->values_[key].value = std::move(value);
     if (options.readOnly) return R::Ok(std::move(prefs));
@@ -161,7 +163,8 @@ Result<std::unique_ptr<SqlitePreferences>> SqlitePreferences::Open(const std::st
     }
 
     const std::vector<bool> there = FilesThere(prefs->path_);
-    auto writer = SqliteWriter::Open(prefs->path_, backup, options.backupEvery, prefs->values_.size() + kSpareKeys);
+    auto writer =
+        SqliteWriter::Open(prefs->path_, backup, options.backupEvery, prefs->values_.size() + kSpareKeys);
     if (!writer) {
         // A first launch that cannot write (a full disk) leaves no empty database to be taken for one.
         RemoveMade(prefs->path_, there);

@@ -47,7 +47,8 @@ void ReadHeaderMended(const std::string& file, Rows& rows) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
         sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char*>(bytes.data()),
-                            static_cast<sqlite3_int64>(bytes.size()), static_cast<sqlite3_int64>(bytes.size()),
+                            static_cast<sqlite3_int64>(bytes.size()),
+                            static_cast<sqlite3_int64>(bytes.size()),
                             SQLITE_DESERIALIZE_READONLY) == SQLITE_OK)
         ReadBothEnds(db, rows);
     sqlite3_close(db);
@@ -100,12 +101,12 @@ std::string BackupDate(const std::string& file) {
 // The name the damaged file is kept under: the one an interrupted recover already gave it, or a new
 // dated one.
 std::string KeptName(const std::string& file) {
-    struct stat self{};
+    struct stat self {};
     if (::stat(file.c_str(), &self) == 0) {
         const std::string prefix = fs::path(file).filename().string() + ".damaged-";
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path(), ec)) {
-            struct stat other{};
+            struct stat other {};
             const std::string name = entry.path().filename().string();
             if (name.rfind(prefix, 0) == 0 && ::stat(entry.path().c_str(), &other) == 0 &&
                 other.st_ino == self.st_ino && other.st_dev == self.st_dev)
@@ -151,7 +152,8 @@ Status WriteFresh(const std::string& file, const Rows& rows) {
     Status done = Status::Ok();
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         done = Status::Fail(db ? sqlite3_errmsg(db) : "cannot create the file");
-    for (const char* sql : {"PRAGMA synchronous=FULL", "PRAGMA journal_mode=DELETE", storage::kCreateTable, "BEGIN"})
+    for (const char* sql :
+         {"PRAGMA synchronous=FULL", "PRAGMA journal_mode=DELETE", storage::kCreateTable, "BEGIN"})
         if (done) done = storage::Exec(db, sql);
     sqlite3_stmt* st = nullptr;
     if (done && sqlite3_prepare_v2(db, "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)",
@@ -257,9 +259,8 @@ Result<SqliteRecovery::Report> SqliteRecovery::Run(const std::string& dir, const
         for (const char* side : {"", "-wal"}) {
             if (*side && !fs::exists(file + side, ec)) continue;
             if (auto kept = KeepUnder(file + side, report.keptAs + side); !kept)
-                return R::Fail("cannot keep the damaged database as '" + report.keptAs + side +
-                               "': " + kept.error + "; the fresh one waits as '" + fresh +
-                               "' for the next recover");
+                return R::Fail("cannot keep the damaged database as '" + report.keptAs + side + "': " +
+                               kept.error + "; the fresh one waits as '" + fresh + "' for the next recover");
         }
         step("sync the folder");
         storage::SyncFolder(dir);

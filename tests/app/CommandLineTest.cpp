@@ -9,7 +9,9 @@ namespace dl {
 namespace {
 
 TEST(CommandLine, ReadsTheOptionsItKnows) {
-    Options o = *ParseOptions({"--headless", "--seed", "42", "--data-dir", "/tmp/x", "--frames", "10", "--size", "800x600"}).value;
+    Options o = *ParseOptions({"--headless", "--seed", "42", "--data-dir", "/tmp/x", "--frames", "10",
+                               "--size", "800x600"})
+                     .value;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -57,7 +59,10 @@ TEST(CommandLine, QuotesWhatItRefusesBoundedAndVisible) {
              {{"--seed", "1\x1b[2J"}, "'1\\x1B[2J'"},
              {{"--ads", "on\n"}, "'on\\n'"},
              {{"--ad-delay", "\xff\xfe" + tail}, "'\\xFF\\xFE" + std::string(58, 'x') + "...'"},
-             {{"--reduced-effects", "o\xe2\x80\xae" "ff"}, "'o\\u202Eff'"},
+             {{"--reduced-effects",
+               "o\xe2\x80\xae"
+               "ff"},
+              "'o\\u202Eff'"},
              {{"--store-init-fail", "a\\b"}, "'a\\\\b'"},
              {{"save", "show", "--x\t"}, "'--x\\t'"},
          }) {

@@ -111,7 +111,8 @@ TEST_F(HandOff, AWindowStartBecomesTheWindowBinaryWithTheSameArguments) {
         const char* what;
         fs::path at;
     };
-    for (const Place& place : {Place{"as installed", installed}, Place{"as built", root_ / "bin" / "dreadlanes-window"}}) {
+    for (const Place& place :
+         {Place{"as installed", installed}, Place{"as built", root_ / "bin" / "dreadlanes-window"}}) {
         SCOPED_TRACE(place.what);
         PlaceWindowBinary(place.at);
         testing::CommandResult r = Start(args);

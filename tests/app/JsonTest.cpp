@@ -19,8 +19,10 @@ TEST(Json, QuoteEscapesWhatJsonCannotHoldAndKeepsUtf8) {
     EXPECT_EQ(json::Quote(std::string("\x01", 1)), "\"\\u0001\"");
     EXPECT_EQ(json::Quote("éé"), "\"éé\"");
     // A byte that is not UTF-8 as a lone low surrogate of its own, so that no two texts meet.
-    EXPECT_EQ(json::Quote("\xff" "a"), "\"\\udcffa\"");
-    EXPECT_EQ(json::Quote("\xe2\x82"), "\"\\udce2\\udc82\"");  // cut short
+    EXPECT_EQ(json::Quote("\xff"
+                          "a"),
+              "\"\\udcffa\"");
+    EXPECT_EQ(json::Quote("\xe2\x82"), "\"\\udce2\\udc82\"");             // cut short
     EXPECT_EQ(json::Quote("\xed\xa0\x80"), "\"\\udced\\udca0\\udc80\"");  // a surrogate in UTF-8
     EXPECT_EQ(json::Number(2), "2");
     EXPECT_EQ(json::Number(0.5), "0.5");
@@ -34,7 +36,9 @@ TEST(Json, ParseReadsValuesAndRejectsWhatIsNotOneCompleteValue) {
     ASSERT_EQ(a->size(), 4u);
     EXPECT_EQ(*(*a)[1].string(), "xé");
     EXPECT_EQ(*v.value->object()->at("b").number(), -25);
-    for (const char* bad : {"", "{", "[1,]", "{\"a\":1,\"a\":2}", "1 2", "\"\\x\"", "01", "\"\\ud800\"", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"}) {
+    for (const char* bad : {"", "{", "[1,]", "{\"a\":1,\"a\":2}", "1 2", "\"\\x\"", "01", "\"\\ud800\"",
+                            "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]"
+                            "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"}) {
         auto r = json::Parse(bad);
         EXPECT_FALSE(r) << bad;
         EXPECT_EQ(r.error.rfind("bad JSON: ", 0), 0u) << r.error;
@@ -46,8 +50,14 @@ TEST(Json, ParseReadsValuesAndRejectsWhatIsNotOneCompleteValue) {
 // Texts that differ only in bytes that are not UTF-8 stay apart through Quote and Parse, and come
 // back as they were; JSON a writer made with a byte-order mark before it reads as without.
 TEST(Json, EveryTextComesBackThroughQuoteAndParse) {
-    const std::string texts[] = {"k\xff", "k\xfe", "k\xc3\xbf", "\xc3", "\x80\x80", "\xf4\x90\x80\x80",
-                                 std::string("nul\0and\x7f", 8), "\xf0\x9f\x98\x80 \xe2\x82\xac"};
+    const std::string texts[] = {"k\xff",
+                                 "k\xfe",
+                                 "k\xc3\xbf",
+                                 "\xc3",
+                                 "\x80\x80",
+                                 "\xf4\x90\x80\x80",
+                                 std::string("nul\0and\x7f", 8),
+                                 "\xf0\x9f\x98\x80 \xe2\x82\xac"};
     std::set<std::string> quoted;
     for (const std::string& t : texts) {
         const std::string q = json::Quote(t);

@@ -203,7 +203,8 @@ TEST_F(SaveFault, AFirstStartThatCannotWriteExitsOneAndLeavesNoDatabase) {
                                           " --headless --frames 2 --data-dir " + Quoted(dir_) +
                                           ") 2>&1; echo \"exit $?\"; } | cat",
                                       root_);
-    EXPECT_NE(run.out.find("cannot use data folder '" + dir_ + "': prefs.sqlite3: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("cannot use data folder '" + dir_ + "': prefs.sqlite3: "), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("\nexit 1\n"), std::string::npos) << run.out;
     EXPECT_EQ(Names(dir_), std::set<std::string>{}) << "a 0-byte database would pass for a first launch";
     EXPECT_EQ(Headless("frames 2\n").code, 0) << "a later start is a first launch";
@@ -215,7 +216,8 @@ TEST_F(SaveFault, LookingAtASaveAddsNoFileToTheFolder) {
     ASSERT_EQ(before, (std::set<std::string>{"prefs.backup.sqlite3", "prefs.sqlite3"}));
     EXPECT_EQ(Run("save show --data-dir " + Quoted(dir_)).code, 0);
     EXPECT_EQ(Names(dir_), before);
-    EXPECT_NE(Run("save recover --data-dir " + Quoted(dir_)).out.find("nothing to recover"), std::string::npos);
+    EXPECT_NE(Run("save recover --data-dir " + Quoted(dir_)).out.find("nothing to recover"),
+              std::string::npos);
     EXPECT_EQ(Names(dir_), before);
 }
 
@@ -232,7 +234,8 @@ TEST_F(SaveFault, ADatabaseThatMayNotBeReadIsNeverRolledBack) {
     fs::permissions(dir_, fs::perms::all);
     fs::permissions(db(), fs::perms::none);
     auto run = [&](const std::string& args) {
-        return testing::RunCaptured(as + Quoted(DL_GAME_BINARY) + " " + args + " --data-dir " + Quoted(dir_), root_);
+        return testing::RunCaptured(as + Quoted(DL_GAME_BINARY) + " " + args + " --data-dir " + Quoted(dir_),
+                                    root_);
     };
     for (const char* args : {"save show", "--headless --frames 2"}) {
         SCOPED_TRACE(args);
@@ -240,7 +243,8 @@ TEST_F(SaveFault, ADatabaseThatMayNotBeReadIsNeverRolledBack) {
         EXPECT_EQ(refused.code, 1);
         EXPECT_NE(refused.err.find("prefs.sqlite3 cannot be read: Permission denied"), std::string::npos)
             << refused.err;
-        EXPECT_EQ(refused.err.find("save recover"), std::string::npos) << "no damage to recover: " << refused.err;
+        EXPECT_EQ(refused.err.find("save recover"), std::string::npos)
+            << "no damage to recover: " << refused.err;
     }
     Result recover = run("save recover");
     EXPECT_EQ(recover.code, 1);
@@ -266,19 +270,19 @@ TEST_F(SaveFault, ARecoverKilledAtAnyRenameOrSyncLosesNothing) {
 
     // strace counts each call of the set on its own, so each call is killed at in turn, one at a time.
     int kills = 0;
-    for (const char* call : {"fsync", "fdatasync", "rename", "renameat", "renameat2", "link", "linkat", "unlink",
-                             "unlinkat"}) {
+    for (const char* call :
+         {"fsync", "fdatasync", "rename", "renameat", "renameat2", "link", "linkat", "unlink", "unlinkat"}) {
         for (int n = 1; n < 100; ++n) {
             SCOPED_TRACE(std::string("killed at ") + call + " " + std::to_string(n));
             fs::remove_all(dir_);
             fs::copy(pristine, dir_);
             // The leak checker of a sanitizer build cannot run under a tracer.
-            Result killed = testing::RunCaptured("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-                                                 "strace -f -qq -o /dev/null -e trace=" + std::string(call) +
-                                                     " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n) +
-                                                     " " + Quoted(DL_GAME_BINARY) + " save recover --data-dir " +
-                                                     Quoted(dir_),
-                                                 root_);
+            Result killed = testing::RunCaptured(
+                "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                "strace -f -qq -o /dev/null -e trace=" +
+                    std::string(call) + " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n) +
+                    " " + Quoted(DL_GAME_BINARY) + " save recover --data-dir " + Quoted(dir_),
+                root_);
             if (killed.code == 0) break;  // no n-th such call: nothing left to kill at
             ASSERT_EQ(killed.code, 128 + SIGKILL) << killed.err;
             ++kills;

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "app/Game.h"
-#include "app/Json.h"
 #include "app/HeadlessDriver.h"
+#include "app/Json.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 

@@ -130,7 +130,8 @@ TEST(Level, AlwaysTakingAWrongLaneLosesAndARestartCountsTheRun) {
     // A run started with an even count ends in the interstitial it cached; its close restarts.
     s.Run("click Restart\nframes 2");
     EXPECT_EQ(s.prefs.GetInt("played"), 2);
-    ASSERT_TRUE(s.StepUntil(600, [&] { return s.world().Find("AdClose") != nullptr; }, "the advert's close button"));
+    ASSERT_TRUE(s.StepUntil(
+        600, [&] { return s.world().Find("AdClose") != nullptr; }, "the advert's close button"));
     s.Run("click AdClose\nframes 2");
     EXPECT_EQ(s.prefs.GetInt("played"), 3);
     EXPECT_FALSE(lostRef);  // gone with its scene

@@ -54,9 +54,12 @@ Heard PlayFirstDoor(const char* id, bool intoItsLane) {
     EXPECT_TRUE(h.StepUntil(600, open, "the first task"));
     const LanePattern& task = *r->generator->direction();
     const int lane = lanes::Of(r->destination);
-    const int target = intoItsLane ? (task[static_cast<size_t>(lane)] == 0 ? lane : task[0] == 0 ? 0 : 2)
+    const int target = intoItsLane ? (task[static_cast<size_t>(lane)] == 0 ? lane
+                                      : task[0] == 0                       ? 0
+                                                                           : 2)
                                    : lanes::NearestRight(task, lane);
-    for (int l = lane; l != target; l += target < lane ? -1 : 1) h.Run(target < lane ? "swipe left" : "swipe right");
+    for (int l = lane; l != target; l += target < lane ? -1 : 1)
+        h.Run(target < lane ? "swipe left" : "swipe right");
     const std::pair<bool, bool> before = Muted(h.driver.Dump());
     EXPECT_FALSE(before.first || before.second) << "the tracks play until the scare";
     for (int i = 0; i < 60 * 12 / 5; ++i) {

@@ -1,5 +1,5 @@
-// The colour assist, calmer effects and full-screen switches of the settings page, played through the whole game:
-// each switches, is stored, and takes effect at once, in the menu and in a colour run's pause menu.
+// The colour assist, calmer effects and full-screen switches of the settings page, played through the whole
+// game: each switches, is stored, and takes effect at once, in the menu and in a colour run's pause menu.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -95,8 +95,7 @@ TEST(ShopEndToEnd, APackOfEachTierUnlocksItsCardOnTheMonstersPageAndInTheNextRun
     g.Run("frames 2");
     const std::vector<int32_t>& active = EnemyGenerator::Instance->active;
     for (const char* id : picks)
-        EXPECT_NE(std::find(active.begin(), active.end(), MonsterTemplate(id)->GetInstanceID()),
-                  active.end())
+        EXPECT_NE(std::find(active.begin(), active.end(), MonsterTemplate(id)->GetInstanceID()), active.end())
             << id << " is among the kinds the spawner can place";
 }
 

@@ -141,7 +141,8 @@ TEST_F(LifecycleTest, LoopsSurviveStepsThatCreateAndActivateObjects) {
         Journal* j = nullptr;
         int made = 0;
         void Update() override {
-            if (made++ < 3) world().CreateObject("spawned").AddComponent<Recorder>(*j, "s" + std::to_string(made));
+            if (made++ < 3)
+                world().CreateObject("spawned").AddComponent<Recorder>(*j, "s" + std::to_string(made));
         }
     };
     auto* s = world.CreateObject("spawner").AddComponent<Spawner>();
@@ -268,7 +269,6 @@ TEST_F(LifecycleTest, AComponentWithoutAnUpdateOfItsOwnLeavesTheOthersStepsInThe
                               "a.Update", "b.Update"}));
 }
 
-
 // Tearing a world down tells each component what an unload would: OnDisable if it is enabled, then
 // OnDestroy, once, whether it belongs to the scene, is kept across loads, is a child, was switched
 // off, or was destroyed just before. One never woken is told nothing; what an OnDestroy makes goes too.
@@ -301,7 +301,7 @@ TEST_F(LifecycleTest, TearingTheWorldDownDestroysEveryLiveComponentOnce) {
     const struct {
         const char* label;
         size_t disables, destroys;
-    } cases[] = {{"scene", 1, 1}, {"kept", 1, 1}, {"kid", 1, 1},  {"off", 0, 1},
+    } cases[] = {{"scene", 1, 1},  {"kept", 1, 1}, {"kid", 1, 1},   {"off", 0, 1},
                  {"doomed", 1, 1}, {"late", 1, 1}, {"asleep", 0, 0}};
     for (const auto& c : cases) {
         const std::string name = c.label;

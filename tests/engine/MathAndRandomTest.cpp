@@ -20,7 +20,14 @@ TEST(Math, RoundingTakesHalvesToTheEvenNeighbour) {
         float in;
         int out;
     };
-    for (Case c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {0.49f, 0}, {0.51f, 1}, {101.0f, 101}})
+    for (Case c : {Case{0.5f, 0},
+                   {1.5f, 2},
+                   {2.5f, 2},
+                   {-0.5f, 0},
+                   {-1.5f, -2},
+                   {0.49f, 0},
+                   {0.51f, 1},
+                   {101.0f, 101}})
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
 }
 
@@ -34,8 +41,12 @@ TEST(Math, LerpAngleGoesTheShorterWayAcrossZero) {
     struct Case {
         float a, b, t, out;
     };
-    for (Case c : {Case{350, 10, 0.5f, 360}, {10, 350, 0.5f, 0}, {0, 270, 1, -90}, {0, 180, 1, 180},
-                   {359, 1, 1, 361}, {20, 30, 2, 30}})
+    for (Case c : {Case{350, 10, 0.5f, 360},
+                   {10, 350, 0.5f, 0},
+                   {0, 270, 1, -90},
+                   {0, 180, 1, 180},
+                   {359, 1, 1, 361},
+                   {20, 30, 2, 30}})
         EXPECT_NEAR(Mathf::LerpAngle(c.a, c.b, c.t), c.out, 1e-4) << c.a << " -> " << c.b;
 }
 

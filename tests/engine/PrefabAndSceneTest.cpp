@@ -15,13 +15,14 @@ struct Holder : Component {
 TEST(Prefab, CopiesAreNamedStandAtTheTemplateAndOwnTheirParts) {
     MemoryPreferences prefs;
     World world(prefs);
-    Prefab tile("tile",
-                [](GameObject& root) {
-                    auto& door = root.AddChild("door");
-                    door.transform().SetLocalPosition({0, 0, 30});
-                    root.AddComponent<Holder>()->part = &door;
-                },
-                {1, 2, 3}, Quaternion::Euler(0, 180, 0));
+    Prefab tile(
+        "tile",
+        [](GameObject& root) {
+            auto& door = root.AddChild("door");
+            door.transform().SetLocalPosition({0, 0, 30});
+            root.AddComponent<Holder>()->part = &door;
+        },
+        {1, 2, 3}, Quaternion::Euler(0, 180, 0));
     GameObject* a = world.Instantiate(tile);
     GameObject* b = world.Instantiate(tile);
     EXPECT_EQ(a->name, "tile(Clone)");
@@ -92,7 +93,8 @@ TEST(Scene, BackgroundLoadTakesSeveralFramesAndCanBeAwaited) {
         }
     };
     int frames = 0;
-    world.RegisterScene(0, "a", [&](World& w) { w.CreateObject("l").AddComponent<AsyncLoader>()->frames = &frames; });
+    world.RegisterScene(0, "a",
+                        [&](World& w) { w.CreateObject("l").AddComponent<AsyncLoader>()->frames = &frames; });
     world.RegisterScene(1, "b", [](World& w) { w.CreateObject("b"); });
     world.LoadScene(0);
     int steps = 0;

@@ -68,7 +68,8 @@ TEST(PackReveal, TheShineSweepsOnceEveryTwoSecondsOfGameTimeFromTheLeftEachTimeI
     s.SetBalance(20);
     s.OpenShop();
     s.Click("PackBronze");
-    s.StepUntil(Shop::kRevealFrames + 2, [&] { return s.Shown("PackShine"); }, "the shine");
+    s.StepUntil(
+        Shop::kRevealFrames + 2, [&] { return s.Shown("PackShine"); }, "the shine");
     const UIShine& shine = *s.Object("PackShine").GetComponent<UIShine>();
     EXPECT_LT(shine.sweep(), 0.01f);
     s.Step(60);
@@ -77,10 +78,12 @@ TEST(PackReveal, TheShineSweepsOnceEveryTwoSecondsOfGameTimeFromTheLeftEachTimeI
     EXPECT_LT(shine.sweep(), 0.01f) << "a new sweep";
     s.Step(30);
     s.Click("PackClose");  // hides the shine
-    s.StepUntil(Shop::kRevealFrames + 2, [&] { return !s.Shown("PackScreen"); }, "the pack screen to go");
+    s.StepUntil(
+        Shop::kRevealFrames + 2, [&] { return !s.Shown("PackScreen"); }, "the pack screen to go");
     s.SetBalance(20);
     s.Click("PackBronze");
-    s.StepUntil(Shop::kRevealFrames + 2, [&] { return s.Shown("PackShine"); }, "the shine again");
+    s.StepUntil(
+        Shop::kRevealFrames + 2, [&] { return s.Shown("PackShine"); }, "the shine again");
     EXPECT_LT(shine.sweep(), 0.01f);
 }
 

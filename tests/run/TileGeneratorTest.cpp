@@ -25,8 +25,8 @@ protected:
     std::vector<Laid> laid;
 
     void SetUp() override {
-        scene.runner->StopRunning();     // only PlaceAt moves it
-        scene.Step();                    // start-up lays the first tile
+        scene.runner->StopRunning();  // only PlaceAt moves it
+        scene.Step();                 // start-up lays the first tile
         auto& pool = PoolManager::Instance->pool;
         for (GameObject* g : pool.at(scene.KeyOf(scene.trackTile))) copies.push_back(g);
         copies.push_back(pool.at(scene.KeyOf(scene.endTile)).front());

@@ -259,7 +259,6 @@ TEST(AdGlueThreads, ManyNotificationsInFlightReachTheGameOnlyOnTheMainThread) {
     EXPECT_GT(s.ads.state().delivered, shows);
 }
 
-
 // The world goes (a quit, the end of a test) while the free-running network is in the middle of
 // telling: the glue must have left the network before it is freed. A second thread keeps videos
 // showing and finishing all along, so the teardown of each round meets deliveries in flight; asan

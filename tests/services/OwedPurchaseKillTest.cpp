@@ -45,9 +45,10 @@ protected:
 TEST_F(OwedPurchase, SurvivesAKillAndIsGrantedOnceAtTheNextStart) {
     // The store holds the paid purchase back, as when the game dies before it hears of it; then
     // the script waits for the kill.
-    const std::string buy = Script("buy.txt",
-                                   "store hold\nframes 10\nclick Shop\nclick CoinsTab\nclick Buy150\nclick StoreConfirm\n"
-                                   "frames 5\ndump\nframes 100000000\n");
+    const std::string buy =
+        Script("buy.txt",
+               "store hold\nframes 10\nclick Shop\nclick CoinsTab\nclick Buy150\nclick StoreConfirm\n"
+               "frames 5\ndump\nframes 100000000\n");
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
     const pid_t pid = ::fork();

@@ -102,8 +102,8 @@ TEST(SqlitePreferencesOpen, AFolderWithoutWritePermissionIsRefused) {
     const std::string dir = tmp / "locked";
     fs::create_directory(dir);
     fs::permissions(tmp.path(), fs::perms::all);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                             fs::perms::others_exec);
+    fs::permissions(
+        dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string refused = InChild(
         [&] {
             auto prefs = SqlitePreferences::Open(dir);

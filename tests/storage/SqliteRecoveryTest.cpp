@@ -147,8 +147,8 @@ TEST(Salvage, ReadsWhatCanBeReadByEveryMeansAndSaysFromWhere) {
     const std::size_t all = kRows;
     const std::vector<Damage> cases = {
         {"one page short", [](std::string& b) { b.resize(b.size() - 4096); }, all * 9 / 10, kAny, kAny},
-        {"the header's signature overwritten", [](std::string& b) { b.replace(0, 16, 16, '\xA5'); }, all, kAny,
-         kAny},
+        {"the header's signature overwritten", [](std::string& b) { b.replace(0, 16, 16, '\xA5'); }, all,
+         kAny, kAny},
         {"the schema page overwritten", [](std::string& b) { b.replace(100, 4096 - 100, 4096 - 100, '\0'); },
          all, 0, all},
         {"the header and schema gone", [](std::string& b) { b.replace(0, 4096, 4096, '\0'); }, all, 0, all},
@@ -198,7 +198,7 @@ TEST(Salvage, AnyDamageLeavesAFolderThatOpens) {
         std::uniform_int_distribution<std::size_t> at(0, bytes.size() - 1);
         const int kind = i % 3;
         for (int n = 0; n < 1 + i % 40; ++n) {
-            if (kind == 0) bytes[at(rng)] = static_cast<char>(rng());  // scattered bytes
+            if (kind == 0) bytes[at(rng)] = static_cast<char>(rng());                     // scattered bytes
             if (kind == 1) bytes.replace(at(rng) / 8, 64, 64, static_cast<char>(rng()));  // runs
         }
         if (kind == 2) bytes.resize(at(rng));  // cut anywhere
@@ -340,11 +340,12 @@ TEST(Permissions, ADatabaseThatMayNotBeReadIsNotCalledDamagedAndRecoverLeavesItA
             return r ? std::string("recovered") : r.error;
         },
         true);
-    const std::string denied = RefusalText(SqlitePreferences::Refusal::Denied,
-                                           "cannot use data folder '" + dir +
-                                               "': prefs.sqlite3 cannot be read: Permission denied; the file was "
-                                               "left as it was and is not known to be damaged: give the user who "
-                                               "plays read and write permission on it");
+    const std::string denied =
+        RefusalText(SqlitePreferences::Refusal::Denied,
+                    "cannot use data folder '" + dir +
+                        "': prefs.sqlite3 cannot be read: Permission denied; the file was "
+                        "left as it was and is not known to be damaged: give the user who "
+                        "plays read and write permission on it");
     EXPECT_EQ(open, denied);
     EXPECT_EQ(show, denied);
     EXPECT_NE(recover.find("cannot read '" + file + "': Permission denied"), std::string::npos) << recover;
@@ -364,11 +365,11 @@ TEST(Permissions, AFolderThatMayNotBeSearchedIsNamedAsSuch) {
     const std::string dir = tmp / "data";
     PlayedFolder(dir);
     fs::permissions(tmp.path(), fs::perms::all);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                             fs::perms::others_read);
-    const std::string expected = RefusalText(SqlitePreferences::Refusal::Folder,
-                                             "cannot use data folder '" + dir +
-                                                 "': the folder cannot be searched: Permission denied");
+    fs::permissions(
+        dir, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const std::string expected =
+        RefusalText(SqlitePreferences::Refusal::Folder,
+                    "cannot use data folder '" + dir + "': the folder cannot be searched: Permission denied");
     for (bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "to look" : "to play");
         EXPECT_EQ(InChild([&] { return Refused(dir, readOnly); }, true), expected);
@@ -383,9 +384,9 @@ TEST(FolderRefusals, ADanglingLinkIsNamedAsOne) {
     for (bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "to look" : "to play");
         EXPECT_EQ(Refused(link, readOnly),
-                  RefusalText(SqlitePreferences::Refusal::Folder,
-                              "cannot use data folder '" + link + "': it is a link to '" + target +
-                                  "', which does not exist"));
+                  RefusalText(SqlitePreferences::Refusal::Folder, "cannot use data folder '" + link +
+                                                                      "': it is a link to '" + target +
+                                                                      "', which does not exist"));
     }
     EXPECT_FALSE(fs::exists(target));
 }
@@ -395,11 +396,12 @@ TEST(FolderRefusals, AFirstStartThatCannotWriteLeavesNoEmptyDatabase) {
     TempDir tmp;
     const std::string dir = tmp / "data";
     fs::create_directory(dir);
-    const std::string refused = InChild([&] { return Refused(dir, false); }, false, [] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    });
+    const std::string refused = InChild([&] { return Refused(dir, false); }, false,
+                                        [] {
+                                            ::signal(SIGXFSZ, SIG_IGN);
+                                            const rlimit none{0, 0};
+                                            ::setrlimit(RLIMIT_FSIZE, &none);
+                                        });
     EXPECT_EQ(refused.rfind(std::to_string(static_cast<int>(SqlitePreferences::Refusal::Storage)) +
                                 " cannot use data folder '" + dir + "': prefs.sqlite3: ",
                             0),

@@ -35,8 +35,7 @@ const std::vector<SaveInPlay>& SavesInPlay() {
          }},
         {"a setting alone", [](auto& p, const auto&) { p.SetInt("musicVolume", 3); }},
         {"the record after the setting", [](auto& p, const auto& r) { p.SetString("data", r); }},
-        {"a first medal under a long key",
-         [](auto& p, const auto&) { p.SetInt(kLongKey, 1); }},
+        {"a first medal under a long key", [](auto& p, const auto&) { p.SetInt(kLongKey, 1); }},
         {"a key deleted", [](auto& p, const auto&) { p.DeleteKey("played"); }},
         {"the deleted key written again",
          [](auto& p, const auto& r) {

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -75,13 +75,14 @@ inline bool SaveAndWait(dl::SqlitePreferences& prefs) {
 // Runs `fn` in a child process and returns what it returned. `asAnotherUser`: as someone else than
 // the files' owner when this is root, whom permissions would not bind.
 inline std::string InChild(const std::function<std::string()>& fn, bool asAnotherUser = false,
-                    const std::function<void()>& before = {}) {
+                           const std::function<void()>& before = {}) {
     int fds[2];
     if (::pipe(fds) != 0) return "pipe failed";
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            std::_Exit(3);
         if (before) before();
         const std::string said = fn();
         (void)!::write(fds[1], said.data(), said.size());

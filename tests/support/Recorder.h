@@ -21,7 +21,8 @@ struct Journal {
 
 class Recorder : public Component {
 public:
-    Recorder(Journal& j, std::string label, bool logUpdates = false) : j_(j), label_(std::move(label)), updates_(logUpdates) {}
+    Recorder(Journal& j, std::string label, bool logUpdates = false)
+        : j_(j), label_(std::move(label)), updates_(logUpdates) {}
     void Awake() override { j_.Add(label_ + ".Awake"); }
     void OnEnable() override { j_.Add(label_ + ".OnEnable"); }
     void Start() override { j_.Add(label_ + ".Start"); }

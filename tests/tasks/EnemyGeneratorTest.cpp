@@ -89,10 +89,11 @@ TEST(Spawn, OneKindIntoEveryWrongLane20Ahead) {
 TEST(Spawn, PickupRollDecidesWhatLies35AheadInTheDrawnLane) {
     struct Case {
         int roll;
-        int lane;  // -1: no lane is drawn
+        int lane;            // -1: no lane is drawn
         std::string pickup;  // empty: none
     };
-    const Case cases[] = {{0, -1, ""}, {1, -1, ""}, {2, 0, "Coin"}, {7, 2, "Coin"}, {8, 1, "Medkit"}, {9, 0, "Medkit"}};
+    const Case cases[] = {{0, -1, ""},    {1, -1, ""},      {2, 0, "Coin"},
+                          {7, 2, "Coin"}, {8, 1, "Medkit"}, {9, 0, "Medkit"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roll);
         Spawner sp;

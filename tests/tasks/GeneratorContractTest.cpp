@@ -23,8 +23,20 @@ TEST(ComplexityAt, HundredUnitStepsFromZeroToNine) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (Case c : {Case{0, 0}, {99.99f, 0}, {100, 1}, {199.9f, 1}, {899.9f, 8}, {900, 9}, {950, 9}, {3999, 9},
-                   {-0.5f, 0}, {-150, 0}, {1e30f, 9}, {inf, 9}, {-inf, 0}, {nan, 0}})
+    for (Case c : {Case{0, 0},
+                   {99.99f, 0},
+                   {100, 1},
+                   {199.9f, 1},
+                   {899.9f, 8},
+                   {900, 9},
+                   {950, 9},
+                   {3999, 9},
+                   {-0.5f, 0},
+                   {-150, 0},
+                   {1e30f, 9},
+                   {inf, 9},
+                   {-inf, 0},
+                   {nan, 0}})
         EXPECT_EQ(ComplexityAt(c.z), c.complexity) << c.z;
 }
 
@@ -94,7 +106,8 @@ TEST_F(GeneratorContract, TasksHandOutTheGeneratorsOwnArraysAndRefillTheSameOpti
         } else {
             auto* p = dynamic_cast<PatternGenerator*>(g.get());
             ASSERT_NE(p, nullptr);
-            for (const LanePattern* d : seen) EXPECT_TRUE(d >= &p->variants.front() && d <= &p->variants.back());
+            for (const LanePattern* d : seen)
+                EXPECT_TRUE(d >= &p->variants.front() && d <= &p->variants.back());
             EXPECT_EQ(seen.size(), 6u);
         }
     }

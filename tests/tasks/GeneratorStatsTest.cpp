@@ -50,9 +50,9 @@ TEST_F(GeneratorStats, PhraseGroupsFollowTheirWeightsAndPhrasesShareTheirGroupEv
         std::array<int, 10> weights;
     };
     const int n = 60000;
-    for (const Table& t : {Table{0, {50, 40, 32, 25, 20, 16, 12, 9, 7, 5}},
-                           Table{4, {20, 25, 32, 40, 50, 40, 32, 25, 20, 16}},
-                           Table{7, {9, 12, 16, 20, 25, 32, 40, 50, 40, 32}}}) {
+    for (const Table& t :
+         {Table{0, {50, 40, 32, 25, 20, 16, 12, 9, 7, 5}}, Table{4, {20, 25, 32, 40, 50, 40, 32, 25, 20, 16}},
+          Table{7, {9, 12, 16, 20, 25, 32, 40, 50, 40, 32}}}) {
         int total = 0;
         for (int w : t.weights) total += w;
         std::array<int, 30> phrases{};

@@ -69,8 +69,13 @@ TEST_F(StringTaskTest, EveryWrongOptionDiffersInExactlyOneAllowedPosition) {
         std::array<size_t, 10> length;
     };
     Case cases[] = {
-        {"number", std::make_unique<NumberGenerator>(world.random()), "123456789", {2, 2, 3, 3, 4, 4, 5, 5, 5, 5}},
-        {"letter", std::make_unique<SymbolGenerator>(world.random()), "abcdefghijklmnopqrstuvwxyz",
+        {"number",
+         std::make_unique<NumberGenerator>(world.random()),
+         "123456789",
+         {2, 2, 3, 3, 4, 4, 5, 5, 5, 5}},
+        {"letter",
+         std::make_unique<SymbolGenerator>(world.random()),
+         "abcdefghijklmnopqrstuvwxyz",
          {1, 1, 2, 2, 3, 3, 4, 4, 5, 5}},
     };
     world.random().Seed(2024);

@@ -55,16 +55,36 @@ LanePattern Meaning(const std::string& phrase) {
 
 TEST_F(TextGeneratorTest, ThirtyPhrasesInTableOrderWithThePatternTheirWordsName) {
     const std::vector<std::string> phrases = {
-        "only left", "only right", "only center",
-        "left or right", "left or center", "center or left",
-        "center or right", "right or left", "right or center",
-        "not right", "not left", "not center",
-        "not right and not left", "not right and not center", "not left and not right",
-        "not left and not center", "not center and not left", "not center and not right",
-        "all except left", "all except center", "all except right",
-        "all except right and left", "all except center and right", "all except left and center",
-        "not only center, but also right", "not only center, but also left", "not only left, but also center",
-        "not only left, but also right", "not only right, but also left", "not only right, but also center",
+        "only left",
+        "only right",
+        "only center",
+        "left or right",
+        "left or center",
+        "center or left",
+        "center or right",
+        "right or left",
+        "right or center",
+        "not right",
+        "not left",
+        "not center",
+        "not right and not left",
+        "not right and not center",
+        "not left and not right",
+        "not left and not center",
+        "not center and not left",
+        "not center and not right",
+        "all except left",
+        "all except center",
+        "all except right",
+        "all except right and left",
+        "all except center and right",
+        "all except left and center",
+        "not only center, but also right",
+        "not only center, but also left",
+        "not only left, but also center",
+        "not only left, but also right",
+        "not only right, but also left",
+        "not only right, but also center",
     };
     ASSERT_EQ(gen.scheme.size(), phrases.size());
     for (size_t p = 0; p < phrases.size(); ++p) {
@@ -77,9 +97,22 @@ TEST_F(TextGeneratorTest, WeightWalkBoundaries) {
     struct Case {
         int complexity, r, group;
     };
-    for (Case c : {Case{0, 0, 0}, {0, 50, 0}, {0, 51, 1}, {0, 211, 8}, {0, 212, 9}, {0, 215, 9},
-                   {9, 0, 0}, {9, 5, 0}, {9, 6, 1}, {9, 166, 8}, {9, 167, 9}, {9, 215, 9}, {4, 117, 3}, {4, 118, 4},
-                   {4, 167, 4}, {4, 168, 5}})
+    for (Case c : {Case{0, 0, 0},
+                   {0, 50, 0},
+                   {0, 51, 1},
+                   {0, 211, 8},
+                   {0, 212, 9},
+                   {0, 215, 9},
+                   {9, 0, 0},
+                   {9, 5, 0},
+                   {9, 6, 1},
+                   {9, 166, 8},
+                   {9, 167, 9},
+                   {9, 215, 9},
+                   {4, 117, 3},
+                   {4, 118, 4},
+                   {4, 167, 4},
+                   {4, 168, 5}})
         EXPECT_EQ(GroupFor(c.complexity, c.r), c.group) << "complexity " << c.complexity << ", r " << c.r;
 }
 
@@ -88,9 +121,9 @@ TEST_F(TextGeneratorTest, WeightTablesShrinkByAQuarterPerGroupOfDistance) {
         int complexity;
         std::array<int, 10> weights;
     };
-    for (const Table& t : {Table{0, {50, 40, 32, 25, 20, 16, 12, 9, 7, 5}},
-                           Table{4, {20, 25, 32, 40, 50, 40, 32, 25, 20, 16}},
-                           Table{9, {5, 7, 9, 12, 16, 20, 25, 32, 40, 50}}}) {
+    for (const Table& t :
+         {Table{0, {50, 40, 32, 25, 20, 16, 12, 9, 7, 5}}, Table{4, {20, 25, 32, 40, 50, 40, 32, 25, 20, 16}},
+          Table{9, {5, 7, 9, 12, 16, 20, 25, 32, 40, 50}}}) {
         SCOPED_TRACE(t.complexity);
         // Group 0 takes 0..w0, group g the draws above the sum before it up to the sum through it.
         int sum = 0;

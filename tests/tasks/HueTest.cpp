@@ -21,8 +21,9 @@ void ExpectRoundTrip(float h) {
 }
 
 TEST(Hue, EveryHueReadsBackExactly) {
-    for (float h : {0.0f, 1.0f, 0.1f, 0.2f, 0.9f + 0.3f - 1.0f, 1e-7f, std::numeric_limits<float>::denorm_min(),
-                    std::nextafter(1.0f, 0.0f), 0.02f - 0.05f + 1.0f})
+    for (float h :
+         {0.0f, 1.0f, 0.1f, 0.2f, 0.9f + 0.3f - 1.0f, 1e-7f, std::numeric_limits<float>::denorm_min(),
+          std::nextafter(1.0f, 0.0f), 0.02f - 0.05f + 1.0f})
         ExpectRoundTrip(h);
     Random r(3);
     for (int i = 0; i < 20000; ++i) ExpectRoundTrip(r.value());
@@ -49,7 +50,8 @@ TEST(Hue, TheFormatIgnoresTheProcessLocale) {
 }
 
 TEST(Hue, OnlyAWholeHueFromZeroToOneIsRead) {
-    for (const char* bad : {"", ".", "abc", "0.5x", " 0.5", "0,5", "1e-3", "1.5", "-0.1", "nan", "inf", "+0.5"})
+    for (const char* bad :
+         {"", ".", "abc", "0.5x", " 0.5", "0,5", "1e-3", "1.5", "-0.1", "nan", "inf", "+0.5"})
         EXPECT_FALSE(ParseHue(bad).has_value()) << '"' << bad << '"';
     EXPECT_EQ(ParseHue("0"), 0.0f);
     EXPECT_EQ(ParseHue("1"), 1.0f);
@@ -60,7 +62,8 @@ TEST(Hue, OptionColourIsTheHueAtTheGivenSaturationAndValue) {
     EXPECT_EQ(OptionColor("#0", 1, 1), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(OptionColor("&0.37", kOptionSaturation, kOptionValue), HSVToRGB(0.37f, 0.9f, 0.75f).to32());
     // Nothing readable: plain white rather than a hue that looks like an answer.
-    for (const char* bad : {"", "@", "$x"}) EXPECT_EQ(OptionColor(bad, 1, 1), (Color32{255, 255, 255, 255})) << bad;
+    for (const char* bad : {"", "@", "$x"})
+        EXPECT_EQ(OptionColor(bad, 1, 1), (Color32{255, 255, 255, 255})) << bad;
     EXPECT_EQ(OptionGlyph("$0.1"), "$");
     EXPECT_EQ(OptionGlyph(""), "");
 }

@@ -48,10 +48,15 @@ struct ScreenFilterTest : ::testing::Test {
     static const LookupTexture* Grade(size_t i) {
         static const std::array<LookupTexture, 9> grades = [] {
             auto plain = [](Color c) { return c; };
-            return std::array<LookupTexture, 9>{
-                LookupTexture{"grade0", plain}, {"grade1", plain}, {"grade2", plain}, {"grade3", plain},
-                {"grade4", plain},              {"grade5", plain}, {"grade6", plain}, {"grade7", plain},
-                {"grade8", plain}};
+            return std::array<LookupTexture, 9>{LookupTexture{"grade0", plain},
+                                                {"grade1", plain},
+                                                {"grade2", plain},
+                                                {"grade3", plain},
+                                                {"grade4", plain},
+                                                {"grade5", plain},
+                                                {"grade6", plain},
+                                                {"grade7", plain},
+                                                {"grade8", plain}};
         }();
         return &grades[i];
     }
@@ -60,7 +65,9 @@ struct ScreenFilterTest : ::testing::Test {
         for (size_t i = 0; i < 8; ++i) f->SourceLuts.push_back(Grade(i));
         return f;
     }
-    static ScreenFilter* AddFilter(World& w, const std::string& name) { return AddFilter(w.CreateObject(name)); }
+    static ScreenFilter* AddFilter(World& w, const std::string& name) {
+        return AddFilter(w.CreateObject(name));
+    }
 };
 
 TEST_F(ScreenFilterTest, TheGradeDrawPicksTheRunsTaskKind) {
@@ -71,8 +78,14 @@ TEST_F(ScreenFilterTest, TheGradeDrawPicksTheRunsTaskKind) {
         const char* text;
         float fontSize;
     };
-    for (Case c : {Case{0, Color, "O", 0.6f}, {1, Color, "O", 0.6f}, {2, Number, "", 1}, {3, Number, "", 1},
-                   {4, Text, "", 0.6f}, {5, Text, "", 0.6f}, {6, Letter, "", 1}, {7, Letter, "", 1},
+    for (Case c : {Case{0, Color, "O", 0.6f},
+                   {1, Color, "O", 0.6f},
+                   {2, Number, "", 1},
+                   {3, Number, "", 1},
+                   {4, Text, "", 0.6f},
+                   {5, Text, "", 0.6f},
+                   {6, Letter, "", 1},
+                   {7, Letter, "", 1},
                    {8, None, "before", 0.6f}}) {
         SCOPED_TRACE(c.lut);
         testing::SceneHarness each;
@@ -91,11 +104,21 @@ TEST_F(ScreenFilterTest, TheGradeDrawPicksTheRunsTaskKind) {
         EXPECT_EQ(filter->lutIndex, c.lut);
         IGenerator* g = runner->generator.get();
         switch (c.kind) {
-            case Color: EXPECT_NE(dynamic_cast<ColorGenerator*>(g), nullptr); break;
-            case Number: EXPECT_NE(dynamic_cast<NumberGenerator*>(g), nullptr); break;
-            case Text: EXPECT_NE(dynamic_cast<TextGenerator*>(g), nullptr); break;
-            case Letter: EXPECT_NE(dynamic_cast<SymbolGenerator*>(g), nullptr); break;
-            case None: EXPECT_EQ(g, nullptr); break;
+            case Color:
+                EXPECT_NE(dynamic_cast<ColorGenerator*>(g), nullptr);
+                break;
+            case Number:
+                EXPECT_NE(dynamic_cast<NumberGenerator*>(g), nullptr);
+                break;
+            case Text:
+                EXPECT_NE(dynamic_cast<TextGenerator*>(g), nullptr);
+                break;
+            case Letter:
+                EXPECT_NE(dynamic_cast<SymbolGenerator*>(g), nullptr);
+                break;
+            case None:
+                EXPECT_EQ(g, nullptr);
+                break;
         }
         EXPECT_EQ(task->text, c.text);
         EXPECT_EQ(task->fontSize, c.fontSize);
