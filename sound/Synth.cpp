@@ -24,6 +24,14 @@ float Gate(float t, float start, float length, float ramp) {
     return std::clamp(std::min(a, b), 0.0f, 1.0f);
 }
 
+float Shape(float t, float attack, float body, float decay, float sag) {
+    if (t < 0) return 0;
+    if (t < attack) return std::sin(0.5f * 3.14159265f * t / attack);
+    t -= attack;
+    if (t < body) return 1 - sag * t / body;
+    return (1 - sag) * std::exp(-(t - body) / decay);
+}
+
 float Saw(float phase) {
     return 2 * (phase - std::floor(phase)) - 1;
 }
@@ -73,7 +81,7 @@ void Edges(std::vector<float>& d, int rate, float in, float out) {
     for (size_t i = 0; i < b; ++i) d[d.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(b);
 }
 
-void Peak(std::vector<float>& d, float peak) {
+void Peak(std::span<float> d, float peak) {
     float m = 0;
     for (float x : d) m = std::max(m, std::fabs(x));
     if (m <= 0) return;

@@ -1,0 +1,67 @@
+// The mixer's CPU per second of sound, on a load like a busy moment of a run: both tracks looping,
+// six monsters' voices moving about the listener and a one-shot every half second, fed and rendered
+// a sixtieth of a second at a time as a recording is. One iteration is one second of sound, so its
+// time is the CPU per second.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "monsters/AllClips.h"
+#include "platform/audio/Mixer.h"
+#include "sound/Clips.h"
+
+namespace {
+
+using namespace dl;
+
+constexpr int kRate = 48000, kBlock = kRate / 60;
+
+const AudioSamples* SoundOf(const char* name) {
+    return clips::ByName(name)->sound;
+}
+
+void BM_MixerSecond(benchmark::State& state) {
+    clips::MakeSounds();
+    const char* const voices[] = {"cobra_rattle", "spider_skitter", "slender_static",
+                                  "shark_splash", "siren_call",     "clown_laugh"};
+    const char* const shots[] = {"hit", "door_lock", "door_creak", "coin_pickup"};
+    audio::Mixer mixer(kRate);
+    std::vector<float> out(2 * kBlock);
+    audio::MixFrame frame;
+    long long block = 0;
+    for (auto _ : state) {
+        for (int b = 0; b < 60; ++b, ++block) {
+            frame.sourceCount = 0;
+            auto add = [&frame](uintptr_t key, const AudioSamples* s, Vector3 at, bool loop) {
+                audio::MixSound& m = frame.sources[frame.sourceCount++];
+                m = {};
+                m.key = key;
+                m.sound = s;
+                m.position = at;
+                m.loop = loop;
+            };
+            add(1, clips::kRunTrack.sound, {}, true);
+            add(2, clips::kHeartbeat.sound, {}, true);
+            for (int v = 0; v < 6; ++v) {
+                const float z = 30.0f - static_cast<float>((block + v * 40) % 240) * 0.15f;
+                add(static_cast<uintptr_t>(10 + v), SoundOf(voices[v]), {static_cast<float>(v % 3 - 1) * 2, 0, z},
+                    true);
+            }
+            frame.oneShotCount = 0;
+            if (block % 30 == 0) {
+                audio::MixSound& m = frame.oneShots[frame.oneShotCount++];
+                m = {};
+                m.sound = SoundOf(shots[block / 30 % 4]);
+                m.position = {0, 0, 2};
+            }
+            mixer.Submit(frame);
+            mixer.Render(out.data(), kBlock);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_MixerSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
