@@ -2,12 +2,20 @@
 // six monsters' voices moving about the listener and a one-shot every half second, fed and rendered
 // a sixtieth of a second at a time as a recording is. One iteration is one second of sound, so its
 // time is the CPU per second.
+//
+//     mixer_bench --shot NAME FILE.wav   writes the one-shot NAME as the game plays it, room and all,
+//                                        with three seconds after it for its tail to be measured
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "monsters/AllClips.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/WavWriter.h"
+#include "platform/audio/WorldFeed.h"
 #include "sound/Clips.h"
 
 namespace {
@@ -62,6 +70,40 @@ void BM_MixerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_MixerSecond)->Unit(benchmark::kMillisecond);
 
+int WriteShot(const std::string& name, const std::string& path) {
+    clips::MakeSounds();
+    const AudioClip* clip = clips::ByName(name);
+    if (!clip) {
+        std::fprintf(stderr, "no clip called %s\n", name.c_str());
+        return 2;
+    }
+    audio::Mixer mixer(kRate);
+    audio::WavWriter wav;
+    if (auto opened = wav.Open(path, kRate); !opened) {
+        std::fprintf(stderr, "%s\n", opened.error.c_str());
+        return 1;
+    }
+    audio::MixFrame frame;
+    audio::MixSound& m = frame.oneShots[frame.oneShotCount++];
+    m.sound = clip->sound;
+    m.position = {0, 0, 2};
+    m.send = audio::kShotSend;
+    mixer.Submit(frame);
+    std::vector<float> out(2 * kBlock);
+    const int blocks = static_cast<int>((clip->length + 3) * 60);
+    for (int b = 0; b < blocks; ++b) {
+        mixer.Render(out.data(), kBlock);
+        wav.Write(out.data(), kBlock);
+    }
+    return wav.Close() ? 0 : 1;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--shot") return WriteShot(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

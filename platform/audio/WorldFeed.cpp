@@ -15,11 +15,6 @@ namespace {
 
 // The whole mix set to play near -16 LUFS (integrated) on a busy run.
 constexpr float kTrim = 0.82f;
-// The room's share of each kind of sound: the bed only a breath of it, sounds in the corridor
-// more, the one-shots (blows, bolts, screams) the most, for their long tails.
-constexpr float kMusicSend = 0.06f;
-constexpr float kSourceSend = 0.3f;
-constexpr float kShotSend = 0.45f;
 
 }  // namespace
 

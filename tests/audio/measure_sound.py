@@ -3,7 +3,7 @@
 meter's K-weighting and gates), true peak (four times oversampled), the left/right correlation,
 the share of energy between 200 Hz and 4 kHz, and the reverb's decay after the last loud sound.
 
-    measure_sound.py FILE.wav [--from S] [--to S] [--tail]
+    measure_sound.py FILE.wav [--from S] [--to S] [--tail CLIP_SECONDS]
 """
 import argparse
 import sys
@@ -78,16 +78,21 @@ def band_share(pcm, rate, lo=200.0, hi=4000.0):
     return float(spec[(f >= lo) & (f <= hi)].sum() / total) if total > 0 else 0.0
 
 
-def tail(pcm, rate):
-    # The decay after the loudest moment: Schroeder's backward integral, the time from -5 dB to
-    # -25 dB drawn out to 60 dB (T20).
+def tail(pcm, rate, after):
+    # The room after the dry clip has ended: its decay rate by Schroeder's backward integral (the
+    # time from -5 dB to -25 dB drawn out to 60 dB, T20), and how long it stays within 60 dB of the
+    # clip's loudest 10 ms.
     x = pcm.mean(axis=1)
-    start = int(np.argmax(np.abs(x)))
+    win = rate // 100
+    rms = np.sqrt(np.convolve(x * x, np.ones(win) / win, mode="valid"))
+    loudest = rms.max()
+    start = int(after * rate)
     e = np.cumsum((x[start:] ** 2)[::-1])[::-1]
     db = 10 * np.log10(np.maximum(e / e[0], 1e-12))
-    a = int(np.argmax(db <= -5))
-    b = int(np.argmax(db <= -25))
-    return 3 * (b - a) / rate, (len(x) - start) / rate
+    t20 = 3 * (int(np.argmax(db <= -25)) - int(np.argmax(db <= -5))) / rate
+    above = np.nonzero(rms[start:] > loudest * 1e-3)[0]
+    ring = (above[-1] / rate) if len(above) else 0.0
+    return t20, ring
 
 
 def main():
@@ -95,13 +100,14 @@ def main():
     p.add_argument("wav")
     p.add_argument("--from", dest="start", type=float, default=0)
     p.add_argument("--to", type=float, default=None)
-    p.add_argument("--tail", action="store_true")
+    p.add_argument("--tail", type=float, default=None, metavar="CLIP_SECONDS",
+                   help="measure the room's tail after a one-shot of that length")
     o = p.parse_args()
     rate, pcm = read(o.wav)
     pcm = pcm[int(o.start * rate): int(o.to * rate) if o.to else None]
-    if o.tail:
-        t60, left = tail(pcm, rate)
-        print(f"reverb decay (T20 drawn to 60 dB): {t60:.2f} s over the {left:.2f} s after the peak")
+    if o.tail is not None:
+        t20, ring = tail(pcm, rate, o.tail)
+        print(f"room decay (T20): {t20:.2f} s; heard within 60 dB of the clip's peak for {ring:.2f} s after it ends")
         return
     print(f"integrated loudness: {loudness(pcm, rate):.1f} LUFS")
     print(f"true peak: {true_peak(pcm):.2f} dBTP")
