@@ -52,8 +52,8 @@ void BM_MixerSecond(benchmark::State& state) {
             add(2, clips::kHeartbeat.sound, {}, true);
             for (int v = 0; v < 6; ++v) {
                 const float z = 30.0f - static_cast<float>((block + v * 40) % 240) * 0.15f;
-                add(static_cast<uintptr_t>(10 + v), SoundOf(voices[v]), {static_cast<float>(v % 3 - 1) * 2, 0, z},
-                    true);
+                add(static_cast<uintptr_t>(10 + v), SoundOf(voices[v]),
+                    {static_cast<float>(v % 3 - 1) * 2, 0, z}, true);
             }
             frame.oneShotCount = 0;
             if (block % 30 == 0) {

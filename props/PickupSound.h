@@ -9,8 +9,10 @@ namespace dl {
 
 class PickupSound : public Component {
 public:
-    PickupSound() { runsUpdate_ = false; }
     const AudioClip* clip = nullptr;
+    PickupSound() { runsUpdate_ = false; }
+
+protected:
     void OnDisable() override;
 };
 

@@ -64,7 +64,8 @@ void MakeHeartbeat(std::vector<float>& d, int r, float len) {
                 const float hz = (part ? 62.0f : 52.0f) + 30 * std::exp(-t / 0.03f);
                 // The thump, and the muffled knock of it through the chest that a phone can play.
                 knock.Run(n.Next(), 330);
-                d[i] += gain * Hit(t, 0.008f, 0.085f) * (0.6f * Drive(1.6f * Sine(o.Next(hz, r)), 2) + 4.5f * knock.band);
+                d[i] += gain * Hit(t, 0.008f, 0.085f) *
+                        (0.6f * Drive(1.6f * Sine(o.Next(hz, r)), 2) + 4.5f * knock.band);
             }
         }
     }
@@ -98,7 +99,8 @@ void MakeHit(std::vector<float>& d, int r, float len) {
         for (size_t i = 0; i < one; ++i) {
             const float t = TimeOf(i, r);
             const float boom = 60 + 8 * k;
-            float s = 0.45f * Hit(t, 0.002f, 0.1f + 0.02f * k) * Sine(o.Next(boom + 90 * std::exp(-t / 0.035f), r));
+            float s =
+                0.45f * Hit(t, 0.002f, 0.1f + 0.02f * k) * Sine(o.Next(boom + 90 * std::exp(-t / 0.035f), r));
             slap.Run(n.Next(), 900 + 350 * k);
             s += 1.6f * Hit(t, 0.001f, 0.05f + 0.01f * k) * slap.band;
             breath.Run(n.Next(), 700 + 120 * k);

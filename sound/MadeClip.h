@@ -23,7 +23,11 @@ public:
     // With takes above 1, `data` holds that many clips' lengths, for the recipe to fill with as many
     // takes of the sound (see AudioSamples); each is scaled to the peak on its own.
     MadeClip(std::string name, float length, int rate, float peak, Recipe recipe, int takes = 1)
-        : AudioClip{std::move(name), length, &samples_}, rate(rate), peak(peak), recipe(recipe), takes(takes) {}
+        : AudioClip{std::move(name), length, &samples_},
+          rate(rate),
+          peak(peak),
+          recipe(recipe),
+          takes(takes) {}
     // The clip points at its own samples.
     MadeClip(const MadeClip&) = delete;
     MadeClip& operator=(const MadeClip&) = delete;

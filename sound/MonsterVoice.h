@@ -14,16 +14,19 @@ class AudioSource;
 
 class MonsterVoice : public Component {
 public:
+    // Plays the strike, once an outing; its attack's animation calls it.
+    void Strike();
+
     const AudioClip* approach = nullptr;
     const AudioClip* strike = nullptr;
     // How far ahead of the listener it strikes by itself; 0 leaves the strike to Strike.
     float reach = 0;
     float approachVolume = 0.8f;
 
+protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void Strike();
 
 private:
     // The object's first two sources: the approach's and the strike's.

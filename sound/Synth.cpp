@@ -62,6 +62,30 @@ void Bell(std::vector<float>& d, int rate, float at, float hz, float gain, float
     }
 }
 
+void MakeCry(std::vector<float>& d, int rate, const Cry& c) {
+    Noise n(c.seed);
+    Voice v(rate);
+    Growl g(rate);
+    Filter hiss(rate, 1.2f);
+    const Cry::Pitch& p = c.pitch;
+    Fill(d, rate, [&](float t) {
+        const float k = std::min(t / p.glide, 1.0f);
+        const float hz = p.from + (p.to - p.from) * k + p.shake * std::sin(kTau * p.shakeHz * t);
+        float s = 0;
+        if (c.voice.level > 0)
+            s += c.voice.level * v.Next(hz, c.voice.breath, n, rate, c.voice.f1, c.voice.f2, c.voice.f3);
+        if (c.growl.level > 0)
+            s += c.growl.level *
+                 g.Next(c.growl.from + (c.growl.to - c.growl.from) * k, k, c.growl.rough, n, rate);
+        if (c.hiss.level > 0) {
+            hiss.Run(n.Next(), c.hiss.hz);
+            s += c.hiss.level * hiss.band;
+        }
+        return Drive(Shape(t, c.shape.attack, c.shape.body, c.shape.decay) * s, c.drive);
+    });
+    Edges(d, rate);
+}
+
 void CloseLoop(std::vector<float>& d, int rate, float loop) {
     const size_t n = static_cast<size_t>(loop * static_cast<float>(rate));
     if (d.size() <= n) return;

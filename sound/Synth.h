@@ -130,9 +130,55 @@ struct Stomp {
 // e every `decay` seconds.
 float Shape(float t, float attack, float body, float decay, float sag = 0.3f);
 
+// A creature's cry, for the strikes that are one: a voice gliding from `from` to `to` Hz over
+// `glide` seconds with a vibrato, through three formants; under it a growling throat gliding the
+// same way and opening as it goes; over it a band of hiss. It swells, sags and dies away (Shape),
+// then is driven. A part at level 0 is left out. Written in order: {seed, {from, to, glide, vibrato
+// Hz, vibrato depth}, {voice, breath, f1, f2, f3}, {growl, from, to, rough}, {hiss, Hz}, {attack,
+// body, decay}, drive}.
+struct Cry {
+    struct Pitch {
+        float from = 0, to = 0, glide = 1, shakeHz = 0, shake = 0;
+    };
+    struct Voiced {
+        float level = 0, breath = 0, f1 = 0, f2 = 0, f3 = 0;
+    };
+    struct Growled {
+        float level = 0, from = 0, to = 0, rough = 0;
+    };
+    struct Hissed {
+        float level = 0, hz = 0;
+    };
+    struct Envelope {
+        float attack = 0.05f, body = 0.5f, decay = 0.3f;
+    };
+    uint32_t seed = 1;
+    Pitch pitch{};
+    Voiced voice{};
+    Growled growl{};
+    Hissed hiss{};
+    Envelope shape{};
+    float drive = 1;
+};
+void MakeCry(std::vector<float>& d, int rate, const Cry& c);
+// A clip's recipe for the cry C.
+template <const Cry& C>
+void CryRecipe(std::vector<float>& d, int rate, float) {
+    MakeCry(d, rate, C);
+}
+
 // The buffer holds `loop` seconds plus a tail; the tail is faded over the start and cut off, so the
 // end runs into the start without a seam.
 void CloseLoop(std::vector<float>& d, int rate, float loop);
+// A loop of `len` seconds whose sample at time t is f(t): made `tail` seconds longer, the extra
+// faded over the start (CloseLoop).
+template <class F>
+void FillLoop(std::vector<float>& d, int rate, float len, float tail, F f) {
+    d.assign(Samples(rate, len + tail), 0);
+    Fill(d, rate, f);
+    CloseLoop(d, rate, len);
+}
+
 // Fades of a few milliseconds at the start and end, so a clip starts and stops without a click.
 void Edges(std::vector<float>& d, int rate, float in = 0.003f, float out = 0.01f);
 // Scales to the given peak; a silent buffer stays silent.

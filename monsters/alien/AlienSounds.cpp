@@ -12,11 +12,10 @@ using namespace synth;
 
 // Out in the dark: quick metallic chirps bending upwards, a dry clicking, a hum under them.
 static void MakeAlienChitter(std::vector<float>& d, int r, float len) {
-    d.assign(Samples(r, len + 0.4f), 0);  // a tail to close the loop with
     Noise n(201);
     Filter click(r, 6), hum(r, 4);
     Osc car, mod, swell;
-    Fill(d, r, [&](float t) {
+    FillLoop(d, r, len, 0.4f, [&](float t) {
         const float s = 0.5f + 0.5f * Sine(swell.Next(0.7f, r));
         const float chirp = std::fmod(t * 7.3f, 1.0f);
         const float m = Sine(mod.Next(310 + 40 * s, r));
@@ -25,7 +24,6 @@ static void MakeAlienChitter(std::vector<float>& d, int r, float len) {
         hum.Run(n.Next(), 480);
         return 0.6f * tone * (0.4f + 0.6f * s) + 0.8f * click.band + 0.3f * hum.band;
     });
-    CloseLoop(d, r, len);
 }
 
 // It is suddenly at you: a shriek falling from high, ringing like bent metal, on a rush of air.

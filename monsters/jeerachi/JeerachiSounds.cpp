@@ -10,14 +10,17 @@ namespace dl::clips {
 
 using namespace synth;
 
+// It turns round: a thin shriek shaking with a hiss.
+constexpr Cry kJeerachiShriekCry{
+    232, {900, 900, 1, 11, 120}, {1, 0.5f, 1000, 2200, 3400}, {}, {0.4f, 3000}, {0.02f, 0.3f, 0.35f}, 1.4f};
+
 // Joints that should not bend: three slow creaks of bone, each higher, and wet snaps between them.
 static void MakeJeerachiCreak(std::vector<float>& d, int r, float len) {
-    d.assign(Samples(r, len + 0.3f), 0);
     Noise n(231);
     Filter bone(r, 12), snap(r, 8);
     const float third = len / 3;
     float next = 0;
-    Fill(d, r, [&](float t) {
+    FillLoop(d, r, len, 0.3f, [&](float t) {
         const float u = std::fmod(t, third), k = std::floor(t / third);
         const float rate = 50 + 70 * u / third;
         float pulse = 0;
@@ -29,25 +32,10 @@ static void MakeJeerachiCreak(std::vector<float>& d, int r, float len) {
         snap.Run(n.Unit() < 0.0015f ? n.Next() * 4 : 0.0f, 3000);
         return Gate(u, 0.05f, 0.45f, 0.05f) * bone.band + 0.8f * snap.band;
     });
-    CloseLoop(d, r, len);
-}
-
-// It turns round: a thin shriek shaking with a hiss.
-static void MakeJeerachiShriek(std::vector<float>& d, int r, float) {
-    Noise n(232);
-    Voice v(r);
-    Filter hiss(r, 1);
-    Fill(d, r, [&](float t) {
-        const float hz = 900 + 120 * std::sin(kTau * 11 * t) + 60 * n.Next();
-        hiss.Run(n.Next(), 3000);
-        const float s = v.Next(hz, 0.5f, n, r, 1000, 2200, 3400) + 0.4f * hiss.band;
-        return Drive(Shape(t, 0.02f, 0.3f, 0.35f, 0.3f) * s, 1.4f);
-    });
-    Edges(d, r);
 }
 
 const MadeClip kJeerachiCreak{"jeerachi_creak", 2.2f, kFx, 0.5f, MakeJeerachiCreak};
-const MadeClip kJeerachiShriek{"jeerachi_shriek", 1.3f, kFx, 0.8f, MakeJeerachiShriek};
+const MadeClip kJeerachiShriek{"jeerachi_shriek", 1.3f, kFx, 0.8f, CryRecipe<kJeerachiShriekCry>};
 
 const MadeClip* const kJeerachiSounds[2] = {&kJeerachiCreak, &kJeerachiShriek};
 

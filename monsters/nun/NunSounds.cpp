@@ -12,17 +12,14 @@ using namespace synth;
 
 // Standing in the lane: a far choir of three held voices, two of them a semitone apart, beating.
 static void MakeNunChant(std::vector<float>& d, int r, float len) {
-    d.assign(Samples(r, len + 0.6f), 0);
-    Noise n(241);
-    Voice a(r), b(r), c(r);
-    Fill(d, r, [&](float t) {
+    FillLoop(d, r, len, 0.6f, [&, n = Noise(241), a = Voice(r), b = Voice(r), c = Voice(r)](float t) mutable {
         const float w = kTau * t / len;
-        const float s = (0.6f + 0.4f * std::sin(w)) * a.Next(146.8f, 0.5f, n, r, 700, 1150, 2600) +
-                        (0.6f + 0.4f * std::sin(w + 2.1f)) * b.Next(155.6f, 0.5f, n, r, 650, 1080, 2500) +
-                        0.7f * (0.6f + 0.4f * std::sin(w + 4.2f)) * c.Next(220.0f, 0.5f, n, r, 500, 900, 2400);
+        const float s =
+            (0.6f + 0.4f * std::sin(w)) * a.Next(146.8f, 0.5f, n, r, 700, 1150, 2600) +
+            (0.6f + 0.4f * std::sin(w + 2.1f)) * b.Next(155.6f, 0.5f, n, r, 650, 1080, 2500) +
+            0.7f * (0.6f + 0.4f * std::sin(w + 4.2f)) * c.Next(220.0f, 0.5f, n, r, 500, 900, 2400);
         return s;
     });
-    CloseLoop(d, r, len);
 }
 
 // Close by: a whisper you cannot make out, breath shaped into syllables, then a sharp intake.

@@ -12,20 +12,19 @@ using namespace synth;
 
 // Wings by the hundred: detuned buzzes fluttering together, with a dry chitter over them.
 static void MakeSaranchaSwarm(std::vector<float>& d, int r, float len) {
-    d.assign(Samples(r, len + 0.4f), 0);
     Noise n(251);
     Filter body(r, 2), chitter(r, 5);
     Osc wing[6], flutter;
     constexpr float kHz[6] = {190, 203, 217, 229, 244, 261};
-    Fill(d, r, [&](float t) {
+    FillLoop(d, r, len, 0.4f, [&](float t) {
         float x = 0;
-        for (int i = 0; i < 6; ++i) x += Saw(wing[i].Next(kHz[i] + 6 * std::sin(kTau * (0.3f + 0.1f * i) * t), r));
+        for (int i = 0; i < 6; ++i)
+            x += Saw(wing[i].Next(kHz[i] + 6 * std::sin(kTau * (0.3f + 0.1f * i) * t), r));
         const float f = 0.6f + 0.4f * Sine(flutter.Next(35, r));
         body.Run(x * f, 900);
         chitter.Run(n.Next() * f, 3400);
         return 0.5f * body.band + 0.4f * chitter.band;
     });
-    CloseLoop(d, r, len);
 }
 
 // It strikes: a clack of jaws and a rasping screech.

@@ -133,7 +133,7 @@ private:
     static constexpr int kLook = 64;
     static constexpr int kRing = 128;  // a power of two above kLook
     std::array<float, 2 * kLook> delayed_{};
-    std::array<float, kRing> minGain_{};   // the smallest wanted gains ahead, rising
+    std::array<float, kRing> minGain_{};    // the smallest wanted gains ahead, rising
     std::array<long long, kRing> minAt_{};  // and the samples they belong to
     int minHead_ = 0, minSize_ = 0;
     long long sample_ = 0;

@@ -35,25 +35,59 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
         const char* name;
         bool loops;
     } cases[] = {
-        {"run_track", true},     {"heartbeat", true},      {"fatal_hit", false},
-        {"hit", false},          {"end_track", false},     {"sting", false},
-        {"door_creak", false},   {"door_lock", false},     {"monsters_out", false},
-        {"lane_clear", false},   {"coin_pickup", false},   {"medkit_pickup", false},
-        {"cobra_rattle", false}, {"cobra_strike", false},  {"slender_static", false},
-        {"shark_splash", false}, {"spider_skitter", true}, {"spider_hiss", false},
-        {"siren_call", false},   {"siren_reveal", false},  {"mum_flash", false},
-        {"mum_scream", false},   {"clown_walk", true},     {"clown_laugh", false},
-        {"clown_scream", false}, {"run_start", false},     {"click", false},
-        {"pack_open", false},    {"page_turn", false},     {"menu_theme", true},
+        {"run_track", true},
+        {"heartbeat", true},
+        {"fatal_hit", false},
+        {"hit", false},
+        {"end_track", false},
+        {"sting", false},
+        {"door_creak", false},
+        {"door_lock", false},
+        {"monsters_out", false},
+        {"lane_clear", false},
+        {"coin_pickup", false},
+        {"medkit_pickup", false},
+        {"cobra_rattle", false},
+        {"cobra_strike", false},
+        {"slender_static", false},
+        {"shark_splash", false},
+        {"spider_skitter", true},
+        {"spider_hiss", false},
+        {"siren_call", false},
+        {"siren_reveal", false},
+        {"mum_flash", false},
+        {"mum_scream", false},
+        {"clown_walk", true},
+        {"clown_laugh", false},
+        {"clown_scream", false},
+        {"run_start", false},
+        {"click", false},
+        {"pack_open", false},
+        {"page_turn", false},
+        {"menu_theme", true},
         {"pack_close", false},
         // The kinds' approaches loop while they are out; their strikes play once.
-        {"alien_chitter", true},    {"alien_lunge", false},     {"banshee_moan", true},
-        {"banshee_wail", false},    {"drago_wings", true},      {"drago_roar", false},
-        {"jeerachi_creak", true},   {"jeerachi_shriek", false}, {"nun_chant", true},
-        {"nun_whisper", false},     {"sarancha_swarm", true},   {"sarancha_screech", false},
-        {"scp196_drag", true},      {"scp196_shriek", false},   {"titan_steps", true},
-        {"titan_bellow", false},    {"trex_steps", true},       {"trex_roar", false},
-        {"wendigo_breath", true},   {"wendigo_screech", false}, {"zubear_huff", true},
+        {"alien_chitter", true},
+        {"alien_lunge", false},
+        {"banshee_moan", true},
+        {"banshee_wail", false},
+        {"drago_wings", true},
+        {"drago_roar", false},
+        {"jeerachi_creak", true},
+        {"jeerachi_shriek", false},
+        {"nun_chant", true},
+        {"nun_whisper", false},
+        {"sarancha_swarm", true},
+        {"sarancha_screech", false},
+        {"scp196_drag", true},
+        {"scp196_shriek", false},
+        {"titan_steps", true},
+        {"titan_bellow", false},
+        {"trex_steps", true},
+        {"trex_roar", false},
+        {"wendigo_breath", true},
+        {"wendigo_screech", false},
+        {"zubear_huff", true},
         {"zubear_roar", false},
     };
     EXPECT_EQ(clips::All().size(), std::size(cases));
@@ -77,7 +111,8 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
             // Across the seam the sound steps no further than it does between most of its samples.
             std::vector<float> steps(s.data.size() - 1);
             for (size_t i = 0; i + 1 < s.data.size(); ++i) steps[i] = std::fabs(s.data[i + 1] - s.data[i]);
-            std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100),
+            std::nth_element(steps.begin(),
+                             steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100),
                              steps.end());
             const float usual = std::max(0.01f, steps[steps.size() * 99 / 100]);
             EXPECT_LT(std::fabs(s.data.back() - s.data.front()), usual) << "a seam in the loop";
@@ -102,7 +137,8 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
 struct Biquad {
     double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     Biquad(bool high, double hz, double rate) {
-        const double w = 6.283185307179586 * hz / rate, c = std::cos(w), alpha = std::sin(w) / (2 * 0.7071067811865476);
+        const double w = 6.283185307179586 * hz / rate, c = std::cos(w),
+                     alpha = std::sin(w) / (2 * 0.7071067811865476);
         const double a0 = 1 + alpha;
         b0 = (high ? (1 + c) / 2 : (1 - c) / 2) / a0;
         b1 = (high ? -(1 + c) : 1 - c) / a0;

@@ -44,7 +44,8 @@ TEST(HeardLevel, EveryKindIsHeardComingAndTheCoinsTakenChime) {
         ASSERT_FALSE(k->sounds.empty()) << "a kind with no voice";
         if (k->id == "jawshark" || k->id == "mum") continue;
         EXPECT_TRUE(heard.count(k->sounds[0]->name)) << "never heard coming";
-        for (size_t i = 1; i < k->sounds.size(); ++i) strikes += static_cast<int>(heard.count(k->sounds[i]->name));
+        for (size_t i = 1; i < k->sounds.size(); ++i)
+            strikes += static_cast<int>(heard.count(k->sounds[i]->name));
     }
     EXPECT_GE(strikes, 12) << "most kinds strike, reveal themselves or catch within a level";
     EXPECT_TRUE(heard.count("coin_pickup")) << "coins taken in silence";

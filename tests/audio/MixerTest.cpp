@@ -209,7 +209,8 @@ TEST(Mixer, AOneShotSentToTheRoomRingsOnForMoreThanASecond) {
     bang.rate = kRate;
     bang.data.assign(kRate / 20, 0);
     for (size_t i = 0; i < bang.data.size(); ++i)
-        bang.data[i] = 0.8f * std::exp(-static_cast<float>(i) / 400.0f) * ((i * 7919) % 13 < 6 ? 1.0f : -1.0f);
+        bang.data[i] =
+            0.8f * std::exp(-static_cast<float>(i) / 400.0f) * ((i * 7919) % 13 < 6 ? 1.0f : -1.0f);
     Mixer m(kRate);
     MixSound shot = Source(bang, {0, 0, 1}, 0);
     shot.send = 0.5f;
@@ -226,13 +227,18 @@ TEST(Mixer, AOneShotSentToTheRoomRingsOnForMoreThanASecond) {
     EXPECT_GT(h.Rms(1, kRate / 2, kRate), 0) << "in both ears";
 }
 
+// Plays `music` as music at the listener for half a second: its level, heard alone.
+float PlayMusicAlone(Mixer& m, MixSound& music) {
+    music.music = true;
+    m.Submit(With({music}));
+    return Render(m, 0.5f).Rms(0, kRate / 4);
+}
+
 TEST(Mixer, TheMusicDucksUnderALoudEffectAndComesBack) {
     const AudioSamples bed = Sine(220, 2, 0.3f), scream = Sine(900, 0.6f, 0.8f);
     Mixer m(kRate);
     MixSound music = Source(bed, {0, 0, 0});
-    music.music = true;
-    m.Submit(With({music}));
-    const float alone = Render(m, 0.5f).Rms(0, kRate / 4);
+    const float alone = PlayMusicAlone(m, music);
     EXPECT_NEAR(m.duckGain(), 1, 0.01f);
     m.Submit(With({music}, {Source(scream, {0, 0, 1}, 0)}));
     Render(m, 0.3f);
@@ -247,9 +253,7 @@ TEST(Mixer, ATrackSwappedForAnotherFadesAcrossInsteadOfCutting) {
     const AudioSamples run = Sine(110, 4, 0.5f), end = Sine(165, 4, 0.5f);
     Mixer m(kRate);
     MixSound track = Source(run, {0, 0, 0});
-    track.music = true;
-    m.Submit(With({track}));
-    const float before = Render(m, 0.5f).Rms(0, kRate / 4);
+    const float before = PlayMusicAlone(m, track);
     track.sound = &end;
     ++track.plays;
     m.Submit(With({track}));
@@ -280,7 +284,8 @@ TEST(Mixer, ASoundInTakesNeverPlaysTheSameTakeTwiceInARow) {
         Heard h = Render(m, 0.12f);
         // Zero crossings of the first 60 ms tell the take by its tone, even at a varied pitch.
         int crossings = 0;
-        for (size_t f = 1; f < kRate * 6 / 100; ++f) crossings += (h.pcm[2 * f] > 0) != (h.pcm[2 * f - 2] > 0);
+        for (size_t f = 1; f < kRate * 6 / 100; ++f)
+            crossings += (h.pcm[2 * f] > 0) != (h.pcm[2 * f - 2] > 0);
         const float hz = static_cast<float>(crossings) / (2 * 0.06f);
         takes.push_back(static_cast<int>(std::lround((hz - 300) / 100)));
         EXPECT_LT(h.Peak(), 0.5f * 1.3f) << "at most 2 dB over its volume";

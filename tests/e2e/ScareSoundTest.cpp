@@ -54,7 +54,8 @@ Heard PlayFirstDoor(const char* id, bool intoItsLane, int seconds = 12) {
         for (const AudioSource* s : w.audio().sources())
             if (s->isPlaying()) heard.clips.insert(s->clip->name);
         for (; shots < w.audio().count(); ++shots)
-            if (const AudioClip* c = w.audio().recent(w.audio().count() - 1 - shots).clip) heard.clips.insert(c->name);
+            if (const AudioClip* c = w.audio().recent(w.audio().count() - 1 - shots).clip)
+                heard.clips.insert(c->name);
     });
     h.driver.SetStartScene(1);
     h.Run("pref played 3\npref data " + OnlyUnlocked(id) + "\nframes 1");
@@ -65,9 +66,12 @@ Heard PlayFirstDoor(const char* id, bool intoItsLane, int seconds = 12) {
     EXPECT_TRUE(h.StepUntil(600, open, "the first task"));
     const LanePattern& task = *r->generator->direction();
     const int lane = lanes::Of(r->destination);
-    const int target = intoItsLane ? (task[static_cast<size_t>(lane)] == 0 ? lane : task[0] == 0 ? 0 : 2)
+    const int target = intoItsLane ? (task[static_cast<size_t>(lane)] == 0 ? lane
+                                      : task[0] == 0                       ? 0
+                                                                           : 2)
                                    : lanes::NearestRight(task, lane);
-    for (int l = lane; l != target; l += target < lane ? -1 : 1) h.Run(target < lane ? "swipe left" : "swipe right");
+    for (int l = lane; l != target; l += target < lane ? -1 : 1)
+        h.Run(target < lane ? "swipe left" : "swipe right");
     const std::pair<bool, bool> before = Muted(h.driver.Dump());
     EXPECT_FALSE(before.first || before.second) << "the tracks play until the scare";
     for (int i = 0; i < 60 * seconds / 5; ++i) {
@@ -109,7 +113,8 @@ TEST(ScareSound, AScareInTheRunnersLaneIsHeardRevealingItselfAndCatching) {
         SCOPED_TRACE(c.id);
         // Long enough for the flashes' last one, which catches the runner at 11 s.
         const Heard caught = PlayFirstDoor(c.id, true, 16);
-        for (const std::string& clip : c.clips) EXPECT_TRUE(caught.clips.count(clip)) << clip << " never heard";
+        for (const std::string& clip : c.clips)
+            EXPECT_TRUE(caught.clips.count(clip)) << clip << " never heard";
     }
 }
 
