@@ -195,6 +195,8 @@ int RunHeadless(Game& game, const Options& opt, std::ostream& out, std::ostream&
         world.log().Info("sound: none in a headless run");
     } else {
         sound = std::make_unique<GameAudio>(world);
+        // Muted, the recording still runs in step but holds only silence.
+        sound->mixer().SetSilent(opt.mute);
         if (auto recording = sound->Record(opt.recordAudio); !recording) {
             err << "dreadlanes: " << recording.error << "\n";
             return 1;

@@ -8,6 +8,9 @@ namespace dl {
 struct AudioSamples {
     std::vector<float> data;
     int rate = 0;
+    // Takes of one sound, of equal length, one after another in data: a mixer plays one of them at
+    // each start, so a sound heard often never repeats itself exactly.
+    int takes = 1;
 };
 
 struct AudioClip {

@@ -21,17 +21,24 @@ using namespace synth;
 void MakeRunTrack(std::vector<float>& d, int r, float len) {
     d.assign(Samples(r, len + 2), 0);  // a tail to close the loop with
     Noise n(11);
-    Filter drone(r, 1.2f), wind(r, 3);
-    Osc a, b, c, e, sub;
+    Filter drone(r, 1.2f), wind(r, 3), mid(r, 2.5f), air(r, 2);
+    Osc a, b, c, e, sub, m1, m2, m3;
     Fill(d, r, [&](float t) {
         const float breathe = 0.5f + 0.5f * std::sin(kTau * t / 16);
         const float x = Saw(a.Next(55, r)) + Saw(b.Next(55.3f, r)) + 0.7f * Saw(c.Next(82.2f, r)) +
                         0.4f * Saw(e.Next(110.4f, r));
         drone.Run(x, 180 + 420 * breathe);
-        float s = 0.5f * drone.low;
-        s += 0.6f * Sine(sub.Next(27.5f, r)) * (0.4f + 0.6f * breathe);
+        float s = 0.35f * drone.low;
+        s += 0.3f * Sine(sub.Next(27.5f, r)) * (0.4f + 0.6f * breathe);
         wind.Run(n.Next(), 350 + 500 * (0.5f + 0.5f * std::sin(kTau * t / 12 + 1)));
         s += 0.5f * wind.band * (0.3f + 0.7f * breathe);
+        // Where a small speaker hears it: a low cluster of bowed notes a semitone apart, breathing
+        // through a moving band, and the wind's upper hiss.
+        const float bow = Saw(m1.Next(220, r)) + Saw(m2.Next(233.1f, r)) + 0.7f * Saw(m3.Next(329.6f, r));
+        mid.Run(bow, 600 + 500 * breathe);
+        s += 0.6f * mid.band * (0.6f + 0.4f * std::sin(kTau * t / 24 + 2));
+        air.Run(n.Next(), 1400 + 600 * breathe);
+        s += 0.45f * air.band;
         // The groan: inharmonic partials every 12 s, far away.
         const float g = std::fmod(t, 12.0f) - 6.0f;
         if (g > 0)
@@ -49,11 +56,16 @@ void MakeHeartbeat(std::vector<float>& d, int r, float len) {
             const float at = static_cast<float>(beat) + (part ? 0.28f : 0.0f);
             const float gain = part ? 0.65f : 1.0f;
             Osc o;
+            Noise n(61 + static_cast<uint32_t>(beat * 2 + part));
+            Filter knock(r, 2);
             for (size_t k = 0; k < Samples(r, 0.4f); ++k) {
                 const size_t i = (Samples(r, at) + k) % d.size();
                 const float t = TimeOf(k, r);
                 const float hz = (part ? 62.0f : 52.0f) + 30 * std::exp(-t / 0.03f);
-                d[i] += gain * Hit(t, 0.008f, 0.085f) * Sine(o.Next(hz, r));
+                // The thump, and the muffled knock of it through the chest that a phone can play.
+                knock.Run(n.Next(), 330);
+                d[i] += gain * Hit(t, 0.008f, 0.085f) *
+                        (0.6f * Drive(1.6f * Sine(o.Next(hz, r)), 2) + 4.5f * knock.band);
             }
         }
     }
@@ -65,27 +77,37 @@ void MakeFatalHit(std::vector<float>& d, int r, float) {
     Filter f(r, 0.8f);
     Osc boom, crunch;
     Fill(d, r, [&](float t) {
-        float s = Hit(t, 0.003f, 0.45f) * Sine(boom.Next(30 + 70 * std::exp(-t / 0.12f), r));
-        f.Run(n.Next(), 4000 * std::exp(-t / 0.2f) + 200);
-        s += 0.8f * Hit(t, 0.001f, 0.18f) * f.low;
+        float s = 0.6f * Hit(t, 0.003f, 0.45f) * Sine(boom.Next(30 + 70 * std::exp(-t / 0.12f), r));
+        f.Run(n.Next(), 3000 * std::exp(-t / 0.3f) + 500);
+        s += 1.4f * Hit(t, 0.001f, 0.25f) * f.band;
         s += 0.35f * Hit(t, 0.002f, 0.25f) * Square(crunch.Next(47, r));
-        s += 0.12f * Hit(t, 0.01f, 0.6f) * (Sine(1244 * t) + Sine(1318 * t));
+        s += 0.3f * Hit(t, 0.01f, 0.6f) * (Sine(1244 * t) + Sine(1318 * t));
         return Drive(s, 2.5f);
     });
     Edges(d, r);
 }
 
-// A blow that hurts but does not kill: a short thud and a slap.
-void MakeHit(std::vector<float>& d, int r, float) {
-    Noise n(22);
-    Filter f(r, 1.5f);
-    Osc o;
-    Fill(d, r, [&](float t) {
-        float s = Hit(t, 0.002f, 0.12f) * Sine(o.Next(60 + 80 * std::exp(-t / 0.04f), r));
-        f.Run(n.Next(), 900);
-        s += 0.7f * Hit(t, 0.001f, 0.06f) * f.band;
-        return Drive(s, 1.5f);
-    });
+// A blow that hurts but does not kill: a thud into the body, a slap and a grunt of breath driven out.
+// Four takes, each struck a little differently, so a run of blows never sounds like one clip.
+void MakeHit(std::vector<float>& d, int r, float len) {
+    const size_t one = Samples(r, len);
+    for (size_t take = 0; take * one < d.size(); ++take) {
+        const float k = static_cast<float>(take);
+        Noise n(22 + static_cast<uint32_t>(take) * 7);
+        Filter slap(r, 1.5f), breath(r, 3);
+        Osc o;
+        for (size_t i = 0; i < one; ++i) {
+            const float t = TimeOf(i, r);
+            const float boom = 60 + 8 * k;
+            float s =
+                0.45f * Hit(t, 0.002f, 0.1f + 0.02f * k) * Sine(o.Next(boom + 90 * std::exp(-t / 0.035f), r));
+            slap.Run(n.Next(), 900 + 350 * k);
+            s += 1.6f * Hit(t, 0.001f, 0.05f + 0.01f * k) * slap.band;
+            breath.Run(n.Next(), 700 + 120 * k);
+            s += 0.5f * Hit(t - 0.04f, 0.02f, 0.12f) * breath.band;
+            d[take * one + i] = Drive(s, 1.6f);
+        }
+    }
     Edges(d, r);
 }
 
@@ -145,11 +167,12 @@ void MakeDoorCreak(std::vector<float>& d, int r, float) {
 // A bolt shot home: a dull thud under a short metal click.
 void MakeDoorLock(std::vector<float>& d, int r, float) {
     Noise n(47);
-    Filter click(r, 12);
+    Filter click(r, 12), clunk(r, 4);
     Fill(d, r, [&](float t) {
         const float thud = Hit(t, 0.002f, 0.09f) * Sine((70 - 30 * std::min(t / 0.2f, 1.0f)) * t);
         click.Run(n.Next() * Hit(t, 0.0005f, 0.015f), 2400);
-        return thud + 0.8f * click.band;
+        clunk.Run(n.Next() * Hit(t, 0.001f, 0.04f), 420);
+        return 0.5f * thud + 1.6f * click.band + 1.2f * clunk.band;
     });
     Edges(d, r);
 }
@@ -162,7 +185,7 @@ void MakeMonstersOut(std::vector<float>& d, int r, float len) {
     Fill(d, r, [&](float t) {
         const float swell = Gate(t, 0.02f, len - 0.1f, 0.4f);
         rush.Run(n.Next(), 300 + 1500 * std::min(t / len, 1.0f));
-        return swell * (0.8f * Sine(lo.Next(38 + 6 * std::sin(kTau * 3 * t), r)) + 0.6f * rush.band);
+        return swell * (0.4f * Sine(lo.Next(38 + 6 * std::sin(kTau * 3 * t), r)) + 1.2f * rush.band);
     });
     Edges(d, r);
 }
@@ -200,7 +223,7 @@ void MakeRunStart(std::vector<float>& d, int r, float len) {
     Osc o;
     Fill(d, r, [&](float t) {
         f.Run(n.Next(), 200 + 2800 * t / len);
-        return Hit(t, 0.005f, 0.7f) * Sine(o.Next(50, r)) + 0.5f * f.band * Gate(t, 0, len, 0.5f);
+        return 0.5f * Hit(t, 0.005f, 0.7f) * Sine(o.Next(50, r)) + 1.2f * f.band * Gate(t, 0, len, 0.5f);
     });
     Edges(d, r);
 }
@@ -229,7 +252,7 @@ void MakePageTurn(std::vector<float>& d, int r, float len) {
     Noise n(171);
     Filter f(r, 1.5f);
     Fill(d, r, [&](float t) {
-        f.Run(n.Next(), 1500 + 3500 * t / len);
+        f.Run(n.Next(), 900 + 2200 * t / len);
         return f.band * std::sin(3.14159265f * t / len);
     });
     Edges(d, r);
@@ -259,9 +282,9 @@ void MakePackClose(std::vector<float>& d, int r, float) {
     Filter f(r, 1.5f);
     Osc o;
     Fill(d, r, [&](float t) {
-        f.Run(n.Next(), 3000 - 2700 * std::min(t / 0.4f, 1.0f));
+        f.Run(n.Next(), 2600 - 2000 * std::min(t / 0.4f, 1.0f));
         float s = f.band * Gate(t, 0, 0.4f, 0.15f);
-        s += 0.9f * Hit(t - 0.35f, 0.003f, 0.1f) * Sine(o.Next(70, r));
+        s += 0.5f * Hit(t - 0.35f, 0.003f, 0.1f) * Sine(o.Next(70, r));
         return s;
     });
     Edges(d, r);
@@ -272,7 +295,7 @@ void MakePackClose(std::vector<float>& d, int r, float) {
 const MadeClip kRunTrack{"run_track", 48.0f, kMusic, 0.5f, MakeRunTrack};
 const MadeClip kHeartbeat{"heartbeat", 8.0f, kMusic, 0.6f, MakeHeartbeat};
 const MadeClip kFatalHit{"fatal_hit", 1.6f, kFx, 0.9f, MakeFatalHit};
-const MadeClip kHit{"hit", 0.7f, kFx, 0.8f, MakeHit};
+const MadeClip kHit{"hit", 0.7f, kFx, 0.8f, MakeHit, 4};
 const MadeClip kEndTrack{"end_track", 42.0f, kMusic, 0.5f, MakeEndTrack};
 const MadeClip kUnusedSting{"sting", 1.2f, kFx, 0.85f, MakeSting};
 const MadeClip kDoorCreak{"door_creak", 1.1f, kFx, 0.8f, MakeDoorCreak};

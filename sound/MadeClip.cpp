@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <span>
 #include <thread>
 
 #include "sound/Synth.h"
@@ -19,10 +21,16 @@ double Make(std::span<const MadeClip* const> clips) {
         pool.emplace_back([&next, clips] {
             for (size_t i; (i = next++) < clips.size();) {
                 const MadeClip& c = *clips[i];
-                c.samples_.data.assign(synth::Samples(c.rate, c.length), 0);
-                c.recipe(c.samples_.data, c.rate, c.length);
-                synth::Peak(c.samples_.data, c.peak);
+                const size_t one = synth::Samples(c.rate, c.length);
+                std::vector<float>& d = c.samples_.data;
+                d.assign(one * static_cast<size_t>(c.takes), 0);
+                c.recipe(d, c.rate, c.length);
+                for (int t = 0; t < c.takes; ++t) {
+                    const auto from = d.begin() + static_cast<std::ptrdiff_t>(one) * t;
+                    synth::Peak(std::span<float>(from, from + static_cast<std::ptrdiff_t>(one)), c.peak);
+                }
                 c.samples_.rate = c.rate;
+                c.samples_.takes = c.takes;
             }
         });
     for (std::thread& t : pool) t.join();

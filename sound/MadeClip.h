@@ -20,8 +20,14 @@ public:
     // Fills `data`, silent and as long as the clip, with its sound at `rate`.
     using Recipe = void (*)(std::vector<float>& data, int rate, float length);
 
-    MadeClip(std::string name, float length, int rate, float peak, Recipe recipe)
-        : AudioClip{std::move(name), length, &samples_}, rate(rate), peak(peak), recipe(recipe) {}
+    // With takes above 1, `data` holds that many clips' lengths, for the recipe to fill with as many
+    // takes of the sound (see AudioSamples); each is scaled to the peak on its own.
+    MadeClip(std::string name, float length, int rate, float peak, Recipe recipe, int takes = 1)
+        : AudioClip{std::move(name), length, &samples_},
+          rate(rate),
+          peak(peak),
+          recipe(recipe),
+          takes(takes) {}
     // The clip points at its own samples.
     MadeClip(const MadeClip&) = delete;
     MadeClip& operator=(const MadeClip&) = delete;
@@ -29,6 +35,7 @@ public:
     int rate;
     float peak;  // the level the finished sound is scaled to
     Recipe recipe;
+    int takes;
 
 private:
     friend double Make(std::span<const MadeClip* const> clips);

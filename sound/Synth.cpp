@@ -24,6 +24,14 @@ float Gate(float t, float start, float length, float ramp) {
     return std::clamp(std::min(a, b), 0.0f, 1.0f);
 }
 
+float Shape(float t, float attack, float body, float decay, float sag) {
+    if (t < 0) return 0;
+    if (t < attack) return std::sin(0.5f * 3.14159265f * t / attack);
+    t -= attack;
+    if (t < body) return 1 - sag * t / body;
+    return (1 - sag) * std::exp(-(t - body) / decay);
+}
+
 float Saw(float phase) {
     return 2 * (phase - std::floor(phase)) - 1;
 }
@@ -54,6 +62,30 @@ void Bell(std::vector<float>& d, int rate, float at, float hz, float gain, float
     }
 }
 
+void MakeCry(std::vector<float>& d, int rate, const Cry& c) {
+    Noise n(c.seed);
+    Voice v(rate);
+    Growl g(rate);
+    Filter hiss(rate, 1.2f);
+    const Cry::Pitch& p = c.pitch;
+    Fill(d, rate, [&](float t) {
+        const float k = std::min(t / p.glide, 1.0f);
+        const float hz = p.from + (p.to - p.from) * k + p.shake * std::sin(kTau * p.shakeHz * t);
+        float s = 0;
+        if (c.voice.level > 0)
+            s += c.voice.level * v.Next(hz, c.voice.breath, n, rate, c.voice.f1, c.voice.f2, c.voice.f3);
+        if (c.growl.level > 0)
+            s += c.growl.level *
+                 g.Next(c.growl.from + (c.growl.to - c.growl.from) * k, k, c.growl.rough, n, rate);
+        if (c.hiss.level > 0) {
+            hiss.Run(n.Next(), c.hiss.hz);
+            s += c.hiss.level * hiss.band;
+        }
+        return Drive(Shape(t, c.shape.attack, c.shape.body, c.shape.decay) * s, c.drive);
+    });
+    Edges(d, rate);
+}
+
 void CloseLoop(std::vector<float>& d, int rate, float loop) {
     const size_t n = static_cast<size_t>(loop * static_cast<float>(rate));
     if (d.size() <= n) return;
@@ -73,7 +105,7 @@ void Edges(std::vector<float>& d, int rate, float in, float out) {
     for (size_t i = 0; i < b; ++i) d[d.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(b);
 }
 
-void Peak(std::vector<float>& d, float peak) {
+void Peak(std::span<float> d, float peak) {
     float m = 0;
     for (float x : d) m = std::max(m, std::fabs(x));
     if (m <= 0) return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace dl::synth {
@@ -99,12 +100,88 @@ struct Voice {
     }
 };
 
+// A beast's throat: the voice above, roughened by a fast flutter of its pitch, its formants opening
+// from a closed "oo" (open 0) to a wide "ah" (open 1) as it swells.
+struct Growl {
+    Voice v;
+    Osc flutter;
+    explicit Growl(int rate) : v(rate) {}
+    float Next(float hz, float open, float rough, Noise& n, int rate) {
+        const float f = hz * (1 + rough * 0.25f * Sine(flutter.Next(23 + 9 * rough, rate)));
+        return v.Next(f, 0.2f + 0.6f * rough, n, rate, 350 + 450 * open, 800 + 700 * open, 2300 + 500 * open);
+    }
+};
+
+// Something heavy landing, t seconds ago: a falling boom for the body and a knock of noise around
+// `knock` Hz, so a small speaker that plays no boom still hears the step.
+struct Stomp {
+    Filter knock;
+    Osc boom;
+    explicit Stomp(int rate) : knock(rate, 2.5f) {}
+    float Next(float t, float hz, float knockHz, Noise& n, int rate) {
+        knock.Run(n.Next() * Hit(t, 0.001f, 0.05f), knockHz);
+        return Hit(t, 0.004f, 0.15f) * Sine(boom.Next(hz * (1 + 1.5f * std::exp(-t / 0.04f)), rate)) +
+               3.5f * knock.band;
+    }
+};
+
+// Attack, body and decay, for stingers that swell and die rather than stand as a block: a curved
+// rise over `attack` seconds, a body of `body` seconds sagging by `sag` of its level, then a fall by
+// e every `decay` seconds.
+float Shape(float t, float attack, float body, float decay, float sag = 0.3f);
+
+// A creature's cry, for the strikes that are one: a voice gliding from `from` to `to` Hz over
+// `glide` seconds with a vibrato, through three formants; under it a growling throat gliding the
+// same way and opening as it goes; over it a band of hiss. It swells, sags and dies away (Shape),
+// then is driven. A part at level 0 is left out. Written in order: {seed, {from, to, glide, vibrato
+// Hz, vibrato depth}, {voice, breath, f1, f2, f3}, {growl, from, to, rough}, {hiss, Hz}, {attack,
+// body, decay}, drive}.
+struct Cry {
+    struct Pitch {
+        float from = 0, to = 0, glide = 1, shakeHz = 0, shake = 0;
+    };
+    struct Voiced {
+        float level = 0, breath = 0, f1 = 0, f2 = 0, f3 = 0;
+    };
+    struct Growled {
+        float level = 0, from = 0, to = 0, rough = 0;
+    };
+    struct Hissed {
+        float level = 0, hz = 0;
+    };
+    struct Envelope {
+        float attack = 0.05f, body = 0.5f, decay = 0.3f;
+    };
+    uint32_t seed = 1;
+    Pitch pitch{};
+    Voiced voice{};
+    Growled growl{};
+    Hissed hiss{};
+    Envelope shape{};
+    float drive = 1;
+};
+void MakeCry(std::vector<float>& d, int rate, const Cry& c);
+// A clip's recipe for the cry C.
+template <const Cry& C>
+void CryRecipe(std::vector<float>& d, int rate, float) {
+    MakeCry(d, rate, C);
+}
+
 // The buffer holds `loop` seconds plus a tail; the tail is faded over the start and cut off, so the
 // end runs into the start without a seam.
 void CloseLoop(std::vector<float>& d, int rate, float loop);
+// A loop of `len` seconds whose sample at time t is f(t): made `tail` seconds longer, the extra
+// faded over the start (CloseLoop).
+template <class F>
+void FillLoop(std::vector<float>& d, int rate, float len, float tail, F f) {
+    d.assign(Samples(rate, len + tail), 0);
+    Fill(d, rate, f);
+    CloseLoop(d, rate, len);
+}
+
 // Fades of a few milliseconds at the start and end, so a clip starts and stops without a click.
 void Edges(std::vector<float>& d, int rate, float in = 0.003f, float out = 0.01f);
 // Scales to the given peak; a silent buffer stays silent.
-void Peak(std::vector<float>& d, float peak);
+void Peak(std::span<float> d, float peak);
 
 }  // namespace dl::synth

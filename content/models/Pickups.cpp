@@ -4,6 +4,8 @@
 #include "art/Shapes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "props/PickupSound.h"
+#include "sound/Clips.h"
 #include "tasks/Spin.h"
 
 namespace dl::content {
@@ -28,6 +30,7 @@ void BuildMedkit(GameObject& root) {
     AddPart(visual, "CrossV", Shape::Box, palette::kMedCross, {0.1f, 0.32f, 0.32f}, {});
     AddPart(visual, "CrossH", Shape::Box, palette::kMedCross, {0.32f, 0.1f, 0.32f}, {});
     visual.AddComponent<Spin>()->degreesPerSecond = 90;
+    root.AddComponent<PickupSound>()->clip = &clips::kMedkitPickup;
 }
 
 void BuildCoin(GameObject& root) {
@@ -40,6 +43,7 @@ void BuildCoin(GameObject& root) {
         AddPart(visual, "Disc", Shape::Cylinder, palette::kCoin, {0.55f, 0.08f, 0.55f}, {}, {90, 0, 0});
     disc.GetComponent<MeshRenderer>()->emission = {0.35f, 0.25f, 0.02f, 1};
     visual.AddComponent<Spin>()->degreesPerSecond = 180;
+    root.AddComponent<PickupSound>()->clip = &clips::kCoinPickup;
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/banshee/Banshee.h"
+#include "monsters/banshee/BansheeSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kRobe{0.78f, 0.84f, 0.92f, 1}, kHair{0.12f, 0.12f, 0.16f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Banshee>(g, "Ghost", {1.2f, 2.2f, 0.9f});
+    Rig r = Common<Banshee>(g, "Ghost", {1.2f, 2.2f, 0.9f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kBansheeMoan;
+    voice->strike = &clips::kBansheeWail;
     auto& robe = AddPart(g, "Robe", S::Cone, kRobe, {1.0f, 1.7f, 0.9f}, {0, 0.85f, 0});
     Glow(robe, {0.06f, 0.08f, 0.12f, 1});
     GameObject& head = Pivot(g, "Head", {0, 1.9f, 0});
@@ -32,8 +37,9 @@ static void Build(GameObject& g) {
     Track(r, armR, r.attack, C::RotZ, Wv::Ease, 60, 0.3f);
     Track(r, armL, r.attack, C::RotX, Wv::Ease, -50, 0.3f);
     Track(r, armR, r.attack, C::RotX, Wv::Ease, -50, 0.3f);
+    r.anim->AddEvent(r.attack, 0.15f, [voice] { voice->Strike(); });
 }
 
-extern const MonsterKind kBanshee{"banshee", Rarity::Bronze, 50, Build, {}};
+extern const MonsterKind kBanshee{"banshee", Rarity::Bronze, 50, Build, clips::kBansheeSounds};
 
 }  // namespace dl::kinds

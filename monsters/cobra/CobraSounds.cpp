@@ -15,9 +15,9 @@ static void MakeCobraRattle(std::vector<float>& d, int r, float len) {
     Noise n(41);
     Filter f(r, 0.9f);
     Fill(d, r, [&](float t) {
-        f.Run(n.Next(), 3200);
+        f.Run(n.Next(), 2200);
         const float rattle = 0.55f + 0.45f * Square(t * 23);
-        return f.high * rattle * (0.6f + 0.4f * std::sin(kTau * t / 1.2f)) * Gate(t, 0, len, 0.15f);
+        return f.band * rattle * (0.6f + 0.4f * std::sin(kTau * t / 1.2f)) * Gate(t, 0, len, 0.15f);
     });
     Edges(d, r);
 }
@@ -28,9 +28,9 @@ static void MakeCobraStrike(std::vector<float>& d, int r, float) {
     Filter hiss(r, 1), air(r, 1.4f);
     Fill(d, r, [&](float t) {
         const float x = n.Next();
-        hiss.Run(x, 4000);
-        air.Run(x, 300 + 2000 * std::exp(-t / 0.15f));
-        float s = hiss.high * Hit(t, 0.01f, 0.16f) + 0.8f * air.band * Hit(t, 0.03f, 0.2f);
+        hiss.Run(x, 2800);
+        air.Run(x, 500 + 2000 * std::exp(-t / 0.15f));
+        float s = hiss.band * Hit(t, 0.01f, 0.16f) + 0.8f * air.band * Hit(t, 0.03f, 0.2f);
         if (t < 0.004f) s += 1 - t / 0.004f;
         return s;
     });

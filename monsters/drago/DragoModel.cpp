@@ -3,13 +3,18 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/drago/Drago.h"
+#include "monsters/drago/DragoSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kScale{0.6f, 0.08f, 0.06f, 1}, kWing{0.35f, 0.04f, 0.04f, 1}, kBelly{0.75f, 0.5f, 0.2f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Drago>(g, "Ghost", {1.6f, 2.3f, 1.2f});
+    Rig r = Common<Drago>(g, "Ghost", {1.6f, 2.3f, 1.2f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kDragoWings;
+    voice->strike = &clips::kDragoRoar;
     auto* drago = g.GetComponent<Drago>();
     AddPart(g, "Body", S::Capsule, kScale, {0.8f, 1.7f, 0.8f}, {0, 1.15f, -0.1f}, {75, 0, 0});
     AddPart(g, "Belly", S::Capsule, kBelly, {0.55f, 1.2f, 0.5f}, {0, 1.1f, 0.2f}, {60, 0, 0});
@@ -54,8 +59,9 @@ static void Build(GameObject& g) {
     Track(r, wingL, r.attack, C::RotY, Wv::Ease, -30, 0.3f);
     Track(r, wingR, r.attack, C::RotY, Wv::Ease, 30, 0.3f);
     r.anim->AddEvent(r.move, 0.25f, [drago] { drago->SetSpeed(-9); });
+    r.anim->AddEvent(r.attack, 0.1f, [voice] { voice->Strike(); });
 }
 
-extern const MonsterKind kDrago{"drago", Rarity::Bronze, 50, Build, {}};
+extern const MonsterKind kDrago{"drago", Rarity::Bronze, 50, Build, clips::kDragoSounds};
 
 }  // namespace dl::kinds

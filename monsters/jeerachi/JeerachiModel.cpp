@@ -3,13 +3,19 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/jeerachi/Jeerachi.h"
+#include "monsters/jeerachi/JeerachiSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kShell{0.42f, 0.14f, 0.5f, 1}, kSpike{0.85f, 0.3f, 0.9f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Jeerachi>(g, "Ghost", {1.4f, 2.0f, 1.2f});
+    Rig r = Common<Jeerachi>(g, "Ghost", {1.4f, 2.0f, 1.2f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kJeerachiCreak;
+    voice->strike = &clips::kJeerachiShriek;
+    voice->reach = 6;
     GameObject& core = Pivot(g, "Core", {0, 1.4f, 0});
     core.transform().SetLocalScale({1.35f, 1.35f, 1.35f});
     auto& shell = AddPart(core, "Shell", S::Sphere, kShell, {1.0f, 1.0f, 1.0f}, {});
@@ -33,6 +39,6 @@ static void Build(GameObject& g) {
     Track(r, eye, kAny, C::Scale, Wv::Sine, 0.25f, 1.1f);
 }
 
-extern const MonsterKind kJeerachi{"jeerachi", Rarity::Bronze, 30, Build, {}};
+extern const MonsterKind kJeerachi{"jeerachi", Rarity::Bronze, 30, Build, clips::kJeerachiSounds};
 
 }  // namespace dl::kinds

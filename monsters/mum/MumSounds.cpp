@@ -32,7 +32,8 @@ static void MakeMumScream(std::vector<float>& d, int r, float len) {
     Fill(d, r, [&](float t) {
         const float hz = 520 - 140 * t / len + 15 * std::sin(kTau * 6 * t) + 8 * n.Next();
         const float s = v.Next(hz, 0.4f, n, r, 900, 1400, 2800);
-        return Drive(s, 1.8f) * Gate(t, 0, len - 0.05f, 0.05f) * (t < len - 0.6f ? 1 : (len - t) / 0.6f);
+        // Swells, holds while it sags, and dies away: a scream, not a block of sound.
+        return Drive(s, 1.3f) * Shape(t, 0.05f, 0.9f, 0.3f, 0.35f);
     });
     Edges(d, r);
 }

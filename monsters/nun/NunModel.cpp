@@ -1,13 +1,19 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/nun/Nun.h"
+#include "monsters/nun/NunSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kRobe{0.06f, 0.06f, 0.07f, 1}, kFace{0.88f, 0.84f, 0.8f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Nun>(g, "Ghost", {1.0f, 2.1f, 0.9f});
+    Rig r = Common<Nun>(g, "Ghost", {1.0f, 2.1f, 0.9f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kNunChant;
+    voice->strike = &clips::kNunWhisper;
+    voice->reach = 7;
     auto& robe = AddPart(g, "Robe", S::Cone, kRobe, {0.9f, 1.7f, 0.8f}, {0, 0.85f, 0});
     GameObject& head = Pivot(g, "Head", {0, 1.6f, 0});
     AddPart(head, "Veil", S::Box, kRobe, {0.5f, 0.6f, 0.35f}, {0, 0.2f, -0.08f});
@@ -33,6 +39,6 @@ static void Build(GameObject& g) {
     Track(r, mouth, kAny, C::Scale, Wv::Hold, 1.5f, 1, 0, 3);
 }
 
-extern const MonsterKind kNun{"nun", Rarity::Silver, 60, Build, {}};
+extern const MonsterKind kNun{"nun", Rarity::Silver, 60, Build, clips::kNunSounds};
 
 }  // namespace dl::kinds

@@ -50,7 +50,7 @@ static void MakeClownScream(std::vector<float>& d, int r, float len) {
     Fill(d, r, [&](float t) {
         const float hz = 700 + 220 * t / len + 30 * std::sin(kTau * 11 * t);
         const float s = v.Next(hz, 1.2f, n, r, 1000, 1700, 3200);
-        return Drive(s, 2.5f) * Gate(t, 0, len, 0.04f) * (t < len - 0.7f ? 1 : (len - t) / 0.7f);
+        return Drive(s, 1.7f) * Shape(t, 0.05f, 1.0f, 0.3f, 0.3f);
     });
     Edges(d, r);
 }

@@ -1,13 +1,18 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/sarancha/Sarancha.h"
+#include "monsters/sarancha/SaranchaSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kBody{0.46f, 0.55f, 0.16f, 1}, kWing{0.7f, 0.72f, 0.45f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Sarancha>(g, "Ghost", {1.4f, 1.6f, 1.6f});
+    Rig r = Common<Sarancha>(g, "Ghost", {1.4f, 1.6f, 1.6f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kSaranchaSwarm;
+    voice->strike = &clips::kSaranchaScreech;
     auto* locust = g.GetComponent<Sarancha>();
     AddPart(g, "Abdomen", S::Capsule, kBody, {0.5f, 1.4f, 0.5f}, {0, 0.9f, -0.45f}, {80, 0, 0});
     AddPart(g, "Thorax", S::Sphere, kBody, {0.6f, 0.6f, 0.6f}, {0, 1.0f, 0.3f});
@@ -36,8 +41,9 @@ static void Build(GameObject& g) {
     Track(r, wingL, r.attack, C::RotZ, Wv::Hold, 60);
     Track(r, wingR, r.attack, C::RotZ, Wv::Hold, -60);
     r.anim->AddEvent(r.move, 0.4f, [locust] { locust->SetSpeed(-9); });
+    r.anim->AddEvent(r.attack, 0.1f, [voice] { voice->Strike(); });
 }
 
-extern const MonsterKind kSarancha{"sarancha", Rarity::Gold, 70, Build, {}};
+extern const MonsterKind kSarancha{"sarancha", Rarity::Gold, 70, Build, clips::kSaranchaSounds};
 
 }  // namespace dl::kinds

@@ -3,13 +3,18 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/scp196/Scp196.h"
+#include "monsters/scp196/Scp196Sounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kSkin{0.86f, 0.82f, 0.76f, 1}, kShadow{0.55f, 0.5f, 0.46f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Scp196>(g, "Ghost", {1.3f, 2.4f, 0.9f});
+    Rig r = Common<Scp196>(g, "Ghost", {1.3f, 2.4f, 0.9f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kScp196Drag;
+    voice->strike = &clips::kScp196Shriek;
     // Pale, starved and too tall, with arms to its knees and a mouth that takes half its face.
     GameObject& upper = Pivot(g, "Upper", {0, 1.05f, 0});
     AddPart(upper, "Torso", S::Capsule, kSkin, {0.42f, 1.05f, 0.26f}, {0, 0.5f, 0});
@@ -59,8 +64,9 @@ static void Build(GameObject& g) {
     Track(r, armL, r.attack, C::RotX, Wv::Hold, -120);
     Track(r, armR, r.attack, C::RotX, Wv::Hold, -120);
     Track(r, mouth, r.attack, C::Scale, Wv::Hold, 0.9f);
+    r.anim->AddEvent(r.attack, 0.1f, [voice] { voice->Strike(); });
 }
 
-extern const MonsterKind kScp196{"scp196", Rarity::Silver, 70, Build, {}};
+extern const MonsterKind kScp196{"scp196", Rarity::Silver, 70, Build, clips::kScp196Sounds};
 
 }  // namespace dl::kinds

@@ -27,7 +27,7 @@ static void MakeSirenCall(std::vector<float>& d, int r, float len) {
 }
 
 // The siren right in the face: a blaring, beating horn.
-static void MakeSirenReveal(std::vector<float>& d, int r, float len) {
+static void MakeSirenReveal(std::vector<float>& d, int r, float) {
     Noise n(91);
     Osc a, b, c;
     Filter f(r, 1);
@@ -35,7 +35,7 @@ static void MakeSirenReveal(std::vector<float>& d, int r, float len) {
         const float vib = 1 + 0.02f * std::sin(kTau * 7 * t);
         float x = Saw(a.Next(233 * vib, r)) + Saw(b.Next(247 * vib, r)) + 0.5f * Saw(c.Next(466 * vib, r));
         f.Run(x + 0.3f * n.Next(), 2500);
-        return Drive(f.low, 2.5f) * Gate(t, 0, len, 0.02f) * (t < len - 0.8f ? 1 : (len - t) / 0.8f);
+        return Drive(f.low, 1.7f) * Shape(t, 0.04f, 1.2f, 0.35f, 0.3f);
     });
     Edges(d, r);
 }

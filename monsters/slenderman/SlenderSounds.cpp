@@ -22,8 +22,9 @@ static void MakeSlenderStatic(std::vector<float>& d, int r, float len) {
         band.Run(n.Next(), 2500);
         float s = level * band.band;
         if (n.Unit() > 0.9993f) s += n.Next() * 2.5f;  // crackle
-        hum.Run(Square(mains.Next(50, r)), 400);
-        s += 0.35f * hum.low;
+        // The mains' buzz by its harmonics, which a small speaker still plays.
+        hum.Run(Square(mains.Next(50, r)), 350);
+        s += 0.4f * hum.band;
         d[i] = s * Gate(t, 0, len, 0.3f);
     }
     Edges(d, r);

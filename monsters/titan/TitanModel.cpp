@@ -1,13 +1,19 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/titan/Titan.h"
+#include "monsters/titan/TitanSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kSkin{0.5f, 0.36f, 0.3f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Titan>(g, "Ghost", {2.0f, 3.4f, 1.0f});
+    Rig r = Common<Titan>(g, "Ghost", {2.0f, 3.4f, 1.0f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kTitanSteps;
+    voice->strike = &clips::kTitanBellow;
+    voice->reach = 12;
     auto& legL = Limb(g, "LegL", S::Box, kSkin, {0.45f, 1.2f, 0.45f}, {-0.35f, 0.6f, 0});
     auto& legR = Limb(g, "LegR", S::Box, kSkin, {0.45f, 1.2f, 0.45f}, {0.35f, 0.6f, 0});
     auto& torso = AddPart(g, "Torso", S::Box, kSkin, {1.5f, 1.6f, 0.8f}, {0, 2.0f, 0});
@@ -23,6 +29,6 @@ static void Build(GameObject& g) {
     Track(r, head, kAny, C::RotZ, Wv::Sine, -5, 0.9f);
 }
 
-extern const MonsterKind kTitan{"titan", Rarity::Gold, 80, Build, {}};
+extern const MonsterKind kTitan{"titan", Rarity::Gold, 80, Build, clips::kTitanSounds};
 
 }  // namespace dl::kinds

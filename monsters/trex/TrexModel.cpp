@@ -3,13 +3,19 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/trex/Trex.h"
+#include "monsters/trex/TrexSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kHide{0.3f, 0.42f, 0.22f, 1}, kBelly{0.6f, 0.58f, 0.4f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Trex>(g, "Ghost", {1.6f, 3.0f, 1.0f});
+    Rig r = Common<Trex>(g, "Ghost", {1.6f, 3.0f, 1.0f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kTrexSteps;
+    voice->strike = &clips::kTrexRoar;
+    voice->reach = 12;
     AddPart(g, "Body", S::Capsule, kHide, {1.1f, 2.4f, 1.1f}, {0, 1.9f, -0.3f}, {65, 0, 0});
     AddPart(g, "Belly", S::Capsule, kBelly, {0.8f, 1.6f, 0.6f}, {0, 1.75f, 0.05f}, {50, 0, 0});
     // A head as long as a man is tall, carried forward, jaws hanging open on two rows of teeth.
@@ -43,6 +49,6 @@ static void Build(GameObject& g) {
     Track(r, tail, kAny, C::RotZ, Wv::Sine, 15, 1.4f);
 }
 
-extern const MonsterKind kTrex{"trex", Rarity::Gold, 80, Build, {}};
+extern const MonsterKind kTrex{"trex", Rarity::Gold, 80, Build, clips::kTrexSounds};
 
 }  // namespace dl::kinds

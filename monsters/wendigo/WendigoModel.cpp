@@ -3,13 +3,19 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/wendigo/Wendigo.h"
+#include "monsters/wendigo/WendigoSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kHide{0.25f, 0.17f, 0.12f, 1}, kAntler{0.72f, 0.66f, 0.55f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Wendigo>(g, "Ghost", {1.2f, 2.9f, 0.8f});
+    Rig r = Common<Wendigo>(g, "Ghost", {1.2f, 2.9f, 0.8f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kWendigoBreath;
+    voice->strike = &clips::kWendigoScreech;
+    voice->reach = 8;
     // It comes unturned (yaw 0), so the model inside faces back down the corridor.
     GameObject& m = g.AddChild("Model");
     m.transform().SetLocalEulerAngles({0, 180, 0});
@@ -45,6 +51,6 @@ static void Build(GameObject& g) {
     Swing(r, kAny, legL, legR, 40, 0.4f, 1);
 }
 
-extern const MonsterKind kWendigo{"wendigo", Rarity::Bronze, 50, Build, {}};
+extern const MonsterKind kWendigo{"wendigo", Rarity::Bronze, 50, Build, clips::kWendigoSounds};
 
 }  // namespace dl::kinds

@@ -3,13 +3,19 @@
 #include "monsters/Kinds.h"
 #include "monsters/Rig.h"
 #include "monsters/zubear/Zubear.h"
+#include "monsters/zubear/ZubearSounds.h"
+#include "sound/MonsterVoice.h"
 
 namespace dl::kinds {
 
 constexpr Color kFur{0.36f, 0.22f, 0.12f, 1};
 
 static void Build(GameObject& g) {
-    Rig r = Common<Zubear>(g, "Ghost", {1.8f, 2.4f, 1.2f});
+    Rig r = Common<Zubear>(g, "Ghost", {1.8f, 2.4f, 1.2f}, 2);
+    auto* voice = g.AddComponent<MonsterVoice>();
+    voice->approach = &clips::kZubearHuff;
+    voice->strike = &clips::kZubearRoar;
+    voice->reach = 8;
     auto& body = AddPart(g, "Body", S::Sphere, kFur, {1.3f, 1.4f, 1.2f}, {0, 1.1f, 0});
     GameObject& head = Pivot(g, "Head", {0, 2.0f, 0.35f});
     AddPart(head, "Skull", S::Sphere, kFur, {0.7f, 0.7f, 0.7f}, {});
@@ -32,6 +38,6 @@ static void Build(GameObject& g) {
     Track(r, head, kAny, C::RotX, Wv::Sine, 10, 0.7f);
 }
 
-extern const MonsterKind kZubear{"zubear", Rarity::Silver, 60, Build, {}};
+extern const MonsterKind kZubear{"zubear", Rarity::Silver, 60, Build, clips::kZubearSounds};
 
 }  // namespace dl::kinds

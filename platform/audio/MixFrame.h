@@ -20,6 +20,10 @@ struct MixSound {
     float pitch = 1;
     bool loop = false;
     bool mute = false;
+    // The bed: ducked under loud effects, faded across a swap of its clip instead of cut.
+    bool music = false;
+    // How much of it goes to the room's reverb, 0..1.
+    float send = 0;
 };
 
 struct MixFrame {

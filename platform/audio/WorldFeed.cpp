@@ -11,6 +11,13 @@
 
 namespace dl::audio {
 
+namespace {
+
+// The whole mix set to play near -16 LUFS (integrated) on a busy run.
+constexpr float kTrim = 0.79f;
+
+}  // namespace
+
 WorldFeed::WorldFeed(World& world, Mixer& mixer) : world_(world), mixer_(mixer) {
     heard_ = world.audio().count();
 }
@@ -34,10 +41,12 @@ void WorldFeed::Feed() {
         m.plays = s->plays();
         m.sound = s->clip->sound;
         m.position = s->transform().position();
-        m.volume = s->volume * (s->music ? mix.music : mix.effects);
+        m.volume = kTrim * s->volume * (s->music ? mix.music : mix.effects);
         m.pitch = s->pitch;
         m.loop = s->loop;
         m.mute = s->mute;
+        m.music = s->music;
+        m.send = s->music ? kMusicSend : kSourceSend;
     }
 
     // More one-shots than the ring holds since the last feed: the oldest were never heard.
@@ -50,7 +59,8 @@ void WorldFeed::Feed() {
         m = MixSound{};
         m.sound = o.clip ? o.clip->sound : nullptr;
         m.position = o.position;
-        m.volume = o.volume * mix.effects;
+        m.volume = kTrim * o.volume * mix.effects;
+        m.send = kShotSend;
     }
     heard_ = audio.count();
     mixer_.Submit(frame_);

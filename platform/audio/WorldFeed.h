@@ -14,6 +14,12 @@ namespace dl::audio {
 
 class Mixer;
 
+// The room's share of each kind of sound: the bed only a breath of it, sounds in the corridor
+// more, the one-shots (blows, bolts, screams) the most, for their long tails.
+inline constexpr float kMusicSend = 0.06f;
+inline constexpr float kSourceSend = 0.3f;
+inline constexpr float kShotSend = 0.45f;
+
 class WorldFeed {
 public:
     // One-shots already in the world's ring count as heard.

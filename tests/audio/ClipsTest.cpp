@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -34,17 +35,60 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
         const char* name;
         bool loops;
     } cases[] = {
-        {"run_track", true},     {"heartbeat", true},      {"fatal_hit", false},
-        {"hit", false},          {"end_track", false},     {"sting", false},
-        {"door_creak", false},   {"door_lock", false},     {"monsters_out", false},
-        {"lane_clear", false},   {"coin_pickup", false},   {"medkit_pickup", false},
-        {"cobra_rattle", false}, {"cobra_strike", false},  {"slender_static", false},
-        {"shark_splash", false}, {"spider_skitter", true}, {"spider_hiss", false},
-        {"siren_call", false},   {"siren_reveal", false},  {"mum_flash", false},
-        {"mum_scream", false},   {"clown_walk", true},     {"clown_laugh", false},
-        {"clown_scream", false}, {"run_start", false},     {"click", false},
-        {"pack_open", false},    {"page_turn", false},     {"menu_theme", true},
+        {"run_track", true},
+        {"heartbeat", true},
+        {"fatal_hit", false},
+        {"hit", false},
+        {"end_track", false},
+        {"sting", false},
+        {"door_creak", false},
+        {"door_lock", false},
+        {"monsters_out", false},
+        {"lane_clear", false},
+        {"coin_pickup", false},
+        {"medkit_pickup", false},
+        {"cobra_rattle", false},
+        {"cobra_strike", false},
+        {"slender_static", false},
+        {"shark_splash", false},
+        {"spider_skitter", true},
+        {"spider_hiss", false},
+        {"siren_call", false},
+        {"siren_reveal", false},
+        {"mum_flash", false},
+        {"mum_scream", false},
+        {"clown_walk", true},
+        {"clown_laugh", false},
+        {"clown_scream", false},
+        {"run_start", false},
+        {"click", false},
+        {"pack_open", false},
+        {"page_turn", false},
+        {"menu_theme", true},
         {"pack_close", false},
+        // The kinds' approaches loop while they are out; their strikes play once.
+        {"alien_chitter", true},
+        {"alien_lunge", false},
+        {"banshee_moan", true},
+        {"banshee_wail", false},
+        {"drago_wings", true},
+        {"drago_roar", false},
+        {"jeerachi_creak", true},
+        {"jeerachi_shriek", false},
+        {"nun_chant", true},
+        {"nun_whisper", false},
+        {"sarancha_swarm", true},
+        {"sarancha_screech", false},
+        {"scp196_drag", true},
+        {"scp196_shriek", false},
+        {"titan_steps", true},
+        {"titan_bellow", false},
+        {"trex_steps", true},
+        {"trex_roar", false},
+        {"wendigo_breath", true},
+        {"wendigo_screech", false},
+        {"zubear_huff", true},
+        {"zubear_roar", false},
     };
     EXPECT_EQ(clips::All().size(), std::size(cases));
     for (const Case& c : cases) {
@@ -54,14 +98,24 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
         ASSERT_NE(clip->sound, nullptr);
         const AudioSamples& s = *clip->sound;
         ASSERT_GT(s.rate, 0);
-        // Headless runs time a clip by its length; the sound must last exactly as long.
-        EXPECT_NEAR(static_cast<double>(s.data.size()) / s.rate, clip->length, 1.0 / s.rate);
+        // Headless runs time a clip by its length; the sound, or each take of it, must last exactly
+        // as long.
+        ASSERT_GE(s.takes, 1);
+        EXPECT_EQ(s.data.size() % static_cast<size_t>(s.takes), 0u);
+        EXPECT_NEAR(static_cast<double>(s.data.size()) / s.takes / s.rate, clip->length, 1.0 / s.rate);
         EXPECT_GT(Rms(s.data), 0.02f) << "silent";
         const float peak = std::fabs(*std::max_element(
             s.data.begin(), s.data.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
         EXPECT_LE(peak, 0.95f);
         if (c.loops) {
-            EXPECT_LT(std::fabs(s.data.back() - s.data.front()), 0.05f) << "a seam in the loop";
+            // Across the seam the sound steps no further than it does between most of its samples.
+            std::vector<float> steps(s.data.size() - 1);
+            for (size_t i = 0; i + 1 < s.data.size(); ++i) steps[i] = std::fabs(s.data[i + 1] - s.data[i]);
+            std::nth_element(steps.begin(),
+                             steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100),
+                             steps.end());
+            const float usual = std::max(0.01f, steps[steps.size() * 99 / 100]);
+            EXPECT_LT(std::fabs(s.data.back() - s.data.front()), usual) << "a seam in the loop";
         } else {
             EXPECT_LT(std::fabs(s.data.front()), 0.02f) << "starts with a click";
             EXPECT_LT(std::fabs(s.data.back()), 0.02f) << "ends with a click";
@@ -77,6 +131,49 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
         }
     }
     EXPECT_EQ(clips::MakeSounds(), 0) << "made once";
+}
+
+// A second-order section of the usual cookbook, as a high or a low pass at the Butterworth Q.
+struct Biquad {
+    double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    Biquad(bool high, double hz, double rate) {
+        const double w = 6.283185307179586 * hz / rate, c = std::cos(w),
+                     alpha = std::sin(w) / (2 * 0.7071067811865476);
+        const double a0 = 1 + alpha;
+        b0 = (high ? (1 + c) / 2 : (1 - c) / 2) / a0;
+        b1 = (high ? -(1 + c) : 1 - c) / a0;
+        b2 = b0;
+        a1 = -2 * c / a0;
+        a2 = (1 - alpha) / a0;
+    }
+    double Run(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The share of a sound's energy between 200 Hz and 4 kHz, the band a phone's speaker plays, through
+// fourth-order edges.
+double PresenceShare(const AudioSamples& s) {
+    const double rate = s.rate;
+    Biquad h1(true, 200, rate), h2(true, 200, rate), l1(false, 4000, rate), l2(false, 4000, rate);
+    double all = 0, band = 0;
+    for (float x : s.data) {
+        const double y = l2.Run(l1.Run(h2.Run(h1.Run(x))));
+        all += static_cast<double>(x) * x;
+        band += y * y;
+    }
+    return all > 0 ? band / all : 0;
+}
+
+TEST(Clips, EveryClipCarriesEnergyWhereASmallSpeakerPlays) {
+    clips::MakeSounds();
+    for (const AudioClip* c : clips::All()) {
+        const double share = PresenceShare(*c->sound);
+        std::printf("presence %-18s %5.1f %%\n", c->name.c_str(), 100 * share);
+        EXPECT_GE(share, 0.3) << c->name << ": too little of it between 200 Hz and 4 kHz";
+    }
 }
 
 // What the scenes hand the runner, the doors and the menus all has a sound to play.

@@ -202,6 +202,109 @@ TEST(Mixer, OneShotsSubmittedBetweenTwoRendersAreAllHeard) {
     EXPECT_EQ(m.activeVoices(), 3);
 }
 
+// The room: a loud one-shot sent to it rings on for over a second after its clip has ended, and a
+// sound with no send stays dry (the one-shot above ends in silence).
+TEST(Mixer, AOneShotSentToTheRoomRingsOnForMoreThanASecond) {
+    AudioSamples bang;
+    bang.rate = kRate;
+    bang.data.assign(kRate / 20, 0);
+    for (size_t i = 0; i < bang.data.size(); ++i)
+        bang.data[i] =
+            0.8f * std::exp(-static_cast<float>(i) / 400.0f) * ((i * 7919) % 13 < 6 ? 1.0f : -1.0f);
+    Mixer m(kRate);
+    MixSound shot = Source(bang, {0, 0, 1}, 0);
+    shot.send = 0.5f;
+    m.Submit(With({}, {shot}));
+    Heard h = Render(m, 3);
+    // 10 ms windows after the clip: the tail's level in dB below the clip's own.
+    auto db = [&](float at) {
+        const size_t f = static_cast<size_t>(at * kRate);
+        return 20 * std::log10(std::max(h.Rms(0, f, f + kRate / 100), 1e-9f) / h.Rms(0, 0, kRate / 20));
+    };
+    EXPECT_GT(db(0.5f), -35) << "a tail, not a click";
+    EXPECT_GT(db(1.05f), -60) << "still ringing a second after the clip";
+    EXPECT_LT(db(1.05f), db(0.5f) - 6) << "and dying away";
+    EXPECT_GT(h.Rms(1, kRate / 2, kRate), 0) << "in both ears";
+}
+
+// Plays `music` as music at the listener for half a second: its level, heard alone.
+float PlayMusicAlone(Mixer& m, MixSound& music) {
+    music.music = true;
+    m.Submit(With({music}));
+    return Render(m, 0.5f).Rms(0, kRate / 4);
+}
+
+TEST(Mixer, TheMusicDucksUnderALoudEffectAndComesBack) {
+    const AudioSamples bed = Sine(220, 2, 0.3f), scream = Sine(900, 0.6f, 0.8f);
+    Mixer m(kRate);
+    MixSound music = Source(bed, {0, 0, 0});
+    const float alone = PlayMusicAlone(m, music);
+    EXPECT_NEAR(m.duckGain(), 1, 0.01f);
+    m.Submit(With({music}, {Source(scream, {0, 0, 1}, 0)}));
+    Render(m, 0.3f);
+    EXPECT_LT(m.duckGain(), 0.6f) << "down under the scream";
+    Render(m, 2.5f);
+    EXPECT_GT(m.duckGain(), 0.97f) << "back once it is over";
+    EXPECT_NEAR(Render(m, 0.2f).Rms(0), alone, alone * 0.05f);
+}
+
+// The run's track giving way to the end's: no cut, the two overlap, the old one fades away.
+TEST(Mixer, ATrackSwappedForAnotherFadesAcrossInsteadOfCutting) {
+    const AudioSamples run = Sine(110, 4, 0.5f), end = Sine(165, 4, 0.5f);
+    Mixer m(kRate);
+    MixSound track = Source(run, {0, 0, 0});
+    const float before = PlayMusicAlone(m, track);
+    track.sound = &end;
+    ++track.plays;
+    m.Submit(With({track}));
+    Heard across = Render(m, 3);
+    // 50 ms after the swap the old track is still most of what is heard, with both voices on.
+    EXPECT_GT(across.Rms(0, kRate / 20, kRate / 10), before * 0.8f);
+    EXPECT_LT(across.Jump(0), 0.5f * 6.2831853f * 165 / kRate * 2);
+    EXPECT_EQ(m.activeVoices(), 1) << "the old one gone after its fade";
+    EXPECT_NEAR(across.Rms(0, 5 * kRate / 2), before, before * 0.1f) << "the new one at full level";
+}
+
+// A sound made in takes: every start plays one of them, never the one before, each at its own
+// pitch and level.
+TEST(Mixer, ASoundInTakesNeverPlaysTheSameTakeTwiceInARow) {
+    AudioSamples hit;
+    hit.rate = kRate;
+    hit.takes = 4;
+    const size_t one = kRate / 10;
+    hit.data.assign(4 * one, 0);
+    for (size_t t = 0; t < 4; ++t)
+        for (size_t i = 0; i < one; ++i)  // take t: a tone of its own, rising by steps of 100 Hz
+            hit.data[t * one + i] = 0.5f * std::sin(6.2831853f * static_cast<float>(300 + 100 * t) *
+                                                    static_cast<float>(i) / kRate);
+    Mixer m(kRate);
+    std::vector<int> takes;
+    for (int n = 0; n < 24; ++n) {
+        m.Submit(With({}, {Source(hit, {0, 0, 1}, 0)}));
+        Heard h = Render(m, 0.12f);
+        // Zero crossings of the first 60 ms tell the take by its tone, even at a varied pitch.
+        int crossings = 0;
+        for (size_t f = 1; f < kRate * 6 / 100; ++f)
+            crossings += (h.pcm[2 * f] > 0) != (h.pcm[2 * f - 2] > 0);
+        const float hz = static_cast<float>(crossings) / (2 * 0.06f);
+        takes.push_back(static_cast<int>(std::lround((hz - 300) / 100)));
+        EXPECT_LT(h.Peak(), 0.5f * 1.3f) << "at most 2 dB over its volume";
+    }
+    for (size_t i = 1; i < takes.size(); ++i) EXPECT_NE(takes[i], takes[i - 1]) << "start " << i;
+    for (int t = 0; t < 4; ++t) EXPECT_NE(std::count(takes.begin(), takes.end(), t), 0) << "take " << t;
+}
+
+TEST(Mixer, SilentMixesOnButHandsOutSilence) {
+    const AudioSamples tone = Sine(300, 1);
+    Mixer m(kRate);
+    m.Submit(With({Source(tone, {0, 0, 1})}));
+    m.SetSilent(true);
+    EXPECT_EQ(Render(m, 0.3f).Peak(), 0);
+    EXPECT_EQ(m.activeVoices(), 1);
+    m.SetSilent(false);
+    EXPECT_GT(Render(m, 0.1f).Rms(0), 0.2f);
+}
+
 // The main thread submits while the device's thread renders; run under the thread sanitizer too.
 TEST(Mixer, SubmitAndRenderOnTwoThreads) {
     const AudioSamples tone = Sine(300, 0.5f);

@@ -20,7 +20,7 @@
 namespace dl {
 namespace {
 
-std::string Record(const std::string& name, const std::string& script) {
+std::string Record(const std::string& name, const std::string& script, bool mute = false) {
     const auto dir = std::filesystem::temp_directory_path() / "dreadlanes-record-test";
     std::filesystem::create_directories(dir);
     const std::string wav = (dir / name).string(), txt = (dir / (name + ".txt")).string();
@@ -28,8 +28,10 @@ std::string Record(const std::string& name, const std::string& script) {
     MemoryPreferences prefs;
     Game game(prefs);
     std::ostringstream out, err;
-    Options opt =
-        *ParseOptions({"--headless", "--seed", "4", "--scene", "1", "--script", txt, "--record-audio", wav}).value;
+    std::vector<std::string> args = {"--headless", "--seed",         "4", "--scene", "1", "--script",
+                                     txt,          "--record-audio", wav};
+    if (mute) args.push_back("--mute");
+    Options opt = *ParseOptions(args).value;
     EXPECT_EQ(RunHeadless(game, opt, out, err), 0) << err.str();
     std::ifstream in(wav, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -67,11 +69,21 @@ TEST(RecordAudio, AScriptedRunWritesItsSoundFrameByFrameTheSameEveryTime) {
     EXPECT_EQ(Record("again.wav", script), wav);
 }
 
+TEST(RecordAudio, AMutedRecordingRunsAsLongButHoldsOnlySilence) {
+    const std::string script = "pref played 3\nframes 240\n";
+    const std::string heard = Record("heard.wav", script), muted = Record("muted.wav", script, true);
+    ASSERT_EQ(muted.size(), heard.size());
+    EXPECT_NE(heard.find_first_not_of('\0', 44), std::string::npos) << "the unmuted run is heard";
+    EXPECT_EQ(muted.find_first_not_of('\0', 44), std::string::npos)
+        << "a sample of sound in a muted recording";
+}
+
 TEST(RecordAudio, AFileThatCannotBeWrittenStopsTheRunWithAMessage) {
     MemoryPreferences prefs;
     Game game(prefs);
     std::ostringstream out, err;
-    Options opt = *ParseOptions({"--headless", "--frames", "5", "--record-audio", "/nonexistent/dir/x.wav"}).value;
+    Options opt =
+        *ParseOptions({"--headless", "--frames", "5", "--record-audio", "/nonexistent/dir/x.wav"}).value;
     EXPECT_EQ(RunHeadless(game, opt, out, err), 1);
     EXPECT_NE(err.str().find("cannot write /nonexistent/dir/x.wav"), std::string::npos) << err.str();
 }

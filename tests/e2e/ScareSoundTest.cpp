@@ -1,8 +1,9 @@
 // What a player hears of the scares, as the state dump tells it: the scare that has the runner in
 // its lane silences the run's tracks (the siren the second, the flashes both), and a scare put in
-// another lane leaves them playing.
+// another lane leaves them playing. And what it is heard by: its reveal and its catch.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "app/Json.h"
 #include "corridor/IGenerator.h"
 #include "corridor/Lanes.h"
+#include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "run/SwipeController.h"
 #include "tests/support/GameHarness.h"
@@ -38,17 +40,27 @@ std::pair<bool, bool> Muted(const std::string& dump) {
 
 struct Heard {
     bool first = false, second = false;  // ever muted, in any dump
+    std::set<std::string> clips;         // every clip played, by a source or as a one-shot
 };
 
 // Plays the first door of a run with only `id` unlocked, in a wrong lane or in a right one, and
-// reads the dump every few frames.
-Heard PlayFirstDoor(const char* id, bool intoItsLane) {
+// reads the dump every few frames for `seconds`.
+Heard PlayFirstDoor(const char* id, bool intoItsLane, int seconds = 12) {
     testing::GameHarness h(2);
+    Heard heard;
+    size_t shots = 0;
+    h.driver.SetStepper([&](World& w) {
+        w.Step();
+        for (const AudioSource* s : w.audio().sources())
+            if (s->isPlaying()) heard.clips.insert(s->clip->name);
+        for (; shots < w.audio().count(); ++shots)
+            if (const AudioClip* c = w.audio().recent(w.audio().count() - 1 - shots).clip)
+                heard.clips.insert(c->name);
+    });
     h.driver.SetStartScene(1);
     h.Run("pref played 3\npref data " + OnlyUnlocked(id) + "\nframes 1");
     SwipeController* r = SwipeController::Instance.get();
     EXPECT_NE(r, nullptr);
-    Heard heard;
     if (!r) return heard;
     auto open = [&] { return !r->locking && r->generator && r->generator->direction(); };
     EXPECT_TRUE(h.StepUntil(600, open, "the first task"));
@@ -62,7 +74,7 @@ Heard PlayFirstDoor(const char* id, bool intoItsLane) {
         h.Run(target < lane ? "swipe left" : "swipe right");
     const std::pair<bool, bool> before = Muted(h.driver.Dump());
     EXPECT_FALSE(before.first || before.second) << "the tracks play until the scare";
-    for (int i = 0; i < 60 * 12 / 5; ++i) {
+    for (int i = 0; i < 60 * seconds / 5; ++i) {
         h.driver.Step(5);
         const auto [a, b] = Muted(h.driver.Dump());
         heard.first |= a;
@@ -83,6 +95,26 @@ TEST(ScareSound, TheScareInTheRunnersLaneSilencesItsTracksAndOneElsewhereLeavesT
         EXPECT_TRUE(caught.second);
         const Heard passed = PlayFirstDoor(c.id, false);
         EXPECT_FALSE(passed.first || passed.second);
+    }
+}
+
+TEST(ScareSound, AScareInTheRunnersLaneIsHeardRevealingItselfAndCatching) {
+    struct Case {
+        const char* id;
+        std::set<std::string> clips;
+    };
+    const Case cases[] = {
+        {"sirenhead", {"siren_call", "siren_reveal"}},
+        {"mum", {"mum_flash", "mum_scream"}},
+        {"penywise", {"clown_walk", "clown_laugh", "clown_scream"}},
+        {"jawshark", {"shark_splash"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        // Long enough for the flashes' last one, which catches the runner at 11 s.
+        const Heard caught = PlayFirstDoor(c.id, true, 16);
+        for (const std::string& clip : c.clips)
+            EXPECT_TRUE(caught.clips.count(clip)) << clip << " never heard";
     }
 }
 
