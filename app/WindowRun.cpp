@@ -21,6 +21,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/WindowLink.h"
 #include "content/scenes/Scenes.h"
 #include "engine/PostProcessing.h"
 #include "engine/World.h"
@@ -39,6 +40,8 @@ sdl::WindowConfig ConfigOf(const Options& opt) {
     c.width = opt.width;
     c.height = opt.height;
     c.fullscreen = opt.fullscreen;
+    // The phone's size unless another was asked for: shown, it shrinks to fit the display.
+    c.fitDisplay = opt.width == Options{}.width && opt.height == Options{}.height;
     // A timed or pictured run of a set length must repeat: hidden, on the simulated clock. A
     // script has a length of its own.
     if (opt.benchFrames > 0)
@@ -148,7 +151,10 @@ std::optional<int> WindowedRun::Open(bool withSound) {
     }
     // Full screen as last chosen in the settings, or as the command line asks for this start.
     world.application().fullscreen = opt.fullscreen || settings::IsOn(world.prefs(), settings::kFullScreen);
-    if (auto opened = window.Open(); !opened) return Tell(1, opened.error);
+    if (auto opened = window.Open(); !opened) {
+        TellStartFailure(opt, opened.error, std::cerr);
+        return 1;
+    }
     if (withSound && !opt.recordAudio.empty()) {
         sound.emplace(world);
         if (auto started = sound->Record(opt.recordAudio); !started) return Tell(1, started.error);
