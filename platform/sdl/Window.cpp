@@ -168,6 +168,10 @@ void Window::ShowFirstFrame() {
     StepOnce();
     Render();
     SDL_GL_SwapWindow(window_);
+    // The first picture takes longer than a step (the driver makes its first programs): the next
+    // step is due as it is shown, and the time it took is given up rather than caught up with
+    // steps whose pictures are left out.
+    if (paced_) nextStep_ = Seconds();
 }
 
 int Window::drawableWidth() const {
