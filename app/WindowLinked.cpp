@@ -22,7 +22,8 @@ bool PlayedUntilClosed(const Options& opt) {
 
 void TellStartFailure(const Options& opt, const std::string& why, std::ostream& err) {
     err << "dreadlanes: " << why << "\n";
-    if (PlayedUntilClosed(opt)) static_cast<void>(sdl::ShowFailureBox("Dread Lanes could not start:\n\n" + why));
+    if (PlayedUntilClosed(opt))
+        static_cast<void>(sdl::ShowFailureBox("Dread Lanes could not start:\n\n" + why));
 }
 
 }  // namespace dl

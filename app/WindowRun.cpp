@@ -119,6 +119,8 @@ struct WindowedRun {
     // Its stepper may hold a mode's locals: it steps only while that mode runs.
     HeadlessDriver driver;
     bool first = true;
+    // Why the window would not open, when it would not.
+    std::string windowRefused;
 };
 
 // The log writes to a copy of standard error of its own: the sound device's start silences
@@ -152,7 +154,8 @@ std::optional<int> WindowedRun::Open(bool withSound) {
     // Full screen as last chosen in the settings, or as the command line asks for this start.
     world.application().fullscreen = opt.fullscreen || settings::IsOn(world.prefs(), settings::kFullScreen);
     if (auto opened = window.Open(); !opened) {
-        TellStartFailure(opt, opened.error, std::cerr);
+        // Told once the window is gone, so a box is not shown over an empty window.
+        windowRefused = opened.error;
         return 1;
     }
     if (withSound && !opt.recordAudio.empty()) {
@@ -306,13 +309,21 @@ int MeasureFirstFrame(WindowedRun& s) {
 }  // namespace
 
 int RunWindow(Game& game, const Options& opt) {
-    WindowedRun s(game, opt);
-    const bool bench = opt.benchFrames > 0;
-    if (auto failed = s.Open(!bench)) return *failed;
-    if (opt.firstFrame) return MeasureFirstFrame(s);
-    if (bench) return Benchmark(s);
-    if (!opt.script.empty()) return RunScript(s);
-    return Play(s);
+    std::string refused;
+    const int code = [&] {
+        WindowedRun s(game, opt);
+        const bool bench = opt.benchFrames > 0;
+        if (auto failed = s.Open(!bench)) {
+            refused = std::move(s.windowRefused);
+            return *failed;
+        }
+        if (opt.firstFrame) return MeasureFirstFrame(s);
+        if (bench) return Benchmark(s);
+        if (!opt.script.empty()) return RunScript(s);
+        return Play(s);
+    }();
+    if (!refused.empty()) TellStartFailure(opt, refused, std::cerr);
+    return code;
 }
 
 }  // namespace dl

@@ -20,10 +20,11 @@ std::optional<std::string> Matched(const std::string& pattern) {
     FcConfigSubstitute(config.get(), want.get(), FcMatchPattern);
     FcDefaultSubstitute(want.get());
     FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> got(FcFontMatch(config.get(), want.get(), &result),
-                                                                 FcPatternDestroy);
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> got(
+        FcFontMatch(config.get(), want.get(), &result), FcPatternDestroy);
     FcChar8* file = nullptr;
-    if (!got || FcPatternGetString(got.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
+    if (!got || FcPatternGetString(got.get(), FC_FILE, 0, &file) != FcResultMatch || !file)
+        return std::nullopt;
     return std::string(reinterpret_cast<const char*>(file));
 }
 

@@ -50,7 +50,8 @@ Size FitWithin(Size want, Size area) {
     // A shape whose lowest terms exceed the area: as near as whole pixels come.
     const double scale = std::min(static_cast<double>(area.width) / want.width,
                                   static_cast<double>(area.height) / want.height);
-    return {std::max(1, static_cast<int>(want.width * scale)), std::max(1, static_cast<int>(want.height * scale))};
+    return {std::max(1, static_cast<int>(want.width * scale)),
+            std::max(1, static_cast<int>(want.height * scale))};
 }
 
 Window::Window(World& world, const WindowConfig& config) : world_(world), config_(config) {
@@ -76,15 +77,16 @@ Status Window::Open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // The glyphs need no window: they are drawn while it opens.
-    atlas_ = std::make_unique<GlyphAtlas>();
-    Status glyphsReady;
-    std::jthread glyphs([&] { glyphsReady = atlas_->Prepare(kGlyphPixels); });
     // Sound opens apart (platform/audio), so a machine without a sound device still plays.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return Status::Fail(std::string("cannot open a window: ") + SDL_GetError() +
                             " (no display? try xvfb-run -a)");
     sdlStarted_ = true;
+    // The glyphs need no window: they are drawn while it opens. Not before SDL's start, which may
+    // fork a helper (the session bus), best done while no other thread holds a lock.
+    atlas_ = std::make_unique<GlyphAtlas>();
+    Status glyphsReady;
+    std::jthread glyphs([&] { glyphsReady = atlas_->Prepare(kGlyphPixels); });
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -157,7 +159,8 @@ Size Window::FittedSize() const {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return want;
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
     return FitWithin(want, {usable.w - left - right, usable.h - top - bottom});
 }
 

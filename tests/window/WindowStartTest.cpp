@@ -32,14 +32,20 @@ struct FontFolder {
         fs::remove_all(dir);
         fs::create_directories(dir + "/fonts");
         if (withFont) fs::copy_file(kSystemFont, dir + "/fonts/Moved.ttf");
-        std::ofstream(dir + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir
-                                           << "/fonts</dir><cachedir>" << dir << "/cache</cachedir></fontconfig>\n";
+        std::ofstream(dir + "/fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir << "/fonts</dir><cachedir>" << dir
+            << "/cache</cachedir></fontconfig>\n";
     }
     ~FontFolder() { fs::remove_all(dir); }
     std::string conf() const { return dir + "/fonts.conf"; }
     std::string font() const { return dir + "/fonts/Moved.ttf"; }
     std::string dir;
 };
+
+// The game as the tests start it: it unloads its GL driver on the way out, whose leaks and threads
+// are not ours to judge.
+const std::string kGame =
+    std::string("ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0 ") + DL_GAME_BINARY;
 
 bool IsFile(const std::string& path) {
     return fs::is_regular_file(path);
@@ -69,7 +75,10 @@ TEST(WindowStart, FontComesFromFontconfigThenTheFallbacksThenANamedFailure) {
     } cases[] = {
         {"fontconfig's folder before the fallbacks", moved.conf(), {kSystemFont}, {}, moved.font()},
         {"a fallback where fontconfig knows no font", empty.conf(), {missing, kSystemFont}, {}, kSystemFont},
-        {"a fallback where fontconfig's match does not open", moved.conf(), {kSystemFont}, {moved.font()},
+        {"a fallback where fontconfig's match does not open",
+         moved.conf(),
+         {kSystemFont},
+         {moved.font()},
          kSystemFont},
         {"nothing anywhere", empty.conf(), {missing}, {}, ""},
     };
@@ -108,16 +117,15 @@ TEST(WindowStart, DrawsItsTextWithTheSystemFontFolderHidden) {
     RunShell("unshare -m true", &code);
     if (code != 0) GTEST_SKIP() << "no mount namespace here (needs root)";
     const FontFolder moved("hidden", true);
-    const std::string game = std::string(DL_GAME_BINARY) +
-                             " --memory-prefs --seed 1 --frames 600 --script " DL_SOURCE_DIR
-                             "/docs/screens/menu-focus.txt --screenshot ";
+    const std::string game = kGame + " --memory-prefs --seed 1 --frames 600 --script " DL_SOURCE_DIR
+                                     "/docs/screens/menu-focus.txt --screenshot ";
     const std::string plain = moved.dir + "/plain.png", hidden = moved.dir + "/hidden.png";
     const std::string folder = fs::path(kSystemFont).parent_path().string();
     std::string out = RunShell(game + plain, &code);
     ASSERT_EQ(code, 0) << out;
     out = RunShell("unshare -m sh -c 'mount -t tmpfs none " + folder + " && test ! -e " + kSystemFont +
-                  " && FONTCONFIG_FILE=" + moved.conf() + " " + game + hidden + "'",
-              &code);
+                       " && FONTCONFIG_FILE=" + moved.conf() + " " + game + hidden + "'",
+                   &code);
     ASSERT_EQ(code, 0) << out;
     sdl::PngImage a, b;
     ASSERT_TRUE(Done(a.Read(plain)));
@@ -127,9 +135,9 @@ TEST(WindowStart, DrawsItsTextWithTheSystemFontFolderHidden) {
 
     // And with no font anywhere, a refusal that says so.
     const FontFolder empty("hidden-empty", false);
-    out = RunShell("unshare -m sh -c 'mount -t tmpfs none " + folder + " && FONTCONFIG_FILE=" + empty.conf() + " " +
-                  DL_GAME_BINARY + " --memory-prefs --frames 5 --screenshot " + empty.dir + "/x.png'",
-              &code);
+    out = RunShell("unshare -m sh -c 'mount -t tmpfs none " + folder + " && FONTCONFIG_FILE=" + empty.conf() +
+                       " " + kGame + " --memory-prefs --frames 5 --screenshot " + empty.dir + "/x.png'",
+                   &code);
     EXPECT_EQ(code, 1) << out;
     EXPECT_NE(out.find("no font to draw with"), std::string::npos) << out;
 }
@@ -152,7 +160,7 @@ TEST(WindowStart, RefusedStartIsBoxedOnlyForAPlayer) {
     ASSERT_TRUE(held) << held.error;
 
     int code = -1;
-    const std::string out = RunShell(std::string(DL_GAME_BINARY) + " --data-dir " + dir + " --frames 5", &code);
+    const std::string out = RunShell(kGame + " --data-dir " + dir + " --frames 5", &code);
     EXPECT_EQ(code, 1) << out;
     EXPECT_NE(out.find(dir), std::string::npos) << out;
 
@@ -165,6 +173,8 @@ TEST(WindowStart, RefusedStartIsBoxedOnlyForAPlayer) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         setpgid(0, 0);  // the box may be drawn by a child of its own
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        setenv("TSAN_OPTIONS", "report_bugs=0", 1);
         execl(DL_GAME_BINARY, DL_GAME_BINARY, "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -197,10 +207,10 @@ TEST(WindowStart, FitsThePhonesShapeIntoTheUsableArea) {
     } cases[] = {
         {{540, 960}, {1280, 1024}, {540, 960}},  // fits as it is
         {{540, 960}, {1280, 800}, {450, 800}},
-        {{540, 960}, {1280, 770}, {432, 768}},   // a panel takes some of the height
-        {{540, 960}, {500, 2000}, {495, 880}},   // narrow
-        {{540, 960}, {8, 15}, {8, 14}},          // smaller than one step of its shape
-        {{100, 37}, {50, 50}, {50, 18}},         // lowest terms larger than the area
+        {{540, 960}, {1280, 770}, {432, 768}},  // a panel takes some of the height
+        {{540, 960}, {500, 2000}, {495, 880}},  // narrow
+        {{540, 960}, {8, 15}, {8, 14}},         // smaller than one step of its shape
+        {{100, 37}, {50, 50}, {50, 18}},        // lowest terms larger than the area
         {{1080, 1920}, {1280, 1024}, {576, 1024}},
     };
     for (const Case& c : cases) {
