@@ -11,7 +11,7 @@ bool ShowFailureBox(const std::string& text) {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x || !*x) && (!wayland || !*wayland)) return false;
-    // With video started, the box is the display's own kind; without, SDL tries a helper program
+    // With video started, the box is the display's own kind; without, SDL tries another program
     // first and may give up there.
     // Nothing reads SDL's quit event here: a signal to stop ends the process as it would anywhere.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

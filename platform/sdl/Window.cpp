@@ -83,7 +83,7 @@ Status Window::Open() {
                             " (no display? try xvfb-run -a)");
     sdlStarted_ = true;
     // The glyphs need no window: they are drawn while it opens. Not before SDL's start, which may
-    // fork a helper (the session bus), best done while no other thread holds a lock.
+    // fork a child (for the session bus), best done while no other thread holds a lock.
     atlas_ = std::make_unique<GlyphAtlas>();
     Status glyphsReady;
     std::jthread glyphs([&] { glyphsReady = atlas_->Prepare(kGlyphPixels); });
