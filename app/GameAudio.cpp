@@ -1,5 +1,6 @@
 #include "app/GameAudio.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -40,6 +41,10 @@ GameAudio::GameAudio(World& world, Later later) : world_(world) {
         std::thread making([this, &later] {
             const int frames = getpriority(PRIO_PROCESS, 0);
             static_cast<void>(setpriority(PRIO_PROCESS, 0, std::min(frames + kClipsBelow, kLowestPriority)));
+            // Where the system allows it, only the time no other thread wants: niced alone, the clips
+            // still took slices of a core a frame was waiting for, and put a frame up to 27 ms late.
+            const sched_param none{};
+            static_cast<void>(sched_setscheduler(0, SCHED_IDLE, &none));
             clipsMs_ = later.makeClips();
         });
         making.join();

@@ -35,7 +35,8 @@ public:
         // logged, and the game plays on silent.
         std::function<Status(audio::Mixer&)> open;
     };
-    // Returns at once: both run on a thread of their own, the clips below the frames' priority.
+    // Returns at once: both run on a thread of their own, the clips below the frames' priority and,
+    // where the system allows it, in time no other thread wants.
     // The mixer is fed from the first step after both are done; what the world played before that
     // is not heard.
     GameAudio(World& world, Later later);

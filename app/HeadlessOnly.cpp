@@ -67,6 +67,11 @@ std::optional<int> WindowElsewhere([[maybe_unused]] char** argv, std::ostream& e
 #endif
 }
 
+// No window here to show a box in.
+void TellStartFailure(const Options&, const std::string& why, std::ostream& err) {
+    err << "dreadlanes: " << why << "\n";
+}
+
 // main() asks WindowElsewhere first, which never lets a window start get this far.
 int RunWindow(Game&, const Options&) {
     std::cerr << "dreadlanes: no window in this binary\n";

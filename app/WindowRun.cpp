@@ -21,6 +21,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/WindowLink.h"
 #include "content/scenes/Scenes.h"
 #include "engine/PostProcessing.h"
 #include "engine/World.h"
@@ -39,6 +40,8 @@ sdl::WindowConfig ConfigOf(const Options& opt) {
     c.width = opt.width;
     c.height = opt.height;
     c.fullscreen = opt.fullscreen;
+    // The phone's size unless another was asked for: shown, it shrinks to fit the display.
+    c.fitDisplay = opt.width == Options{}.width && opt.height == Options{}.height;
     // A timed or pictured run of a set length must repeat: hidden, on the simulated clock. A
     // script has a length of its own.
     if (opt.benchFrames > 0)
@@ -116,6 +119,8 @@ struct WindowedRun {
     // Its stepper may hold a mode's locals: it steps only while that mode runs.
     HeadlessDriver driver;
     bool first = true;
+    // Why the window would not open, when it would not.
+    std::string windowRefused;
 };
 
 // The log writes to a copy of standard error of its own: the sound device's start silences
@@ -148,7 +153,11 @@ std::optional<int> WindowedRun::Open(bool withSound) {
     }
     // Full screen as last chosen in the settings, or as the command line asks for this start.
     world.application().fullscreen = opt.fullscreen || settings::IsOn(world.prefs(), settings::kFullScreen);
-    if (auto opened = window.Open(); !opened) return Tell(1, opened.error);
+    if (auto opened = window.Open(); !opened) {
+        // Told once the window is gone, so a box is not shown over an empty window.
+        windowRefused = opened.error;
+        return 1;
+    }
     if (withSound && !opt.recordAudio.empty()) {
         sound.emplace(world);
         if (auto started = sound->Record(opt.recordAudio); !started) return Tell(1, started.error);
@@ -300,13 +309,21 @@ int MeasureFirstFrame(WindowedRun& s) {
 }  // namespace
 
 int RunWindow(Game& game, const Options& opt) {
-    WindowedRun s(game, opt);
-    const bool bench = opt.benchFrames > 0;
-    if (auto failed = s.Open(!bench)) return *failed;
-    if (opt.firstFrame) return MeasureFirstFrame(s);
-    if (bench) return Benchmark(s);
-    if (!opt.script.empty()) return RunScript(s);
-    return Play(s);
+    std::string refused;
+    const int code = [&] {
+        WindowedRun s(game, opt);
+        const bool bench = opt.benchFrames > 0;
+        if (auto failed = s.Open(!bench)) {
+            refused = std::move(s.windowRefused);
+            return *failed;
+        }
+        if (opt.firstFrame) return MeasureFirstFrame(s);
+        if (bench) return Benchmark(s);
+        if (!opt.script.empty()) return RunScript(s);
+        return Play(s);
+    }();
+    if (!refused.empty()) TellStartFailure(opt, refused, std::cerr);
+    return code;
 }
 
 }  // namespace dl

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         SqlitePreferences::Refusal refusal;
         auto opened = SqlitePreferences::Open(dataDir(), {}, &refusal);
         if (!opened) {
-            std::cerr << "dreadlanes: " << opened.error << "\n";
+            TellStartFailure(opt, opened.error, std::cerr);
             return refusal == SqlitePreferences::Refusal::Folder ? 2 : 1;
         }
         sql = opened.value->get();

@@ -7,15 +7,12 @@
 #include <cmath>
 
 #include "engine/Math.h"
+#include "platform/sdl/FontFile.h"
 
 namespace dl::sdl {
 
 namespace {
 
-constexpr const char* kFontPaths[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
 // Room around each glyph so that the smaller mip levels do not bleed into neighbours.
 constexpr int kPad = 6;
 constexpr int kWhite = 8;
@@ -49,10 +46,11 @@ Status GlyphAtlas::Prepare(int pixelSize) {
     if (prepared_) return Status::Ok();
     pixelSize_ = pixelSize;
     if (TTF_Init() != 0) return Status::Fail(std::string("text: ") + TTF_GetError());
-    for (const char* path : kFontPaths)
-        if ((font_ = TTF_OpenFont(path, pixelSize))) break;
-    if (!font_)
-        return Status::Fail(std::string("text: no font (install fonts-dejavu-core): ") + TTF_GetError());
+    auto found = FindFont(search_, [&](const std::string& path) {
+        return (font_ = TTF_OpenFont(path.c_str(), pixelSize)) != nullptr;
+    });
+    if (!found) return Status::Fail(found.error);
+    fontPath_ = std::move(*found.value);
     ascent_ = static_cast<float>(TTF_FontAscent(font_));
     descent_ = static_cast<float>(TTF_FontDescent(font_));
     lineSkip_ = static_cast<float>(TTF_FontLineSkip(font_));

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Result.h"
+#include "platform/sdl/FontFile.h"
 #include "platform/sdl/GLApi.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -33,6 +35,8 @@ public:
     };
 
     GlyphAtlas() = default;
+    // Where Prepare looks for its font.
+    explicit GlyphAtlas(FontSearch search) : search_(std::move(search)) {}
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -62,6 +66,7 @@ public:
     float discV0() const { return discV0_; }
     float discU1() const { return discU1_; }
     float discV1() const { return discV1_; }
+    const std::string& fontPath() const { return fontPath_; }
     size_t cachedLayouts() const { return layouts_.size(); }
 
 private:
@@ -101,6 +106,8 @@ private:
     // The smaller levels' rows over the given rows of the full size.
     void Shrink(int y0, int y1);
 
+    FontSearch search_;
+    std::string fontPath_;
     TTF_Font* font_ = nullptr;
     GLuint texture_ = 0;
     int pixelSize_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,20 @@ double Seconds() {
 
 }  // namespace
 
+Size FitWithin(Size want, Size area) {
+    if (want.width <= 0 || want.height <= 0) return want;
+    if (want.width <= area.width && want.height <= area.height) return want;
+    const int g = std::gcd(want.width, want.height);
+    const int stepW = want.width / g, stepH = want.height / g;
+    const int steps = std::min({g, area.width / stepW, area.height / stepH});
+    if (steps > 0) return {steps * stepW, steps * stepH};
+    // A shape whose lowest terms exceed the area: as near as whole pixels come.
+    const double scale = std::min(static_cast<double>(area.width) / want.width,
+                                  static_cast<double>(area.height) / want.height);
+    return {std::max(1, static_cast<int>(want.width * scale)),
+            std::max(1, static_cast<int>(want.height * scale))};
+}
+
 Window::Window(World& world, const WindowConfig& config) : world_(world), config_(config) {
     bench_ = config.pacing == WindowConfig::Pacing::Bench;
     paced_ = config.pacing == WindowConfig::Pacing::RealTime;
@@ -62,15 +77,16 @@ Status Window::Open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // The glyphs need no window: they are drawn while it opens.
-    atlas_ = std::make_unique<GlyphAtlas>();
-    Status glyphsReady;
-    std::jthread glyphs([&] { glyphsReady = atlas_->Prepare(kGlyphPixels); });
     // Sound opens apart (platform/audio), so a machine without a sound device still plays.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return Status::Fail(std::string("cannot open a window: ") + SDL_GetError() +
                             " (no display? try xvfb-run -a)");
     sdlStarted_ = true;
+    // The glyphs need no window: they are drawn while it opens. Not before SDL's start, which may
+    // fork a child (for the session bus), best done while no other thread holds a lock.
+    atlas_ = std::make_unique<GlyphAtlas>();
+    Status glyphsReady;
+    std::jthread glyphs([&] { glyphsReady = atlas_->Prepare(kGlyphPixels); });
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -88,9 +104,18 @@ Status Window::Open() {
     full = full || config_.fullscreen;
     if (full && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     fullscreen_ = full;
-    window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
-                               config_.height, flags);
+    const bool fit = config_.fitDisplay && !hidden;
+    const Size size = fit ? FittedSize() : Size{config_.width, config_.height};
+    window_ = SDL_CreateWindow("Dread Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, flags);
     if (!window_) return Status::Fail(std::string("cannot open a window: ") + SDL_GetError());
+    if (fit) {
+        // The frame is known only now that the window is there.
+        if (const Size framed = FittedSize(); framed != size) {
+            SDL_SetWindowSize(window_, framed.width, framed.height);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return Status::Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
     gl_ = std::make_unique<GLApi>();
@@ -129,6 +154,16 @@ Status Window::Open() {
     return Status::Ok();
 }
 
+Size Window::FittedSize() const {
+    const Size want{config_.width, config_.height};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return want;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    return FitWithin(want, {usable.w - left - right, usable.h - top - bottom});
+}
+
 void Window::ShowFirstFrame() {
     if (!PollEvents()) return;
     if (paced_) WaitForStep();
@@ -136,6 +171,10 @@ void Window::ShowFirstFrame() {
     StepOnce();
     Render();
     SDL_GL_SwapWindow(window_);
+    // The first picture takes longer than a step (the driver makes its first programs): the next
+    // step is due as it is shown, and the time it took is given up rather than caught up with
+    // steps whose pictures are left out.
+    if (paced_) nextStep_ = Seconds();
 }
 
 int Window::drawableWidth() const {

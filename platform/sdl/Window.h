@@ -39,9 +39,21 @@ struct WindowConfig {
         Bench,
     };
     int width = 540, height = 960;
+    // A shown window opens as large as the display's usable area allows, up to width x height and
+    // of their shape; otherwise at width x height, whatever the display.
+    bool fitDisplay = false;
     bool fullscreen = false;
     Pacing pacing = Pacing::RealTime;
 };
+
+struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// The largest size of want's shape that is no larger than want and fits in area. The shape is
+// kept exactly in whole steps of its lowest terms (9 x 16 for 540 x 960) where area allows one.
+Size FitWithin(Size want, Size area);
 
 class Window {
 public:
@@ -78,6 +90,9 @@ public:
     int drawableHeight() const;
 
 private:
+    // The display's usable area, less the frame a window manager puts around the window, once the
+    // window shows what its frame takes.
+    Size FittedSize() const;
     void StepOnce();
     bool PollEvents();
     void WaitForStep();

@@ -2,6 +2,7 @@
 // quits before anything the first frame does not need, such as the sound, has begun. And the frames
 // after it: the sound a window run starts after its first frame is made ready beside the frames,
 // never in one of them.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -73,6 +74,7 @@ struct HeldSound {
     HeldSound() {
         later.makeClips = [this] {
             clipsPriority = getpriority(PRIO_PROCESS, 0);
+            clipsPolicy = sched_getscheduler(0);
             clipsThread = std::this_thread::get_id();
             gate.wait();
             clipsMade = true;
@@ -81,6 +83,7 @@ struct HeldSound {
         later.open = [this](audio::Mixer&) {
             openedAfterClips = clipsMade.load();
             openPriority = getpriority(PRIO_PROCESS, 0);
+            openPolicy = sched_getscheduler(0);
             return Status::Fail("no device in this test");
         };
         watchdog = std::thread([this] {
@@ -102,7 +105,7 @@ struct HeldSound {
     std::promise<void> release;
     std::shared_future<void> gate = release.get_future().share();
     std::atomic<bool> letGo{false}, letGoByWatchdog{false}, clipsMade{false}, openedAfterClips{false};
-    std::atomic<int> clipsPriority{0}, openPriority{0};
+    std::atomic<int> clipsPriority{0}, openPriority{0}, clipsPolicy{-1}, openPolicy{-1};
     std::thread::id clipsThread;
     std::thread watchdog;
 };
@@ -131,6 +134,9 @@ TEST(FirstFrame, FramesGoOnWhileTheSoundIsMadeReadyAndItIsHeardFromTheFrameAfter
     sound->WaitForStart();
     EXPECT_NE(held.clipsThread, std::this_thread::get_id());
     EXPECT_EQ(held.clipsPriority, std::min(framesPriority + 10, 19));
+    // Idle time only, which any thread may ask for; the device's thread stays as the frames'.
+    EXPECT_EQ(held.clipsPolicy, SCHED_IDLE);
+    EXPECT_EQ(held.openPolicy, sched_getscheduler(0));
     EXPECT_TRUE(held.openedAfterClips);
     // The device's own thread takes its priority from the thread that opens it.
     EXPECT_EQ(held.openPriority, framesPriority);
