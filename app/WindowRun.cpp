@@ -1,5 +1,7 @@
 #include "app/WindowRun.h"
 
+#include "app/InputText.h"
+
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -161,6 +163,8 @@ std::optional<int> WindowedRun::Open(bool withSound) {
     if (withSound && !opt.recordAudio.empty()) {
         sound.emplace(world);
         if (auto started = sound->Record(opt.recordAudio); !started) return Tell(1, started.error);
+        // A muted start records as long a file, and silence, as the headless one does.
+        sound->mixer().SetSilent(opt.mute);
     }
     driver.SetStartScene(opt.scene);
     driver.SetAutoplay(opt.autoplay);
@@ -214,7 +218,7 @@ std::optional<int> WindowedRun::Drive(const std::function<void()>& frames) {
         frames();
         return std::nullopt;
     } catch (const ScriptError& e) {
-        code = Tell(2, opt.script + ": " + e.what());
+        code = Tell(2, ShownInput(opt.script, kShownPathChars) + ": " + e.what());
     } catch (const std::invalid_argument& e) {
         code = Tell(2, e.what());
     } catch (const std::exception& e) {

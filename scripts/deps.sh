@@ -9,13 +9,15 @@ set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev
-  libsdl2-dev libsdl2-ttf-dev libfontconfig1-dev fonts-dejavu-core libpng-dev libgl-dev libgl1-mesa-dri libegl-dev
+  libsdl2-dev libsdl2-ttf-dev libfontconfig1-dev fontconfig fonts-dejavu-core libpng-dev libgl-dev libgl1-mesa-dri libegl-dev
 )
 package=(dpkg-dev file)
 test=(
   make
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # A message box on Xvfb needs its core fonts; the window tests read window sizes with xwininfo.
+  xfonts-base x11-utils
   # Kills injected at each system call of a recover.
   strace
   mono-mcs mono-runtime
