@@ -2,27 +2,27 @@
 
 #include "content/ui/Widgets.h"
 #include "engine/World.h"
-#include "meta/Settings.h"
 
 namespace dl {
 
-void CaptionsSetting::Start() {
-    Show();
+void KeptSwitch::Toggle() {
+    settings::Flip(world().prefs(), kept);
+    Name();
 }
 
-void CaptionsSetting::Toggle() {
-    settings::Flip(world().prefs(), settings::kCaptions);
-    Show();
-}
-
-void CaptionsSetting::Show() {
-    if (label) label->text = settings::IsOn(world().prefs(), settings::kCaptions) ? "Captions on" : "Captions off";
+void KeptSwitch::Name() {
+    if (!label) return;
+    label->text = settings::IsOn(world().prefs(), kept) ? onText : offText;
 }
 
 namespace content {
 
-CaptionsSetting& AddCaptionsSetting(GameObject& parent, Vector2 pos) {
-    return ui::Switch<CaptionsSetting>(parent, "Captions", pos);
+KeptSwitch& AddCaptionsSetting(GameObject& parent, Vector2 pos) {
+    KeptSwitch& s = ui::Switch<KeptSwitch>(parent, "Captions", pos);
+    s.kept = settings::kCaptions;
+    s.onText = "Captions on";
+    s.offText = "Captions off";
+    return s;
 }
 
 }  // namespace content
