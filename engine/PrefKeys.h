@@ -21,5 +21,7 @@ inline constexpr const char *kReducedEffects = "reducedEffects", *kColourAssist 
 // the keyboard (its scancode).
 inline constexpr const char* kTextSize = "textSize";
 inline constexpr const char *kKeyLeft = "keyLeft", *kKeyRight = "keyRight", *kKeyPause = "keyPause";
+// Captions of the run's sounds, off unless set.
+inline constexpr const char* kCaptions = "captions";
 
 }  // namespace dl::keys

@@ -33,6 +33,7 @@ inline constexpr Switch kMute{keys::kSoundMuted, false};
 inline constexpr Switch kFullScreen{keys::kFullScreen, false};
 inline constexpr Switch kReducedEffects{keys::kReducedEffects, true};
 inline constexpr Switch kColourAssist{keys::kColourAssist, false};
+inline constexpr Switch kCaptions{keys::kCaptions, false};
 
 bool IsOn(IPreferences& prefs, Switch s);
 void Keep(IPreferences& prefs, Switch s, bool on);

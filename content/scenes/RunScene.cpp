@@ -5,6 +5,7 @@
 #include "content/models/Tiles.h"
 #include "content/scenes/SaveStore.h"
 #include "content/scenes/ServiceScreens.h"
+#include "content/ui/Captions.h"
 #include "content/ui/Hud.h"
 #include "content/ui/SoundSettings.h"
 #include "corridor/NearFade.h"
@@ -165,7 +166,9 @@ RunScene BuildRunScene(World& world) {
 
     auto* ads = world.CreateObject("AdsService").AddComponent<AdsService>();
 
+    Captions& captions = AddCaptions(world, rig.root->GetComponentInChildren<Camera>()->transform());
     RunHud hud = BuildRunHud(world, *rig.runner, *menu);
+    captions.covers = {hud.menuPanel, hud.ending, hud.loading};
     // The result screen's way on: the continue offer plays a rewarded video, a restart goes
     // through an interstitial on every second run.
     hud.contin[1]->GetComponent<UIButton>()->onClick = [ads] { ads->showRewardedVideo(); };

@@ -1,6 +1,7 @@
 #include "content/ui/SettingsPage.h"
 
 #include "art/Palette.h"
+#include "content/ui/CaptionsSetting.h"
 #include "content/ui/ColourAssist.h"
 #include "content/ui/FullScreenSetting.h"
 #include "content/ui/KeySettings.h"
@@ -18,15 +19,16 @@ GameObject& BuildSettingsPage(GameObject& parent) {
     constexpr Vector2 kCentre{0.5f, 0.5f};
     // Opaque: the buttons underneath must not read through it.
     GameObject& page = Cover(parent, "SettingsPage", pal::kMenuBackground);
-    Text(page, "SettingsTitle", "Settings", kCentre, {0, 540}, {900, 140}, 90, pal::kUiText);
-    AddSoundSettings(page, {0, 260});
-    AddColourAssist(page, {0, -10});
-    AddReducedEffectsSetting(page, {0, -135});
-    AddFullScreenSetting(page, {0, -260});
-    AddTextSizeSetting(page, {0, -385});
-    AddKeySettings(page, {0, -510});
+    Text(page, "SettingsTitle", "Settings", kCentre, {0, 620}, {900, 140}, 90, pal::kUiText);
+    AddSoundSettings(page, {0, 340});
+    AddColourAssist(page, {0, 70});
+    AddReducedEffectsSetting(page, {0, -55});
+    AddCaptionsSetting(page, {0, -180});
+    AddFullScreenSetting(page, {0, -305});
+    AddTextSizeSetting(page, {0, -430});
+    AddKeySettings(page, {0, -555});
     GameObject* self = &page;
-    Button(page, "SettingsClose", "Back", kCentre, {0, -680}, {620, 150}, pal::kUiButtonQuiet,
+    Button(page, "SettingsClose", "Back", kCentre, {0, -725}, {620, 150}, pal::kUiButtonQuiet,
            [self] { self->SetActive(false); });
     page.SetActive(false);
     return page;
