@@ -1,7 +1,5 @@
 #include "app/WindowRun.h"
 
-#include "app/InputText.h"
-
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "app/Game.h"
 #include "app/GameAudio.h"
 #include "app/HeadlessDriver.h"
+#include "app/InputText.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/WindowLink.h"

@@ -21,7 +21,7 @@ test=(
   # Kills injected at each system call of a recover.
   strace
   mono-mcs mono-runtime
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   # The checks a distribution runs on the package.
   lintian desktop-file-utils appstream
 )

@@ -7,6 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 jobs=$(nproc)
+# One style for every source file (.clang-format); clang-format -i on a file puts it right.
+echo "== format"
+find . \( -path ./build -o -path ./.git -o -name node_modules \) -prune -o \
+  -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-14 --dry-run -Werror
 for preset in dev asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null

@@ -115,7 +115,9 @@ void Captions::Layout(double now) {
         if (row.rect) row.rect->anchoredPosition.x = kSideX * static_cast<float>(s.side);
         if (row.text) {
             if (row.text->text != s.text) row.text->text = s.text;
-            row.text->align = s.side < 0 ? TextAlign::Left : s.side > 0 ? TextAlign::Right : TextAlign::Center;
+            row.text->align = s.side < 0   ? TextAlign::Left
+                              : s.side > 0 ? TextAlign::Right
+                                           : TextAlign::Center;
         }
     }
 }
@@ -130,8 +132,9 @@ Captions& AddCaptions(World& world, Transform& listener) {
     captions->listener = &listener;
     for (size_t i = 0; i < Captions::kRows; ++i) {
         const std::string n = std::to_string(i);
-        GameObject& plate = Image(canvas, "Caption" + n, {0.5f, 0},
-                                  {0, kFirstRowY + kRowStep * static_cast<float>(i)}, kPlateSize, pal::kUiPlate);
+        GameObject& plate =
+            Image(canvas, "Caption" + n, {0.5f, 0}, {0, kFirstRowY + kRowStep * static_cast<float>(i)},
+                  kPlateSize, pal::kUiPlate);
         plate.GetComponent<UIImage>()->raycastTarget = false;
         // Inset from the plate's ends, so a line set to a side keeps off its edge.
         UIText& text = Text(plate, "CaptionText" + n, "", {0.5f, 0.5f}, {0, 0},

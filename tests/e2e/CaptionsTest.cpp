@@ -58,7 +58,8 @@ std::optional<Vector2> OnScreen(World& w, const Camera& cam, Vector3 p) {
     const float t = std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180);
     const float ndcX = v.x / (v.z * t * static_cast<float>(width) / static_cast<float>(height));
     const float ndcY = v.y / (v.z * t);
-    const Vector2 px{(ndcX + 1) * 0.5f * static_cast<float>(width), (1 - ndcY) * 0.5f * static_cast<float>(height)};
+    const Vector2 px{(ndcX + 1) * 0.5f * static_cast<float>(width),
+                     (1 - ndcY) * 0.5f * static_cast<float>(height)};
     return w.ui().ToReference(px, width, height);
 }
 
@@ -68,7 +69,7 @@ bool Overlaps(const UIRectF& r, Vector2 lo, Vector2 hi) {
 
 // The screen box of a world box around `centre`, as wide and high as `half` each way.
 std::optional<std::pair<Vector2, Vector2>> BoxOnScreen(World& w, const Camera& cam, Vector3 centre,
-                                                      Vector3 right, Vector3 up, Vector2 half) {
+                                                       Vector3 right, Vector3 up, Vector2 half) {
     Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     for (float sx : {-1.f, 1.f})
         for (float sy : {-1.f, 1.f}) {
@@ -82,11 +83,11 @@ std::optional<std::pair<Vector2, Vector2>> BoxOnScreen(World& w, const Camera& c
 
 // What a run showed and heard, frame by frame.
 struct Watched {
-    int captionedStarts = 0;       // sources and one-shots started whose clip has a line
+    int captionedStarts = 0;  // sources and one-shots started whose clip has a line
     int framesWithLines = 0;
     size_t mostLines = 0;
-    std::set<std::string> texts;   // every line shown
-    std::set<std::string> heard;   // every captioned clip started
+    std::set<std::string> texts;  // every line shown
+    std::set<std::string> heard;  // every captioned clip started
     std::vector<std::string> faults;
     std::map<int, int> approachesBySide;  // monsters' approaches checked, by side
 };
@@ -178,7 +179,8 @@ Watched PlayWatching(bool captionsOn, const char* id, long long frames, bool int
         const LanePattern& task = *r->generator->direction();
         int lane = lanes::Of(r->destination);
         const int wrong = task[static_cast<size_t>(lane)] == 0 ? lane : task[0] == 0 ? 0 : 2;
-        for (; lane != wrong; lane += wrong < lane ? -1 : 1) h.Run(wrong < lane ? "swipe left" : "swipe right");
+        for (; lane != wrong; lane += wrong < lane ? -1 : 1)
+            h.Run(wrong < lane ? "swipe left" : "swipe right");
     }
     h.Run("frames " + std::to_string(frames));
     return seen;
@@ -223,7 +225,7 @@ TEST(Captions, AScareInTheRunnersLaneIsWrittenAsItRevealsItselfAndCatches) {
 }
 
 TEST(Captions, EveryClipOfARunButTheMusicHasALineShortEnoughToReadAtAGlance) {
-    std::set<std::string> unsaid = {"run_track", "heartbeat", "end_track", "sting", "run_start",
+    std::set<std::string> unsaid = {"run_track", "heartbeat", "end_track", "sting",      "run_start",
                                     "click",     "pack_open", "page_turn", "menu_theme", "pack_close"};
     for (const AudioClip* clip : clips::All()) {
         const char* text = content::CaptionFor(clip->name);
@@ -262,7 +264,9 @@ TEST(Captions, TheSwitchIsReachedByThePadOnTheSettingsPageFlipsAndIsKept) {
 
     h.Run("key pad-down\nframes 2");
     ASSERT_EQ(focus->focused()->gameObject().name, "Captions");
-    auto label = [&] { return w.Find("Captions")->transform().GetChild(0)->gameObject().GetComponent<UIText>()->text; };
+    auto label = [&] {
+        return w.Find("Captions")->transform().GetChild(0)->gameObject().GetComponent<UIText>()->text;
+    };
     EXPECT_EQ(label(), "Captions off");
     EXPECT_EQ(h.prefs.GetInt(keys::kCaptions, -1), -1) << "nothing is kept until the player chooses";
     for (int on : {1, 0}) {

@@ -144,7 +144,8 @@ TEST(FirstFrame, FramesGoOnWhileTheSoundIsMadeReadyAndItIsHeardFromTheFrameAfter
     const size_t mark = log.Mark();
     driver.Step(1);
     EXPECT_TRUE(sound->heard());
-    EXPECT_TRUE(log.LoggedSince(mark, "sound: " + std::to_string(clips::All().size()) + " clips made in 42 ms"))
+    EXPECT_TRUE(
+        log.LoggedSince(mark, "sound: " + std::to_string(clips::All().size()) + " clips made in 42 ms"))
         << log.Tail();
     EXPECT_TRUE(log.LoggedSince(mark, "sound: no audio device (no device in this test), playing silent"))
         << log.Tail();
