@@ -1,0 +1,141 @@
+// The game in a web page: the same composition as app/main.cpp, with the browser's storage, the
+// page's canvas and its events, stepped from the page's animation frames.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Game.h"
+#include "app/HeadlessDriver.h"
+#include "engine/World.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebPreferences.h"
+#include "platform/web/WebView.h"
+
+using namespace dl;
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// Steps run at most this many times to catch up after a stall; beyond it the game slows down.
+constexpr int kMaxCatchUp = 4;
+
+EM_JS(void, dl_console, (int level, const char* line), {
+    const text = UTF8ToString(line);
+    if (level >= 2)
+        console.error(text);
+    else if (level == 1)
+        console.warn(text);
+    else
+        console.log(text);
+});
+
+// What keeps the page from starting, told where the player looks.
+EM_JS(void, dl_refuse, (const char* why), {
+    const text = UTF8ToString(why);
+    console.error("dreadlanes: " + text);
+    if (Module.refuse) Module.refuse(text);
+});
+
+EM_JS(int, dl_page_asks_autoplay, (), { return new URLSearchParams(location.search).has("autoplay") ? 1 : 0; });
+
+void WriteLogLine(std::string_view line) {
+    const std::string s(line);
+    const int level = s.rfind("error: ", 0) == 0 ? 2 : s.rfind("warning: ", 0) == 0 ? 1 : 0;
+    dl_console(level, s.c_str());
+}
+
+struct Page {
+    std::unique_ptr<web::WebPreferences> prefs;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<web::WebView> view;
+    std::unique_ptr<web::WebInput> input;
+    std::unique_ptr<HeadlessDriver> driver;
+    double nextStep = 0;
+    long long drawn = 0;
+};
+
+Page* page = nullptr;
+
+double Seconds() {
+    return emscripten_get_now() / 1000.0;
+}
+
+// One animation frame: the steps that are due, at the game's rate whatever the display's, then one
+// picture of the last.
+void Frame() {
+    Page& p = *page;
+    World& world = p.game->world();
+    if (world.application().quitRequested) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    const int rate = world.application().targetFrameRate > 0 ? world.application().targetFrameRate : 60;
+    const double step = 1.0 / rate;
+    const double now = Seconds();
+    // Within a hair of the due time counts as due, so a display that matches the rate never skips.
+    if (p.nextStep - now > 0.0005) return;
+    int steps = 0;
+    while (p.nextStep - now <= 0.0005 && steps < kMaxCatchUp) {
+        p.driver->Step(1);
+        p.nextStep += step;
+        ++steps;
+    }
+    // Far behind (a hidden page, a stall): give up the lost time rather than race to catch up.
+    if (now - p.nextStep > kMaxCatchUp * step) p.nextStep = now + step;
+    p.view->Render();
+    ++p.drawn;
+}
+
+const char* OnUnload(int, const void*, void*) {
+    // The quit's save, as closing the window makes it.
+    if (page && page->game) page->game->world().Quit();
+    return nullptr;
+}
+
+}  // namespace
+
+// For the page and its tests: the game's state as the headless dump gives it, and the frames drawn.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dl_dump() {
+    static std::string dump;
+    dump = page && page->driver ? page->driver->Dump() : "{}";
+    return dump.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int dl_frames_drawn() {
+    return page ? static_cast<int>(page->drawn) : 0;
+}
+
+int main() {
+    page = new Page();
+    auto opened = web::WebPreferences::Open();
+    if (!opened) {
+        dl_refuse(opened.error.c_str());
+        return 1;
+    }
+    page->prefs = std::move(*opened.value);
+    page->game = std::make_unique<Game>(*page->prefs);
+    World& world = page->game->world();
+    world.log().SetSink(WriteLogLine);
+    page->view = std::make_unique<web::WebView>(world, kCanvas);
+    if (auto ready = page->view->Open(); !ready) {
+        dl_refuse(ready.error.c_str());
+        return 1;
+    }
+    page->input = std::make_unique<web::WebInput>(world, kCanvas);
+    page->driver = std::make_unique<HeadlessDriver>(*page->game);
+    page->driver->SetAutoplay(dl_page_asks_autoplay() != 0);
+    page->driver->SetStepper([](World& w) {
+        page->input->BeforeStep(page->view->cssWidth(), page->view->cssHeight());
+        w.Step();
+    });
+    const double start = Seconds();
+    world.SetRealClock([start] { return Seconds() - start; });
+    page->nextStep = start;
+    emscripten_set_beforeunload_callback(nullptr, OnUnload);
+    // The browser's own pace: one call per animation frame; main's locals are never needed again.
+    emscripten_set_main_loop(Frame, 0, 0);
+    return 0;
+}

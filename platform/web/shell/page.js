@@ -1,0 +1,18 @@
+// What the page does around the game: tells what keeps it from starting, and marks the first frame.
+"use strict";
+(function () {
+  const note = document.getElementById("note");
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    refuse: (text) => { note.textContent = text; note.style.display = ""; },
+    onRuntimeInitialized: () => {
+      note.style.display = "none";
+      window.dreadlanes = {
+        dump: () => JSON.parse(Module.UTF8ToString(Module._dl_dump())),
+        framesDrawn: () => Module._dl_frames_drawn(),
+      };
+    },
+  };
+})();

@@ -1,0 +1,133 @@
+// The web page in a real browser: headless Chromium with its software WebGL 2, driven over the
+// DevTools protocol. Builds nothing: it serves build/web/page (./scripts/web.sh --build-only).
+//   node tests/web/page.test.cjs [--shots <folder>]
+// Exits non-zero naming the first check that failed.
+"use strict";
+const {spawn} = require("child_process");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const root = path.resolve(__dirname, "../..");
+const pageDir = process.env.DL_WEB_PAGE || path.join(root, "build/web/page");
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const shots = process.argv.includes("--shots") ? process.argv[process.argv.indexOf("--shots") + 1] : null;
+// A phone: 390 x 844 CSS pixels at a pixel ratio of 3, held upright, by touch.
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+function fail(why) {
+  throw new Error(why);
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", [path.join(root, "platform/web/serve.py"), pageDir, "0", "-q"]);
+    server.stdout.on("data", (d) => {
+      const m = /localhost:(\d+)/.exec(String(d));
+      if (m) resolve({server, url: `http://localhost:${m[1]}/`});
+    });
+    server.on("exit", (code) => reject(new Error(`the page's server stopped (${code})`)));
+  });
+}
+
+// The game's state as its headless dump gives it.
+const dump = (page) => page.evaluate(() => window.dreadlanes.dump());
+
+async function waitFor(page, what, test, timeoutMs = 20000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const d = await dump(page);
+    if (test(d)) return d;
+    if (Date.now() > until) fail(`${what}: not within ${timeoutMs} ms (frame ${d.frame}, scene ${d.scene})`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// Counts over the picture as the player sees it: lit pixels and distinct colours.
+async function pictureFigures(page) {
+  const png = await page.screenshot({encoding: "base64"});
+  return page.evaluate(async (b64) => {
+    const blob = await (await fetch("data:image/png;base64," + b64)).blob();
+    const img = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, img.width, img.height).data;
+    let bright = 0;
+    const colours = new Set();
+    for (let i = 0; i < px.length; i += 4 * 7) {
+      if (px[i] + px[i + 1] + px[i + 2] > 600) ++bright;
+      colours.add((px[i] >> 3) << 10 | (px[i + 1] >> 3) << 5 | (px[i + 2] >> 3));
+    }
+    return {width: img.width, height: img.height, bright: bright / (px.length / 28), colours: colours.size};
+  }, png);
+}
+
+async function swipe(page, fromX, toX, y) {
+  const cdp = await page.target().createCDPSession();
+  const steps = 6;
+  const point = (x) => [{x, y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(fromX)});
+  for (let k = 1; k <= steps; ++k) {
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(fromX + ((toX - fromX) * k) / steps)});
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+}
+
+async function main() {
+  const t0 = Date.now();
+  const {server, url} = await serve();
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: "new",
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--autoplay-policy=user-gesture-required"],
+  });
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(phone);
+    page.on("console", (m) => {
+      if (m.type() === "error" || m.type() === "warning") problems.push(`console.${m.type()}: ${m.text()}`);
+    });
+    page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+    page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
+
+    // Loads, and draws its first frame.
+    await page.goto(url, {waitUntil: "load"});
+    await page.waitForFunction(() => window.dreadlanes && window.dreadlanes.framesDrawn() > 0,
+                               {polling: "raf", timeout: 30000});
+    const firstFrameMs = await page.evaluate(() => performance.now());
+    console.log(`first frame ${firstFrameMs.toFixed(0)} ms after the page was asked for`);
+    const menu = await waitFor(page, "the menu", (d) => d.scene === 0 && d.frame > 30);
+
+    // The menu as drawn: a dark picture with the title and the buttons' words lit.
+    const fig = await pictureFigures(page);
+    if (fig.width !== phone.width * phone.deviceScaleFactor) fail(`the picture is ${fig.width} pixels wide`);
+    if (fig.colours < 40) fail(`the menu's picture has ${fig.colours} colours: not drawn`);
+    if (fig.bright < 0.005 || fig.bright > 0.3) fail(`the menu's lit share is ${fig.bright}: no text, or no dark`);
+    if (shots) await page.screenshot({path: path.join(shots, "web-menu-390x844.png")});
+
+    // A tap on Start, then a swipe across the corridor moves the runner to another lane.
+    await page.touchscreen.tap(phone.width / 2, phone.height * 0.564);
+    const running = await waitFor(page, "the run after a tap on Start", (d) => d.scene === 1 && d.runner);
+    await new Promise((r) => setTimeout(r, 1500));
+    const before = (await dump(page)).runner.destination;
+    const toRight = before <= 0;
+    await swipe(page, phone.width * (toRight ? 0.3 : 0.7), phone.width * (toRight ? 0.7 : 0.3), phone.height * 0.6);
+    const moved = await waitFor(page, "a lane change after a swipe", (d) => d.runner && d.runner.destination !== before, 3000);
+    if (toRight !== moved.runner.destination > before) fail(`swiped ${toRight ? "right" : "left"}, moved the other way`);
+    console.log(`swipe: lane ${before} -> ${moved.runner.destination} (menu at frame ${menu.frame}, run from ${running.frame})`);
+    if (shots) await page.screenshot({path: path.join(shots, "web-run-390x844.png")});
+
+    if (problems.length) fail(problems.join("\n"));
+    console.log(`web page: all checks passed in ${((Date.now() - t0) / 1000).toFixed(1)} s`);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+main().catch((e) => {
+  console.error(`web page: FAILED: ${e.message}`);
+  process.exit(1);
+});
