@@ -3,13 +3,22 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Game.h"
+#include "app/GameAudio.h"
 #include "app/HeadlessDriver.h"
 #include "engine/World.h"
+#include "monsters/AllClips.h"
+#include "sound/MadeClip.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/WorldFeed.h"
+#include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPreferences.h"
 #include "platform/web/WebView.h"
@@ -21,6 +30,9 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // Steps run at most this many times to catch up after a stall; beyond it the game slows down.
 constexpr int kMaxCatchUp = 4;
+// The clips are made a few at a time after the first frame, this long a frame at most (a long
+// one alone may take more), so the page never stops for the seconds they take in all.
+constexpr double kClipsMsPerFrame = 6;
 
 EM_JS(void, dl_console, (int level, const char* line), {
     const text = UTF8ToString(line);
@@ -53,6 +65,12 @@ struct Page {
     std::unique_ptr<web::WebView> view;
     std::unique_ptr<web::WebInput> input;
     std::unique_ptr<HeadlessDriver> driver;
+    audio::Mixer mixer{GameAudio::kRate};
+    std::optional<web::WebAudio> sound;
+    std::optional<audio::WorldFeed> feed;
+    std::vector<const clips::MadeClip*> clipsToMake;
+    double clipsMs = 0;
+    int clipFrames = 0;
     double nextStep = 0;
     long long drawn = 0;
 };
@@ -61,6 +79,24 @@ Page* page = nullptr;
 
 double Seconds() {
     return emscripten_get_now() / 1000.0;
+}
+
+// The mixer is fed once every clip is made: the world's sources name them from the start.
+void MakeSomeClips(Page& p) {
+    if (p.clipsToMake.empty()) return;
+    const double until = emscripten_get_now() + kClipsMsPerFrame;
+    size_t made = 0;
+    while (made < p.clipsToMake.size() && emscripten_get_now() < until)
+        clips::Make(std::span(p.clipsToMake).subspan(made++, 1));
+    p.clipsToMake.erase(p.clipsToMake.begin(), p.clipsToMake.begin() + static_cast<ptrdiff_t>(made));
+    p.clipsMs += static_cast<double>(kClipsMsPerFrame) - (until - emscripten_get_now());
+    ++p.clipFrames;
+    if (!p.clipsToMake.empty()) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "sound: %zu clips made in %.0f ms over %d frames", clips::All().size(),
+                  p.clipsMs, p.clipFrames);
+    p.game->world().log().Info(line);
+    p.feed.emplace(p.game->world(), p.mixer);
 }
 
 // One animation frame: the steps that are due, at the game's rate whatever the display's, then one
@@ -86,7 +122,11 @@ void Frame() {
     // Far behind (a hidden page, a stall): give up the lost time rather than race to catch up.
     if (now - p.nextStep > kMaxCatchUp * step) p.nextStep = now + step;
     p.view->Render();
-    ++p.drawn;
+    if (++p.drawn == 1) {
+        for (const AudioClip* c : clips::All()) p.clipsToMake.push_back(static_cast<const clips::MadeClip*>(c));
+        return;
+    }
+    MakeSomeClips(p);
 }
 
 const char* OnUnload(int, const void*, void*) {
@@ -124,12 +164,14 @@ int main() {
         dl_refuse(ready.error.c_str());
         return 1;
     }
-    page->input = std::make_unique<web::WebInput>(world, kCanvas);
+    page->input = std::make_unique<web::WebInput>(world, *page->view);
+    page->sound.emplace(page->mixer);
     page->driver = std::make_unique<HeadlessDriver>(*page->game);
     page->driver->SetAutoplay(dl_page_asks_autoplay() != 0);
     page->driver->SetStepper([](World& w) {
-        page->input->BeforeStep(page->view->cssWidth(), page->view->cssHeight());
+        page->input->BeforeStep();
         w.Step();
+        if (page->feed) page->feed->Feed();
     });
     const double start = Seconds();
     world.SetRealClock([start] { return Seconds() - start; });

@@ -24,13 +24,13 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
             if (in.fingerDown || in.held) continue;
             in.fingerDown = true;
             in.finger = t.identifier;
-            in.Press(x, y);
+            in.Pointer(WebInput::Touch::Down, x, y);
         } else if (in.fingerDown && t.identifier == in.finger) {
             if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                in.Move(x, y);
+                in.Pointer(WebInput::Touch::Move, x, y);
             } else {
                 in.fingerDown = false;
-                in.Release(x, y);
+                in.Pointer(WebInput::Touch::Up, x, y);
             }
         }
     }
@@ -44,12 +44,12 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         if (e->button != 0 || in.fingerDown) return EM_FALSE;
         in.held = true;
-        in.Press(x, y);
+        in.Pointer(WebInput::Touch::Down, x, y);
     } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (in.held) in.Move(x, y);
+        if (in.held) in.Pointer(WebInput::Touch::Move, x, y);
     } else if (in.held && e->button == 0) {
         in.held = false;
-        in.Release(x, y);
+        in.Pointer(WebInput::Touch::Up, x, y);
     }
     return EM_TRUE;
 }
@@ -87,46 +87,31 @@ int ScancodeOfCode(const std::string& code) {
     return 0;
 }
 
-WebInput::WebInput(World& world, std::string canvas) : world_(world), canvas_(std::move(canvas)) {
-    const char* c = canvas_.c_str();
-    emscripten_set_touchstart_callback(c, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(c, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(c, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(c, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(c, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(c, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(c, this, EM_TRUE, OnMouse);
+WebInput::WebInput(World& world, const WebView& view) : world_(world), view_(view) {
+    const char* canvas = view_.canvas().c_str();
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
 }
 
-WebInput::~WebInput() {
-    const char* c = canvas_.c_str();
-    emscripten_set_touchstart_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(c, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
-}
-
-void WebInput::Press(float x, float y) {
+void WebInput::Pointer(Touch what, float x, float y) {
+    Input& in = world_.inputSource();
+    if (what == Touch::Up) {
+        in.PointerUp(x, y);
+        return;
+    }
     lastX_ = x, lastY_ = y;
-    world_.inputSource().PointerDown(x, y);
-}
-
-void WebInput::Move(float x, float y) {
-    lastX_ = x, lastY_ = y;
-    world_.inputSource().PointerMove(x, y);
-}
-
-void WebInput::Release(float x, float y) {
-    world_.inputSource().PointerUp(x, y);
+    if (what == Touch::Down)
+        in.PointerDown(x, y);
+    else
+        in.PointerMove(x, y);
 }
 
 void WebInput::Key(const char* code, bool down, bool repeat) {
@@ -138,17 +123,17 @@ void WebInput::Key(const char* code, bool down, bool repeat) {
 void WebInput::Shown(bool visible) {
     if (hidden_ == !visible) return;
     hidden_ = !visible;
+    // The release happens where the page cannot see it; without it the press would hang on.
     if (hidden_ && (held || fingerDown)) {
-        // The release happens where the page cannot see it; without it the press would hang on.
         held = fingerDown = false;
-        Release(lastX_, lastY_);
+        Pointer(Touch::Up, lastX_, lastY_);
     }
     // The game pauses a run of its own accord here, as the window does when it loses the focus.
     world_.SetApplicationPause(hidden_);
 }
 
-void WebInput::BeforeStep(int cssW, int cssH) {
-    world_.inputSource().SetScreen(cssW, cssH);
+void WebInput::BeforeStep() {
+    world_.inputSource().SetScreen(view_.cssWidth(), view_.cssHeight());
 }
 
 }  // namespace dl::web

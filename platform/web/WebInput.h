@@ -4,27 +4,25 @@
 // numbers the engine's scancodes are), and a hidden page as the application's pause.
 #include <string>
 
-namespace dl {
+#include "platform/web/WebView.h"
 
-class World;
-
-namespace web {
+namespace dl::web {
 
 class WebInput {
 public:
-    WebInput(World& world, std::string canvas);
-    ~WebInput();
+    // Listens on the view's canvas, whose size on the page the pointer's units are, for as long as
+    // the page lives: it is made once and never goes (app/web/WebMain.cpp).
+    WebInput(World& world, const WebView& view);
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
-    // Before each step, with the canvas's size in CSS pixels.
-    void BeforeStep(int cssW, int cssH);
+    // Before each step.
+    void BeforeStep();
     bool hidden() const { return hidden_; }
 
-    // From the page's event callbacks.
-    void Press(float x, float y);
-    void Move(float x, float y);
-    void Release(float x, float y);
+    // From the page's event callbacks, in CSS pixels from the canvas's corner.
+    enum class Touch { Down, Move, Up };
+    void Pointer(Touch what, float x, float y);
     void Key(const char* code, bool down, bool repeat);
     void Shown(bool visible);
 
@@ -34,7 +32,7 @@ public:
 
 private:
     World& world_;
-    std::string canvas_;
+    const WebView& view_;
     bool hidden_ = false;
     float lastX_ = 0, lastY_ = 0;
 };
@@ -42,5 +40,4 @@ private:
 // The engine's scancode for a KeyboardEvent.code, 0 for one the game has no use for.
 int ScancodeOfCode(const std::string& code);
 
-}  // namespace web
-}  // namespace dl
+}  // namespace dl::web

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/PostProcessing.h"
-#include "engine/PrefKeys.h"
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GLApi.h"
@@ -16,6 +14,7 @@
 #include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/UIRenderer.h"
+#include "platform/sdl/WorldPicture.h"
 
 namespace dl::web {
 
@@ -61,12 +60,9 @@ Status WebView::Open() {
     ui_ = std::make_unique<sdl::UIRenderer>();
     post_ = std::make_unique<sdl::PostChain>();
     lights_ = std::make_unique<sdl::LightSmoother>();
-    Status ready = atlas_->Open(*gl_, kGlyphPixels);
-    if (ready) ready = batch_->Init(*gl_);
-    if (ready) ready = scene_->Init(*gl_, *atlas_, *batch_);
-    if (ready) ready = post_->Init(*gl_);
-    if (ready) ready = ui_->Init(*gl_, *atlas_, *batch_);
-    if (!ready) return ready;
+    if (Status ready = sdl::OpenPicture(*gl_, *atlas_, *batch_, {*collector_, *lights_, *post_, *scene_, *ui_}, kGlyphPixels);
+        !ready)
+        return ready;
     Fit();
     return Status::Ok();
 }
@@ -92,38 +88,8 @@ void WebView::Render() {
     const int width = pixelW_, height = pixelH_;
     gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    world_.PoseForDrawing();
-    collector_->Collect(world_);
-    static const std::string kToneDown = keys::kReducedEffects;
-    const bool toneDown = world_.prefs().GetInt(kToneDown) == 1;
-    if (toneDown)
-        lights_->Apply(collector_->lights(), world_.time().time);
-    else
-        lights_->Reset();
-    const PostProcessing* pp = world_.renderSettings().postProcessing;
-    if (post_->Begin(width, height, pp, toneDown, true)) {
-        sdl::SceneRenderer::Pass view;
-        if (pp) {
-            view.grade = pp->grade();
-            view.lut = view.grade ? post_->GradeTexture(view.grade) : 0;
-            const sdl::PostChain::Lens lens = sdl::PostChain::LensOf(*pp, toneDown);
-            view.bulge = lens.bulge, view.sway = lens.sway;
-            view.time = static_cast<float>(std::fmod(world_.time().time, 3600.0));
-            view.floorHeight = pp->floorHeight;
-            if (pp->FloorReflection > 0) {
-                sdl::SceneRenderer::Pass below = view;
-                below.mirror = true;
-                scene_->Draw(world_, *collector_, post_->pictureWidth(), post_->pictureHeight(), below);
-                view.keepColour = true;
-                view.reflectivity = std::min(pp->FloorReflection, 1.0f);
-            }
-        }
-        scene_->Draw(world_, *collector_, post_->pictureWidth(), post_->pictureHeight(), view);
-        post_->Finish(world_.time().time);
-    } else {
-        scene_->Draw(world_, *collector_, width, height);
-    }
-    ui_->Draw(world_, *collector_, width, height);
+    // Each frame follows the one before, as the window's steady frames do.
+    sdl::DrawWorld(world_, {*collector_, *lights_, *post_, *scene_, *ui_}, width, height, true);
 }
 
 }  // namespace dl::web

@@ -5,23 +5,9 @@
 #include <string>
 
 #include "engine/Result.h"
+#include "platform/sdl/WorldPicture.h"
 
-namespace dl {
-
-class World;
-
-namespace sdl {
-class FrameCollector;
-class GlyphAtlas;
-class LightSmoother;
-class PostChain;
-class QuadBatch;
-class SceneRenderer;
-class UIRenderer;
-struct GLApi;
-}  // namespace sdl
-
-namespace web {
+namespace dl::web {
 
 class WebView {
 public:
@@ -37,6 +23,7 @@ public:
     // The canvas's size on the page, in CSS pixels: the units of its pointer events.
     int cssWidth() const { return cssW_; }
     int cssHeight() const { return cssH_; }
+    const std::string& canvas() const { return canvas_; }
 
 private:
     void Fit();
@@ -55,5 +42,4 @@ private:
     std::unique_ptr<sdl::LightSmoother> lights_;
 };
 
-}  // namespace web
-}  // namespace dl
+}  // namespace dl::web

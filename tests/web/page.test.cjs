@@ -110,6 +110,9 @@ async function main() {
     // A tap on Start, then a swipe across the corridor moves the runner to another lane.
     await page.touchscreen.tap(phone.width / 2, phone.height * 0.564);
     const running = await waitFor(page, "the run after a tap on Start", (d) => d.scene === 1 && d.runner);
+    // The tap was the first touch: the browser plays the mix from it.
+    const audio = await page.evaluate(() => window.Module.dlAudio ? window.Module.dlAudio.state : "none");
+    if (audio !== "running") fail(`sound after the first touch: ${audio}`);
     await new Promise((r) => setTimeout(r, 1500));
     const before = (await dump(page)).runner.destination;
     const toRight = before <= 0;

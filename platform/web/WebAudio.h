@@ -1,0 +1,21 @@
+#pragma once
+// The mixer heard through the page's Web Audio. Browsers let a page make sound only after the
+// player has touched it, so the sound starts with the first touch, click or key; it stops while
+// the page is hidden. The mix is pulled on the page's one thread, between its frames.
+#include "platform/audio/Mixer.h"
+
+namespace dl::web {
+
+class WebAudio {
+public:
+    // Waits for the first touch from here on, for as long as the page lives: it is made once and
+    // never goes (app/web/WebMain.cpp). The mixer's rate is asked of the browser.
+    explicit WebAudio(audio::Mixer& mixer);
+    WebAudio(const WebAudio&) = delete;
+    WebAudio& operator=(const WebAudio&) = delete;
+
+    // Whether the browser is playing the mix: after the first touch, while the page is shown.
+    static bool playing();
+};
+
+}  // namespace dl::web
