@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view kHeader = "dreadlanes-prefs 1\n";
 
 uint64_t Fnv(std::string_view s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
     return h;
 }
 

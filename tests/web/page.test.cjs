@@ -30,7 +30,8 @@ function serve() {
 }
 
 // The game's state as its headless dump gives it.
-const dump = (page) => page.evaluate(() => window.dreadlanes.dump());
+const dump = (page) =>
+  page.evaluate(() => (window.dreadlanes ? window.dreadlanes.dump() : {frame: -1, scene: -1, runner: null}));
 
 async function waitFor(page, what, test, timeoutMs = 20000) {
   const until = Date.now() + timeoutMs;
@@ -72,6 +73,55 @@ async function swipe(page, fromX, toX, y) {
     await new Promise((r) => setTimeout(r, 16));
   }
   await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+}
+
+// The stored form of platform/web/WebPreferences.cpp: a header, one line a key, and a closing line
+// with the count and an FNV-1a hash of all before it.
+function record(entries) {
+  let body = "dreadlanes-prefs 1\n";
+  for (const [key, value] of Object.entries(entries).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)))
+    body += (typeof value === "number" ? "i" : "s") + "\t" + key + "\t" + value + "\n";
+  let h = 0xcbf29ce484222325n;
+  for (const byte of Buffer.from(body, "utf8")) h = ((h ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+  return body + `end ${Object.keys(entries).length} ${h.toString(16).padStart(16, "0")}\n`;
+}
+
+const kRecord = "dreadlanes.prefs";
+
+// What a reload finds: a record the game wrote, one put there as a closed tab leaves it, and a
+// damaged one, which the page must leave exactly as it is without starting the game over it.
+async function storage(browser, url, problems) {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  const errors = [];
+  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  await page.goto(url, {waitUntil: "load"});
+  await waitFor(page, "the menu", (d) => d.scene === 0 && d.frame > 10);
+
+  // Written from another document of the page's origin, with the game gone: a running game saves
+  // its own on the way out.
+  const put = async (text) => {
+    await page.goto(url + "page.js", {waitUntil: "load"});
+    await page.evaluate((name, value) => localStorage.setItem(name, value), kRecord, text);
+    await page.goto(url, {waitUntil: "load"});
+  };
+  await put(record({best: 1234, played: 3}));
+  const kept = await waitFor(page, "the menu after a reload", (d) => d.scene === 0 && d.frame > 10);
+  if (kept.prefs.best !== 1234 || kept.prefs.played !== 3)
+    fail(`a reload reads best ${kept.prefs.best} and played ${kept.prefs.played}, not 1234 and 3`);
+
+  const damaged = record({best: 1234, played: 3}).replace("1234", "1284");
+  await put(damaged);
+  await page.waitForFunction(() => document.getElementById("note").textContent.includes("fails its check"),
+                             {timeout: 20000});
+  const after = await page.evaluate((name) => localStorage.getItem(name), kRecord);
+  if (after !== damaged) fail("the damaged record was changed");
+  if (await page.evaluate(() => window.dreadlanes && window.dreadlanes.framesDrawn()))
+    fail("the game started over a damaged record");
+  if (!errors.some((e) => e.includes("fails its check"))) fail("the damaged record was not told as an error");
+  await page.evaluate((name) => localStorage.removeItem(name), kRecord);
+  await page.close();
 }
 
 async function main() {
@@ -121,6 +171,23 @@ async function main() {
     if (toRight !== moved.runner.destination > before) fail(`swiped ${toRight ? "right" : "left"}, moved the other way`);
     console.log(`swipe: lane ${before} -> ${moved.runner.destination} (menu at frame ${menu.frame}, run from ${running.frame})`);
     if (shots) await page.screenshot({path: path.join(shots, "web-run-390x844.png")});
+
+    // Another tab over it hides the page: the run pauses, and stays paused once it is back.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await new Promise((r) => setTimeout(r, 300));
+    await other.close();
+    await page.bringToFront();
+    const back = await page.evaluate(() => window.dreadlanes.framesDrawn());
+    const held = (await dump(page)).runner.position;
+    await new Promise((r) => setTimeout(r, 1000));
+    const later = (await dump(page)).runner.position;
+    if ((await page.evaluate(() => window.dreadlanes.framesDrawn())) <= back) fail("no frames after the page came back");
+    if (later[2] !== held[2]) fail(`the run went on after the page was hidden: z ${held[2]} -> ${later[2]}`);
+    if (shots) await page.screenshot({path: path.join(shots, "web-paused-390x844.png")});
+    await page.close();
+
+    await storage(browser, url, problems);
 
     if (problems.length) fail(problems.join("\n"));
     console.log(`web page: all checks passed in ${((Date.now() - t0) / 1000).toFixed(1)} s`);
