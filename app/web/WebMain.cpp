@@ -14,14 +14,15 @@
 #include "app/GameAudio.h"
 #include "app/HeadlessDriver.h"
 #include "engine/World.h"
+#include "meta/SaveLoad.h"
 #include "monsters/AllClips.h"
-#include "sound/MadeClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WorldFeed.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPreferences.h"
 #include "platform/web/WebView.h"
+#include "sound/MadeClip.h"
 
 using namespace dl;
 
@@ -34,6 +35,7 @@ constexpr int kMaxCatchUp = 4;
 // one alone may take more), so the page never stops for the seconds they take in all.
 constexpr double kClipsMsPerFrame = 6;
 
+// clang-format off
 EM_JS(void, dl_console, (int level, const char* line), {
     const text = UTF8ToString(line);
     if (level >= 2)
@@ -52,6 +54,7 @@ EM_JS(void, dl_refuse, (const char* why), {
 });
 
 EM_JS(int, dl_page_asks_autoplay, (), { return new URLSearchParams(location.search).has("autoplay") ? 1 : 0; });
+// clang-format on
 
 void WriteLogLine(std::string_view line) {
     const std::string s(line);
@@ -122,8 +125,10 @@ void Frame() {
     // Far behind (a hidden page, a stall): give up the lost time rather than race to catch up.
     if (now - p.nextStep > kMaxCatchUp * step) p.nextStep = now + step;
     p.view->Render();
+    p.sound->TopUp();
     if (++p.drawn == 1) {
-        for (const AudioClip* c : clips::All()) p.clipsToMake.push_back(static_cast<const clips::MadeClip*>(c));
+        for (const AudioClip* c : clips::All())
+            p.clipsToMake.push_back(static_cast<const clips::MadeClip*>(c));
         return;
     }
     MakeSomeClips(p);
@@ -159,6 +164,16 @@ int main() {
     page->game = std::make_unique<Game>(*page->prefs);
     World& world = page->game->world();
     world.log().SetSink(WriteLogLine);
+    // Told at once: the page's saves are written while the game waits for them.
+    page->prefs->SetErrorHandler([&world](std::string_view why) {
+        if (SaveLoad* store = SaveLoad::Instance.get())
+            store->StorageFailed(why);
+        else
+            world.log().Error("save: " + std::string(why));
+    });
+    page->prefs->SetRecoveryHandler([] {
+        if (SaveLoad* store = SaveLoad::Instance.get()) store->StorageRecovered();
+    });
     page->view = std::make_unique<web::WebView>(world, kCanvas);
     if (auto ready = page->view->Open(); !ready) {
         dl_refuse(ready.error.c_str());

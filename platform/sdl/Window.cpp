@@ -109,7 +109,8 @@ Status Window::Open() {
     lights_ = std::make_unique<LightSmoother>();
     glyphs.join();
     if (!glyphsReady) return glyphsReady;
-    if (Status ready = OpenPicture(*gl_, *atlas_, *batch_, {*collector_, *lights_, *post_, *scene_, *ui_}, kGlyphPixels);
+    if (Status ready =
+            OpenPicture(*gl_, *atlas_, *batch_, {*collector_, *lights_, *post_, *scene_, *ui_}, kGlyphPixels);
         !ready)
         return ready;
     int ww = 0, wh = 0;

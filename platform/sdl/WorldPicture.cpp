@@ -9,15 +9,16 @@
 #include "engine/World.h"
 #include "platform/sdl/FrameCollector.h"
 #include "platform/sdl/GlyphAtlas.h"
-#include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/LightSmoother.h"
 #include "platform/sdl/PostChain.h"
+#include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/UIRenderer.h"
 
 namespace dl::sdl {
 
-Status OpenPicture(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, const PictureParts& parts, int glyphPixels) {
+Status OpenPicture(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, const PictureParts& parts,
+                   int glyphPixels) {
     Status ready = atlas.Open(gl, glyphPixels);
     if (ready) ready = batch.Init(gl);
     if (ready) ready = parts.scene.Init(gl, atlas, batch);

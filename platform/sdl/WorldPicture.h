@@ -28,7 +28,8 @@ struct PictureParts {
 };
 
 // The parts' GL objects, the text's texture first, in the context that is current.
-Status OpenPicture(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, const PictureParts& parts, int glyphPixels);
+Status OpenPicture(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch, const PictureParts& parts,
+                   int glyphPixels);
 
 // Into the bound target, of width x height pixels; steady: one of a run of frames, which may draw
 // from the one before (see PostChain::Begin).

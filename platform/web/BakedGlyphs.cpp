@@ -46,7 +46,8 @@ std::vector<uint8_t> GlyphAtlas::Baked(std::string_view codepoints) {
     std::vector<uint8_t> out(kMagic, kMagic + sizeof kMagic);
     Writer w{out};
     w.Put(pixelSize_), w.Put(width_), w.Put(height_);
-    for (float f : {ascent_, descent_, lineSkip_, whiteU_, whiteV_, discU0_, discV0_, discU1_, discV1_}) w.Put(f);
+    for (float f : {ascent_, descent_, lineSkip_, whiteU_, whiteV_, discU0_, discV0_, discU1_, discV1_})
+        w.Put(f);
     auto put = [&](uint32_t cp, const Glyph& g) {
         w.Put(cp), w.Put(static_cast<uint8_t>(g.visible));
         for (float f : {g.offX, g.top, g.w, g.h, g.advance, g.u0, g.v0, g.u1, g.v1}) w.Put(f);
@@ -68,7 +69,8 @@ Status GlyphAtlas::LoadBaked(std::span<const uint8_t> bytes) {
         return Status::Fail("text: the baked glyphs are not a glyph file");
     Reader r{bytes, sizeof kMagic};
     pixelSize_ = r.Get<int>(), width_ = r.Get<int>(), height_ = r.Get<int>();
-    for (float* f : {&ascent_, &descent_, &lineSkip_, &whiteU_, &whiteV_, &discU0_, &discV0_, &discU1_, &discV1_})
+    for (float* f :
+         {&ascent_, &descent_, &lineSkip_, &whiteU_, &whiteV_, &discU0_, &discV0_, &discU1_, &discV1_})
         *f = r.Get<float>();
     const auto count = r.Get<uint32_t>();
     for (uint32_t k = 0; k < count && r.ok; ++k) {
@@ -76,14 +78,16 @@ Status GlyphAtlas::LoadBaked(std::span<const uint8_t> bytes) {
         Glyph& g = cp < 128 ? ascii_[cp] : others_[cp];
         g.ready = true;
         g.visible = r.Get<uint8_t>() != 0;
-        for (float* f : {&g.offX, &g.top, &g.w, &g.h, &g.advance, &g.u0, &g.v0, &g.u1, &g.v1}) *f = r.Get<float>();
+        for (float* f : {&g.offX, &g.top, &g.w, &g.h, &g.advance, &g.u0, &g.v0, &g.u1, &g.v1})
+            *f = r.Get<float>();
     }
     const size_t size = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     if (!r.ok || width_ <= 0 || height_ <= 0 || bytes.size() - r.at != size)
         return Status::Fail("text: the baked glyphs are cut short");
     pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(r.at), bytes.end());
     for (int level = 1; level < kLevels; ++level)
-        smaller_[level - 1].assign(static_cast<size_t>(width_ >> level) * static_cast<size_t>(height_ >> level), 0);
+        smaller_[level - 1].assign(
+            static_cast<size_t>(width_ >> level) * static_cast<size_t>(height_ >> level), 0);
     Shrink(0, height_);
     dirtyY0_ = dirtyY1_ = 0;
     prepared_ = true;

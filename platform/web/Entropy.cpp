@@ -1,9 +1,10 @@
 // The page's C library declares getrandom without making it; the engine seeds from it
 // (engine/Random.cpp). The browser's crypto.getRandomValues serves, through getentropy.
-#include <cstddef>
-
-#include <sys/random.h>
+// In this order: the page's sys/random.h uses size_t without declaring it.
+// clang-format off
 #include <unistd.h>
+#include <sys/random.h>
+// clang-format on
 
 extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned) {
     auto* at = static_cast<unsigned char*>(buffer);

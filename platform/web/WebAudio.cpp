@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace dl::web {
@@ -12,30 +11,50 @@ namespace {
 audio::Mixer* heard = nullptr;
 std::vector<float> block;
 
-// The audio context on the first gesture, a processor node pulling the mix a block at a time, and
-// the context held while the page is hidden.
-EM_JS(void, dl_audio_listen, (int rate, int frames), {
-    const start = () => {
+// The audio context on the first gesture the browser lets sound start from (a finger lifted, a
+// button pressed, a key), and a worklet playing the blocks the page's thread posts to it, silence
+// when none is there; the context held while the page is hidden.
+// clang-format off
+EM_JS(void, dl_audio_listen, (int rate), {
+    const worklet = `
+        class Queue extends AudioWorkletProcessor {
+            constructor() {
+                super();
+                this.blocks = [];
+                this.at = 0;
+                this.port.onmessage = (e) => this.blocks.push(e.data);
+            }
+            process(inputs, outputs) {
+                const left = outputs[0][0], right = outputs[0][1];
+                for (let i = 0; i < left.length; ++i) {
+                    const b = this.blocks[0];
+                    if (!b) { left[i] = right[i] = 0; continue; }
+                    left[i] = b[this.at];
+                    right[i] = b[this.at + 1];
+                    this.at += 2;
+                    if (this.at >= b.length) { this.blocks.shift(); this.at = 0; }
+                }
+                return true;
+            }
+        }
+        registerProcessor("dreadlanes-mix", Queue);`;
+    const start = async () => {
         if (Module.dlAudio) {
             if (Module.dlAudio.state === "suspended" && !document.hidden) Module.dlAudio.resume();
             return;
         }
         const ctx = new AudioContext({sampleRate: rate, latencyHint: "interactive"});
-        const node = ctx.createScriptProcessor(frames, 0, 2);
-        node.onaudioprocess = (ev) => {
-            const n = ev.outputBuffer.length;
-            const at = Module._dl_audio_render(n) >> 2;
-            const left = ev.outputBuffer.getChannelData(0), right = ev.outputBuffer.getChannelData(1);
-            for (let i = 0; i < n; ++i) {
-                left[i] = HEAPF32[at + 2 * i];
-                right[i] = HEAPF32[at + 2 * i + 1];
-            }
-        };
-        node.connect(ctx.destination);
         Module.dlAudio = ctx;
         ctx.resume();
+        const url = URL.createObjectURL(new Blob([worklet], {type: "text/javascript"}));
+        await ctx.audioWorklet.addModule(url);
+        const node = new AudioWorkletNode(ctx, "dreadlanes-mix", {numberOfInputs: 0, outputChannelCount: [2]});
+        node.connect(ctx.destination);
+        Module.dlAudioNode = node;
+        Module.dlAudioSent = 0;
+        Module.dlAudioFrom = ctx.currentTime;
     };
-    for (const type of ["pointerdown", "touchend", "keydown"]) window.addEventListener(type, start, true);
+    for (const type of ["touchend", "pointerup", "mousedown", "keydown"]) window.addEventListener(type, start, true);
     document.addEventListener("visibilitychange", () => {
         if (!Module.dlAudio) return;
         if (document.hidden)
@@ -45,18 +64,44 @@ EM_JS(void, dl_audio_listen, (int rate, int frames), {
     });
 });
 
-EM_JS(int, dl_audio_running, (), { return Module.dlAudio && Module.dlAudio.state === "running" ? 1 : 0; });
+// The frames of mix the worklet has yet to play, or -1 before it plays.
+EM_JS(int, dl_audio_queued, (), {
+    const ctx = Module.dlAudio;
+    if (!Module.dlAudioNode || ctx.state !== "running") return -1;
+    const played = Math.floor((ctx.currentTime - Module.dlAudioFrom) * ctx.sampleRate);
+    // Behind (a stall, a hidden page): what was lost is not played late.
+    if (played > Module.dlAudioSent) Module.dlAudioSent = played;
+    return Module.dlAudioSent - played;
+});
 
-// A block of the browser's size: 2048 frames at 48 kHz is 43 ms, as much as a phone's browser
-// needs to never run dry while a frame is drawn.
-constexpr int kBlockFrames = 2048;
+EM_JS(void, dl_audio_post, (const float* samples, int frames), {
+    Module.dlAudioNode.port.postMessage(HEAPF32.slice(samples >> 2, (samples >> 2) + 2 * frames));
+    Module.dlAudioSent += frames;
+});
+
+EM_JS(int, dl_audio_running, (), { return Module.dlAudio && Module.dlAudio.state === "running" ? 1 : 0; });
+// clang-format on
+
+// Blocks of 10 ms, kept 60 ms ahead of what plays: four frames at 60 Hz may pass between two
+// top-ups without the sound running dry.
+constexpr int kBlockFrames = 480;
+constexpr int kAheadFrames = 2880;
 
 }  // namespace
 
 WebAudio::WebAudio(audio::Mixer& mixer) {
     heard = &mixer;
     block.assign(2 * kBlockFrames, 0);
-    dl_audio_listen(mixer.rate(), kBlockFrames);
+    dl_audio_listen(mixer.rate());
+}
+
+void WebAudio::TopUp() {
+    int queued = dl_audio_queued();
+    if (queued < 0 || !heard) return;
+    for (; queued < kAheadFrames; queued += kBlockFrames) {
+        heard->Render(block.data(), kBlockFrames);
+        dl_audio_post(block.data(), kBlockFrames);
+    }
 }
 
 bool WebAudio::playing() {
@@ -64,14 +109,3 @@ bool WebAudio::playing() {
 }
 
 }  // namespace dl::web
-
-// The next block of the mix, interleaved left and right, for the page's audio node.
-extern "C" EMSCRIPTEN_KEEPALIVE float* dl_audio_render(int frames) {
-    using dl::web::block;
-    if (static_cast<size_t>(frames) * 2 > block.size()) block.assign(static_cast<size_t>(frames) * 2, 0);
-    if (dl::web::heard)
-        dl::web::heard->Render(block.data(), frames);
-    else
-        std::fill(block.begin(), block.end(), 0.0f);
-    return block.data();
-}

@@ -1,7 +1,8 @@
 #pragma once
 // The mixer heard through the page's Web Audio. Browsers let a page make sound only after the
 // player has touched it, so the sound starts with the first touch, click or key; it stops while
-// the page is hidden. The mix is pulled on the page's one thread, between its frames.
+// the page is hidden. The mix is made on the page's one thread, after its frames, and posted a
+// little ahead to an audio worklet that plays it.
 #include "platform/audio/Mixer.h"
 
 namespace dl::web {
@@ -14,6 +15,8 @@ public:
     WebAudio(const WebAudio&) = delete;
     WebAudio& operator=(const WebAudio&) = delete;
 
+    // After each frame: mixes what the worklet will play next.
+    void TopUp();
     // Whether the browser is playing the mix: after the first touch, while the page is shown.
     static bool playing();
 };

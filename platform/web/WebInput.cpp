@@ -69,7 +69,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
 }  // namespace
 
 int ScancodeOfCode(const std::string& code) {
-    if (code.size() == 4 && code.rfind("Key", 0) == 0 && code[3] >= 'A' && code[3] <= 'Z') return 4 + (code[3] - 'A');
+    if (code.size() == 4 && code.rfind("Key", 0) == 0 && code[3] >= 'A' && code[3] <= 'Z')
+        return 4 + (code[3] - 'A');
     if (code.size() == 6 && code.rfind("Digit", 0) == 0 && code[5] >= '0' && code[5] <= '9')
         return code[5] == '0' ? 39 : 30 + (code[5] - '1');
     if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F' && code[1] >= '1' && code[1] <= '9') {
@@ -79,9 +80,9 @@ int ScancodeOfCode(const std::string& code) {
     static const struct {
         const char* code;
         int scancode;
-    } kNamed[] = {{"Enter", 40},      {"Escape", 41},    {"Backspace", 42}, {"Tab", 43},       {"Space", 44},
-                  {"ArrowRight", 79}, {"ArrowLeft", 80}, {"ArrowDown", 81}, {"ArrowUp", 82},   {"NumpadEnter", 88},
-                  {"ShiftLeft", 225}, {"ShiftRight", 229}};
+    } kNamed[] = {{"Enter", 40},   {"Escape", 41},      {"Backspace", 42},  {"Tab", 43},
+                  {"Space", 44},   {"ArrowRight", 79},  {"ArrowLeft", 80},  {"ArrowDown", 81},
+                  {"ArrowUp", 82}, {"NumpadEnter", 88}, {"ShiftLeft", 225}, {"ShiftRight", 229}};
     for (const auto& k : kNamed)
         if (code == k.code) return k.scancode;
     return 0;

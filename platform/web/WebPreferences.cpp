@@ -69,6 +69,7 @@ std::vector<std::string_view> Split(std::string_view s, char by) {
 
 #ifdef __EMSCRIPTEN__
 // Local storage throws when it is full or switched off; a null is a missing record.
+// clang-format off
 EM_JS(char*, dl_storage_get, (const char* name), {
     try {
         const v = window.localStorage.getItem(UTF8ToString(name));
@@ -85,6 +86,7 @@ EM_JS(char*, dl_storage_set, (const char* name, const char* value), {
         return allocateUTF8(String(e && e.name ? e.name : e));
     }
 });
+// clang-format on
 
 std::optional<std::string> Get(const char* name) {
     char* v = dl_storage_get(name);
@@ -175,8 +177,9 @@ Result<std::unique_ptr<WebPreferences>> WebPreferences::Open() {
         MemoryPreferences backup;
         const auto copy = Get(kBackupName);
         if (copy && DecodeRecord(*copy, backup) && !backup.All().empty())
-            return R::Fail("cannot use saved preferences: the record is gone while its last good copy holds "
-                           "progress; both are left as they are");
+            return R::Fail(
+                "cannot use saved preferences: the record is gone while its last good copy holds "
+                "progress; both are left as they are");
         return R::Ok(std::move(prefs));
     }
     if (!DecodeRecord(*record, *prefs))
@@ -188,8 +191,10 @@ bool WebPreferences::WriteThrough() {
     const std::string record = EncodeRecord(*this);
     if (std::string why = Set(kName, record); !why.empty()) {
         lastError_ = "cannot save preferences to the browser's storage: " + why;
+        if (onError_) onError_(lastError_);
         return false;
     }
+    if (!lastError_.empty() && onRecovery_) onRecovery_();
     lastError_.clear();
     const double now = NowSeconds();
     if (now - lastBackup_ >= static_cast<double>(kBackupEvery.count())) {

@@ -6,6 +6,7 @@
 // while the last good copy holds preferences. A write the browser refuses (storage full, storage
 // off) fails the Save and stays pending for the next.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +33,18 @@ public:
 
     // Why the last save failed; empty once one succeeds.
     const std::string& lastError() const { return lastError_; }
+    // Told each failed save with its reason ("cannot save preferences to the browser's storage:
+    // <cause>"), and the first good one after failures, as the desktop's store tells them.
+    void SetErrorHandler(std::function<void(std::string_view)> handler) { onError_ = std::move(handler); }
+    void SetRecoveryHandler(std::function<void()> handler) { onRecovery_ = std::move(handler); }
 
 private:
     WebPreferences() = default;
     bool WriteThrough() override;
 
     std::string lastError_;
+    std::function<void(std::string_view)> onError_;
+    std::function<void()> onRecovery_;
     double lastBackup_ = -1e9;
 };
 

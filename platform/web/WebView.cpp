@@ -60,7 +60,8 @@ Status WebView::Open() {
     ui_ = std::make_unique<sdl::UIRenderer>();
     post_ = std::make_unique<sdl::PostChain>();
     lights_ = std::make_unique<sdl::LightSmoother>();
-    if (Status ready = sdl::OpenPicture(*gl_, *atlas_, *batch_, {*collector_, *lights_, *post_, *scene_, *ui_}, kGlyphPixels);
+    if (Status ready = sdl::OpenPicture(*gl_, *atlas_, *batch_,
+                                        {*collector_, *lights_, *post_, *scene_, *ui_}, kGlyphPixels);
         !ready)
         return ready;
     Fit();

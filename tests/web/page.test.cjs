@@ -120,7 +120,49 @@ async function storage(browser, url, problems) {
   if (await page.evaluate(() => window.dreadlanes && window.dreadlanes.framesDrawn()))
     fail("the game started over a damaged record");
   if (!errors.some((e) => e.includes("fails its check"))) fail("the damaged record was not told as an error");
+  // A full storage fails the save that starting a run makes: told as the desktop tells it, and the
+  // run goes on.
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(url, {waitUntil: "load"});
+  await waitFor(page, "the menu on a fresh storage", (d) => d.scene === 0 && d.frame > 10);
+  await page.evaluate(() => {
+    for (const size of [65536, 1024, 1])
+      try {
+        for (let k = 0; ; ++k) localStorage.setItem(`filler-${size}-${k}`, "x".repeat(size));
+      } catch (e) {}
+  });
+  await page.touchscreen.tap(phone.width / 2, phone.height * 0.564);
+  await waitFor(page, "the run on a full storage", (d) => d.scene === 1 && d.runner);
+  await new Promise((r) => setTimeout(r, 500));
+  if (!errors.some((e) => e.includes("save: cannot save preferences to the browser's storage: QuotaExceededError")))
+    fail(`a save on a full storage was not told: ${JSON.stringify(errors)}`);
+  await page.evaluate(() => localStorage.clear());
+  await put(record({best: 1234, played: 3}));
+  await waitFor(page, "the menu", (d) => d.scene === 0 && d.frame > 10);
+
+  // With the record gone, its last good copy still holds progress: left alone as well.
+  await page.goto(url + "page.js", {waitUntil: "load"});
   await page.evaluate((name) => localStorage.removeItem(name), kRecord);
+  await page.goto(url, {waitUntil: "load"});
+  await page.waitForFunction(() => document.getElementById("note").textContent.includes("last good copy"),
+                             {timeout: 20000});
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+}
+
+// The phone turned on its side: the menu fits the wide picture as it fits the tall one.
+async function landscape(browser, url) {
+  const page = await browser.newPage();
+  const wide = {...phone, width: phone.height, height: phone.width};
+  await page.setViewport(wide);
+  await page.goto(url, {waitUntil: "load"});
+  const menu = await waitFor(page, "the menu on its side", (d) => d.scene === 0 && d.frame > 30);
+  const fig = await pictureFigures(page);
+  if (fig.width !== wide.width * wide.deviceScaleFactor || fig.height !== wide.height * wide.deviceScaleFactor)
+    fail(`the picture on its side is ${fig.width} x ${fig.height}`);
+  if (fig.colours < 40 || fig.bright < 0.005) fail(`the menu on its side is not drawn (${JSON.stringify(fig)})`);
+  if (menu.prefs === undefined) fail("no dump on its side");
+  if (shots) await page.screenshot({path: path.join(shots, "web-menu-844x390.png")});
   await page.close();
 }
 
@@ -137,7 +179,7 @@ async function main() {
     const page = await browser.newPage();
     await page.setViewport(phone);
     page.on("console", (m) => {
-      if (m.type() === "error" || m.type() === "warning") problems.push(`console.${m.type()}: ${m.text()}`);
+      if (["error", "warn", "warning"].includes(m.type())) problems.push(`console.${m.type()}: ${m.text()}`);
     });
     page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
     page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
@@ -188,6 +230,7 @@ async function main() {
     await page.close();
 
     await storage(browser, url, problems);
+    await landscape(browser, url);
 
     if (problems.length) fail(problems.join("\n"));
     console.log(`web page: all checks passed in ${((Date.now() - t0) / 1000).toFixed(1)} s`);

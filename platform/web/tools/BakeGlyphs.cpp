@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     // Beyond ASCII, which Prepare draws: Latin-1 for names and the few signs the game's texts use.
     std::string wanted;
     for (uint32_t cp = 0xA1; cp <= 0xFF; ++cp) AppendUtf8(wanted, cp);
-    for (uint32_t cp : {0x0394u, 0x03C0u, 0x2013u, 0x2014u, 0x2019u, 0x201Cu, 0x201Du, 0x2026u, 0x2190u, 0x2192u,
-                        0xFFFDu})
+    for (uint32_t cp :
+         {0x0394u, 0x03C0u, 0x2013u, 0x2014u, 0x2019u, 0x201Cu, 0x201Du, 0x2026u, 0x2190u, 0x2192u, 0xFFFDu})
         AppendUtf8(wanted, cp);
     const std::vector<uint8_t> bytes = atlas.Baked(wanted);
     std::ofstream out(argv[1], std::ios::binary);
