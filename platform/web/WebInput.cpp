@@ -57,8 +57,11 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     if (ScancodeOfCode(e->code) == 0) return EM_FALSE;
     Of(user).Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat);
-    // The arrows and the space bar would scroll the page.
-    return EM_TRUE;
+    // Taken, or the arrows and the space bar would scroll the page; but the browser's own keys (a
+    // reload, full screen, its tools) stay the browser's.
+    const bool browsers = e->ctrlKey || e->metaKey || e->altKey ||
+                          (e->code[0] == 'F' && e->code[1] >= '1' && e->code[1] <= '9');
+    return browsers ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {

@@ -213,6 +213,11 @@ async function main() {
     if (toRight !== moved.runner.destination > before) fail(`swiped ${toRight ? "right" : "left"}, moved the other way`);
     console.log(`swipe: lane ${before} -> ${moved.runner.destination} (menu at frame ${menu.frame}, run from ${running.frame})`);
     if (shots) await page.screenshot({path: path.join(shots, "web-run-390x844.png")});
+    // A key by its place swipes as well: back the other way.
+    await new Promise((r) => setTimeout(r, 600));
+    await page.keyboard.press(toRight ? "ArrowLeft" : "ArrowRight");
+    const keyed = await waitFor(page, "a lane change after an arrow key", (d) => d.runner.destination !== moved.runner.destination, 3000);
+    if (toRight !== keyed.runner.destination < moved.runner.destination) fail("the arrow key moved the runner the wrong way");
 
     // Another tab over it hides the page: the run pauses, and stays paused once it is back.
     const other = await browser.newPage();
