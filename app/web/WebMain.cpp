@@ -76,6 +76,8 @@ struct Page {
     int clipFrames = 0;
     double nextStep = 0;
     long long drawn = 0;
+    // The steps and the picture of the last frame drawn, as the page's thread spent them.
+    double lastFrameMs = 0;
 };
 
 Page* page = nullptr;
@@ -105,6 +107,7 @@ void MakeSomeClips(Page& p) {
 // One animation frame: the steps that are due, at the game's rate whatever the display's, then one
 // picture of the last.
 void Frame() {
+    const double began = emscripten_get_now();
     Page& p = *page;
     World& world = p.game->world();
     if (world.application().quitRequested) {
@@ -126,6 +129,7 @@ void Frame() {
     if (now - p.nextStep > kMaxCatchUp * step) p.nextStep = now + step;
     p.view->Render();
     p.sound->TopUp();
+    p.lastFrameMs = emscripten_get_now() - began;
     if (++p.drawn == 1) {
         for (const AudioClip* c : clips::All())
             p.clipsToMake.push_back(static_cast<const clips::MadeClip*>(c));
@@ -151,6 +155,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dl_dump() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE int dl_frames_drawn() {
     return page ? static_cast<int>(page->drawn) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double dl_last_frame_ms() {
+    return page ? page->lastFrameMs : 0;
 }
 
 int main() {
@@ -180,6 +188,8 @@ int main() {
         return 1;
     }
     page->input = std::make_unique<web::WebInput>(world, *page->view);
+    // The screen's size before the first step, which lays the menu out for it.
+    page->input->BeforeStep();
     page->sound.emplace(page->mixer);
     page->driver = std::make_unique<HeadlessDriver>(*page->game);
     page->driver->SetAutoplay(dl_page_asks_autoplay() != 0);

@@ -12,6 +12,7 @@
       window.dreadlanes = {
         dump: () => JSON.parse(Module.UTF8ToString(Module._dl_dump())),
         framesDrawn: () => Module._dl_frames_drawn(),
+        lastFrameMs: () => Module._dl_last_frame_ms(),
       };
     },
   };
