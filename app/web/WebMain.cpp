@@ -54,6 +54,10 @@ EM_JS(void, dl_refuse, (const char* why), {
 });
 
 EM_JS(int, dl_page_asks_autoplay, (), { return new URLSearchParams(location.search).has("autoplay") ? 1 : 0; });
+EM_JS(int, dl_page_asks_steps, (), {
+    const n = parseInt(new URLSearchParams(location.search).get("steps"), 10);
+    return n > 0 && n <= 1000 ? n : 0;
+});
 // clang-format on
 
 void WriteLogLine(std::string_view line) {
@@ -75,6 +79,7 @@ struct Page {
     double clipsMs = 0;
     int clipFrames = 0;
     double nextStep = 0;
+    int unpacedSteps = 0;
     long long drawn = 0;
     // The steps and the picture of the last frame drawn, as the page's thread spent them.
     double lastFrameMs = 0;
@@ -114,19 +119,22 @@ void Frame() {
         emscripten_cancel_main_loop();
         return;
     }
-    const int rate = world.application().targetFrameRate > 0 ? world.application().targetFrameRate : 60;
-    const double step = 1.0 / rate;
-    const double now = Seconds();
-    // Within a hair of the due time counts as due, so a display that matches the rate never skips.
-    if (p.nextStep - now > 0.0005) return;
-    int steps = 0;
-    while (p.nextStep - now <= 0.0005 && steps < kMaxCatchUp) {
-        p.driver->Step(1);
-        p.nextStep += step;
-        ++steps;
+    if (p.unpacedSteps > 0) {
+        for (int k = 0; k < p.unpacedSteps && p.driver->Step(1); ++k) {
+        }
+    } else {
+        const int rate = world.application().targetFrameRate > 0 ? world.application().targetFrameRate : 60;
+        const double step = 1.0 / rate;
+        const double now = Seconds();
+        // Within a hair of the due time counts as due, so a display that matches the rate never skips.
+        if (p.nextStep - now > 0.0005) return;
+        for (int steps = 0; p.nextStep - now <= 0.0005 && steps < kMaxCatchUp; ++steps) {
+            p.driver->Step(1);
+            p.nextStep += step;
+        }
+        // Far behind (a hidden page, a stall): give up the lost time rather than race to catch up.
+        if (now - p.nextStep > kMaxCatchUp * step) p.nextStep = now + step;
     }
-    // Far behind (a hidden page, a stall): give up the lost time rather than race to catch up.
-    if (now - p.nextStep > kMaxCatchUp * step) p.nextStep = now + step;
     p.view->Render();
     p.sound->TopUp();
     p.lastFrameMs = emscripten_get_now() - began;
@@ -198,9 +206,14 @@ int main() {
         w.Step();
         if (page->feed) page->feed->Feed();
     });
-    const double start = Seconds();
-    world.SetRealClock([start] { return Seconds() - start; });
-    page->nextStep = start;
+    // ?steps=N: N steps a frame on the world's simulated clock, as the window's unpaced runs take
+    // them, for the autopilot's whole level in a test.
+    page->unpacedSteps = dl_page_asks_steps();
+    if (page->unpacedSteps == 0) {
+        const double start = Seconds();
+        world.SetRealClock([start] { return Seconds() - start; });
+        page->nextStep = start;
+    }
     emscripten_set_beforeunload_callback(nullptr, OnUnload);
     // The browser's own pace: one call per animation frame; main's locals are never needed again.
     emscripten_set_main_loop(Frame, 0, 0);

@@ -1,6 +1,7 @@
 // The web page in a real browser: headless Chromium with its software WebGL 2, driven over the
 // DevTools protocol. Builds nothing: it serves build/web/page (./scripts/web.sh --build-only).
 //   node tests/web/page.test.cjs [--shots <folder>]
+//   node tests/web/page.test.cjs --level    the autopilot's whole level instead (a minute or two)
 // Exits non-zero naming the first check that failed.
 "use strict";
 const {spawn} = require("child_process");
@@ -166,6 +167,40 @@ async function landscape(browser, url) {
   await page.close();
 }
 
+// The autopilot plays a whole level, unpaced, to the end screen: about 13 minutes of play.
+async function level(browser, url, problems) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
+  await page.goto(url + "page.js", {waitUntil: "load"});
+  await page.evaluate(() => localStorage.clear());
+  page.on("console", (m) => {
+    if (["error", "warn", "warning"].includes(m.type())) problems.push(`console.${m.type()}: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  page.on("response", (r) => r.status() >= 400 && problems.push(`${r.status()}: ${r.url()}`));
+  await page.goto(url, {waitUntil: "load"});
+  const fresh = await waitFor(page, "the menu", (d) => d.scene === 0 && d.texts && d.texts.Balance !== undefined);
+  if (fresh.texts.Balance !== "0") fail(`a fresh storage starts with a balance of ${fresh.texts.Balance}`);
+  await page.goto(url + "?autoplay&steps=60", {waitUntil: "load"});
+  // The end screen is the HUD's ending overlay (what the autopilot reads as a level ended).
+  const end = await waitFor(page, "the end screen", (d) => d.runner && d.panels && d.panels.includes("Ending"), 300000);
+  await new Promise((r) => setTimeout(r, 1500));
+  const health = end.runner.health;
+  if (!(health > 0)) fail(`the level ended with health ${health}`);
+  if (shots) await page.screenshot({path: path.join(shots, "web-level-end-540x960.png")});
+  console.log(`level: ended at frame ${end.frame} with health ${health}`);
+
+  // What the level earned is still there after a reload: the coins and the best score.
+  await page.goto(url, {waitUntil: "load"});
+  const back = await waitFor(page, "the menu after the level", (d) => d.scene === 0 && d.texts && d.texts.Balance !== undefined);
+  if (!(Number(back.texts.Balance) > 0)) fail(`the coins earned are gone after a reload: balance ${back.texts.Balance}`);
+  if (String(back.prefs.best) !== end.texts.EndingScore)
+    fail(`the best score after a reload is ${back.prefs.best}, the level scored ${end.texts.EndingScore}`);
+  console.log(`level: ${back.texts.Balance} coins and a best of ${back.prefs.best} after a reload`);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+}
+
 async function main() {
   const t0 = Date.now();
   const {server, url} = await serve();
@@ -176,6 +211,12 @@ async function main() {
   });
   const problems = [];
   try {
+    if (process.argv.includes("--level")) {
+      await level(browser, url, problems);
+      if (problems.length) fail(problems.join("\n"));
+      console.log(`web level: passed in ${((Date.now() - t0) / 1000).toFixed(1)} s`);
+      return;
+    }
     const page = await browser.newPage();
     await page.setViewport(phone);
     page.on("console", (m) => {
