@@ -15,6 +15,7 @@
 #include "app/HeadlessDriver.h"
 #include "engine/World.h"
 #include "meta/SaveLoad.h"
+#include "meta/Settings.h"
 #include "monsters/AllClips.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WorldFeed.h"
@@ -58,6 +59,27 @@ EM_JS(int, dl_page_asks_steps, (), {
     const n = parseInt(new URLSearchParams(location.search).get("steps"), 10);
     return n > 0 && n <= 1000 ? n : 0;
 });
+// Full screen needs a gesture: it is asked for at the next finger lifted, button let go or key,
+// and left at once. Leaving it by the browser's own means tells the game.
+EM_JS(void, dl_want_fullscreen, (int on), {
+    Module.dlWantFull = !!on;
+    const apply = () => {
+        const root = document.documentElement;
+        if (Module.dlWantFull && !document.fullscreenElement && root.requestFullscreen)
+            root.requestFullscreen().catch(() => {});
+        if (!Module.dlWantFull && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    };
+    if (!Module.dlFullHooked) {
+        Module.dlFullHooked = true;
+        for (const type of ["touchend", "pointerup", "keyup"]) window.addEventListener(type, apply, true);
+        document.addEventListener("fullscreenchange", () => {
+            if (document.fullscreenElement || !Module.dlWantFull) return;
+            Module.dlWantFull = false;
+            Module._dl_fullscreen_left();
+        });
+    }
+    if (!on) apply();
+});
 // clang-format on
 
 void WriteLogLine(std::string_view line) {
@@ -80,6 +102,7 @@ struct Page {
     int clipFrames = 0;
     double nextStep = 0;
     int unpacedSteps = 0;
+    bool fullscreen = false;  // the game's flag as last handed to the page
     long long drawn = 0;
     // The steps and the picture of the last frame drawn, as the page's thread spent them.
     double lastFrameMs = 0;
@@ -135,6 +158,10 @@ void Frame() {
         // Far behind (a hidden page, a stall): give up the lost time rather than race to catch up.
         if (now - p.nextStep > kMaxCatchUp * step) p.nextStep = now + step;
     }
+    if (const bool want = world.application().fullscreen; want != p.fullscreen) {
+        p.fullscreen = want;
+        dl_want_fullscreen(want ? 1 : 0);
+    }
     p.view->Render();
     p.sound->TopUp();
     p.lastFrameMs = emscripten_get_now() - began;
@@ -165,6 +192,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int dl_frames_drawn() {
     return page ? static_cast<int>(page->drawn) : 0;
 }
 
+// The browser left full screen (a key, a gesture of its own): the game's flag follows.
+extern "C" EMSCRIPTEN_KEEPALIVE void dl_fullscreen_left() {
+    if (!page || !page->game) return;
+    page->game->world().application().fullscreen = false;
+    page->fullscreen = false;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE double dl_last_frame_ms() {
     return page ? page->lastFrameMs : 0;
 }
@@ -190,6 +224,8 @@ int main() {
     page->prefs->SetRecoveryHandler([] {
         if (SaveLoad* store = SaveLoad::Instance.get()) store->StorageRecovered();
     });
+    // Full screen as last chosen in the settings, from the first touch.
+    world.application().fullscreen = settings::IsOn(world.prefs(), settings::kFullScreen);
     page->view = std::make_unique<web::WebView>(world, kCanvas);
     if (auto ready = page->view->Open(); !ready) {
         dl_refuse(ready.error.c_str());

@@ -141,6 +141,20 @@ async function storage(browser, url, problems) {
   await put(record({best: 1234, played: 3}));
   await waitFor(page, "the menu", (d) => d.scene === 0 && d.frame > 10);
 
+  // Full screen chosen in the settings: the page goes full screen at the first touch, and the game's
+  // flag follows when the browser leaves it.
+  await put(record({fullScreen: 1}));
+  await waitFor(page, "the menu, full screen chosen", (d) => d.scene === 0 && d.frame > 10);
+  if (await page.evaluate(() => document.fullscreenElement !== null)) fail("full screen before a touch");
+  await page.touchscreen.tap(phone.width / 2, phone.height * 0.1);
+  await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 5000});
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 5000});
+  await new Promise((r) => setTimeout(r, 300));
+  await page.touchscreen.tap(phone.width / 2, phone.height * 0.1);
+  await new Promise((r) => setTimeout(r, 300));
+  if (await page.evaluate(() => document.fullscreenElement !== null)) fail("full screen again after the browser left it");
+
   // With the record gone, its last good copy still holds progress: left alone as well.
   await page.goto(url + "page.js", {waitUntil: "load"});
   await page.evaluate((name) => localStorage.removeItem(name), kRecord);
