@@ -165,6 +165,21 @@ async function storage(browser, url, problems) {
   await page.close();
 }
 
+// After the first visit the page plays with no network, from what its worker kept.
+async function offline(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  await page.goto(url, {waitUntil: "load"});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await waitFor(page, "the menu online", (d) => d.scene === 0 && d.frame > 10);
+  await page.setOfflineMode(true);
+  await page.reload({waitUntil: "load"});
+  await page.waitForFunction(() => window.dreadlanes && window.dreadlanes.framesDrawn() > 0, {polling: "raf", timeout: 30000});
+  await waitFor(page, "the menu offline", (d) => d.scene === 0 && d.frame > 10);
+  await page.setOfflineMode(false);
+  await page.close();
+}
+
 // The phone turned on its side: the menu fits the wide picture as it fits the tall one.
 async function landscape(browser, url) {
   const page = await browser.newPage();
@@ -289,6 +304,7 @@ async function main() {
     if (shots) await page.screenshot({path: path.join(shots, "web-paused-390x844.png")});
     await page.close();
 
+    await offline(browser, url);
     await storage(browser, url, problems);
     await landscape(browser, url);
 

@@ -1,4 +1,5 @@
-// What the page does around the game: tells what keeps it from starting, and marks the first frame.
+// What the page does around the game: tells what keeps it from starting, gives the game's dump to
+// whoever asks, and keeps the page for offline play.
 "use strict";
 (function () {
   const note = document.getElementById("note");
@@ -16,4 +17,8 @@
       };
     },
   };
+  // Offline after the first visit (sw.js); a page served from a file, or a browser without
+  // workers, plays online only.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+    navigator.serviceWorker.register("sw.js").catch((e) => console.log("offline play unavailable: " + e.message));
 })();
