@@ -165,13 +165,17 @@ async function storage(browser, url, problems) {
   await page.close();
 }
 
-// After the first visit the page plays with no network, from what its worker kept.
+// An app to install, and after the first visit it plays with no network, from what its worker kept.
 async function offline(browser, url) {
   const page = await browser.newPage();
   await page.setViewport(phone);
   await page.goto(url, {waitUntil: "load"});
   await page.evaluate(() => navigator.serviceWorker.ready);
   await waitFor(page, "the menu online", (d) => d.scene === 0 && d.frame > 10);
+  // Installable as an app: the browser finds nothing missing in its manifest, icons and worker.
+  const cdp = await page.target().createCDPSession();
+  const {installabilityErrors} = await cdp.send("Page.getInstallabilityErrors");
+  if (installabilityErrors.length) fail(`not installable: ${JSON.stringify(installabilityErrors)}`);
   await page.setOfflineMode(true);
   await page.reload({waitUntil: "load"});
   await page.waitForFunction(() => window.dreadlanes && window.dreadlanes.framesDrawn() > 0, {polling: "raf", timeout: 30000});

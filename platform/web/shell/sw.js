@@ -3,7 +3,8 @@
 // build is played as soon as it is served.
 "use strict";
 const kCache = "dreadlanes-page";
-const kFiles = ["./", "index.html", "page.js", "dreadlanes.js", "dreadlanes.wasm", "dreadlanes.data"];
+const kFiles = ["./", "index.html", "page.js", "dreadlanes.js", "dreadlanes.wasm", "dreadlanes.data",
+                "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(kCache).then((c) => c.addAll(kFiles)).then(() => self.skipWaiting()));
