@@ -228,9 +228,15 @@ void LocalAdService::Advance(double now) {
         return;
     }
     const long long tick = ++ticks_;
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: the network's tick runs here, in the frame it fell due in.
+    static_cast<void>(tick);
+    Tick(lock);
+#else
     StartThread();  // for what came due without an initialisation: a preloaded ad shown
     wake_.notify_one();
     if (!freeRunning_) done_.wait(lock, [&] { return ticksDone_ >= tick || stop_; });
+#endif
 }
 
 void LocalAdService::Work(std::vector<Event>& out) {
@@ -336,29 +342,35 @@ void LocalAdService::Deliver(const Event& e) {
 }
 
 void LocalAdService::StartThread() {
+#ifndef __EMSCRIPTEN__
     // The thread waits for mu_, which the caller holds.
     if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+#endif
 }
 
 void LocalAdService::Loop() {
-    std::vector<Event>& batch = batch_;
     std::unique_lock<std::mutex> lock(mu_);
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || ticksDone_ < ticks_; });
         if (stop_) break;
-        const long long tick = ticks_;
-        Work(batch);
-        lock.unlock();
-        {
-            std::lock_guard<std::mutex> told(deliverMu_);
-            for (const Event& e : batch) Deliver(e);
-        }
-        lock.lock();
-        delivered_ += static_cast<long long>(batch.size());
-        batch.clear();
-        ticksDone_ = tick;
-        done_.notify_all();
+        Tick(lock);
     }
+    done_.notify_all();
+}
+
+void LocalAdService::Tick(std::unique_lock<std::mutex>& lock) {
+    std::vector<Event>& batch = batch_;
+    const long long tick = ticks_;
+    Work(batch);
+    lock.unlock();
+    {
+        std::lock_guard<std::mutex> told(deliverMu_);
+        for (const Event& e : batch) Deliver(e);
+    }
+    lock.lock();
+    delivered_ += static_cast<long long>(batch.size());
+    batch.clear();
+    ticksDone_ = tick;
     done_.notify_all();
 }
 

@@ -118,6 +118,9 @@ private:
     // With mu_ held; once.
     void StartThread();
     void Loop();
+    // With mu_ held: one tick's work and its notifications, told with mu_ let go. On the network's
+    // thread, or in Advance where there are no threads.
+    void Tick(std::unique_lock<std::mutex>& lock);
     // With mu_ held: the work of one tick, its notifications into out.
     void Work(std::vector<Event>& out);
     void StartLoad(Kind& k, double now);

@@ -1,8 +1,19 @@
 #include "platform/sdl/GLApi.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 
 namespace dl::sdl {
+
+#ifdef __EMSCRIPTEN__
+Status GLApi::Load() {
+#define DL_GL_LOAD(type, name) name = &::gl##name;
+    DL_GL_FUNCTIONS(DL_GL_LOAD)
+#undef DL_GL_LOAD
+    return Status::Ok();
+}
+#else
 
 Status GLApi::Load() {
     std::string missing;
@@ -13,5 +24,6 @@ Status GLApi::Load() {
 #undef DL_GL_LOAD
     return missing.empty() ? Status::Ok() : Status::Fail("the OpenGL driver lacks " + missing);
 }
+#endif
 
 }  // namespace dl::sdl

@@ -1,7 +1,17 @@
 #pragma once
 // The OpenGL 3.3 core entry points beyond 1.1, looked up through SDL once a context exists.
 // 1.1 functions (glClear, glDrawArrays, textures...) come straight from the GL library.
+#ifdef __EMSCRIPTEN__
+// The page draws through WebGL 2, whose entry points are linked, not looked up.
+#include <GLES3/gl3.h>
+// WebGL uploads no BGRA; the targets made with it are only drawn into, where RGBA is the same.
+#define GL_BGRA GL_RGBA
+// WebGL has no clip planes: the page's shaders clip in the fragment stage instead
+// (ShaderProgram.cpp), and switching the plane stands for dithering, which 8-bit targets ignore.
+#define GL_CLIP_DISTANCE0 GL_DITHER
+#else
 #include <SDL_opengl.h>
+#endif
 
 #include <string>
 
@@ -59,7 +69,11 @@ namespace dl::sdl {
     X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)
 
 struct GLApi {
+#ifdef __EMSCRIPTEN__
+#define DL_GL_DECLARE(type, name) decltype(&::gl##name) name = nullptr;
+#else
 #define DL_GL_DECLARE(type, name) type name = nullptr;
+#endif
     DL_GL_FUNCTIONS(DL_GL_DECLARE)
 #undef DL_GL_DECLARE
 

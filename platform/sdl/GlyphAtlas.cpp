@@ -1,7 +1,9 @@
 #include "platform/sdl/GlyphAtlas.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #include <SDL_ttf.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +40,14 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
 
 GlyphAtlas::~GlyphAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
+#ifndef __EMSCRIPTEN__
     if (font_) TTF_CloseFont(font_);
     if (TTF_WasInit()) TTF_Quit();
+#endif
 }
 
+// The page has no font: it loads the glyphs baked from this one (platform/web/BakedGlyphs.cpp).
+#ifndef __EMSCRIPTEN__
 Status GlyphAtlas::Prepare(int pixelSize) {
     if (prepared_) return Status::Ok();
     pixelSize_ = pixelSize;
@@ -82,6 +88,7 @@ Status GlyphAtlas::Prepare(int pixelSize) {
     prepared_ = true;
     return Status::Ok();
 }
+#endif
 
 Status GlyphAtlas::Open(GLApi&, int pixelSize) {
     if (auto prepared = Prepare(pixelSize); !prepared) return prepared;
@@ -131,6 +138,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::GlyphOf(uint32_t cp) {
     return g;
 }
 
+#ifndef __EMSCRIPTEN__
 void GlyphAtlas::Render(uint32_t cp, Glyph& g) {
     g.ready = true;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
@@ -181,6 +189,7 @@ void GlyphAtlas::Render(uint32_t cp, Glyph& g) {
     }
     SDL_FreeSurface(s);
 }
+#endif
 
 void GlyphAtlas::Upload() {
     if (dirtyY1_ <= dirtyY0_ || !texture_) return;

@@ -1,9 +1,8 @@
 #pragma once
 // Text for both the world and the UI: glyphs rendered once with SDL_ttf into one GL texture, and
 // glyph layouts cached by text so a text that did not change costs one lookup per frame.
-#include <SDL_opengl.h>
-
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +67,11 @@ public:
     float discV1() const { return discV1_; }
     const std::string& fontPath() const { return fontPath_; }
     size_t cachedLayouts() const { return layouts_.size(); }
+
+    // The prepared glyphs with their pixels, for a front end without the font (platform/web), and
+    // back: LoadBaked stands for Prepare there. Codepoints to bake are laid out first.
+    std::vector<uint8_t> Baked(std::string_view codepoints);
+    Status LoadBaked(std::span<const uint8_t> bytes);
 
 private:
     struct Glyph {

@@ -1,6 +1,36 @@
 #include "platform/sdl/ShaderProgram.h"
 
+#ifdef __EMSCRIPTEN__
+#include <string_view>
+#endif
+
 namespace dl::sdl {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// WebGL 2 reads GLSL ES 3.0: the one source under the ES version line with the precisions ES asks
+// for, and a clip plane, which ES lacks, passed on to the fragment stage and discarded by there.
+std::string ForWebGL(std::string_view source, bool vertex, bool clips) {
+    std::string head =
+        "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+        "precision highp sampler3D;\n";
+    if (clips) head += vertex ? "out float dlClip;\n" : "in float dlClip;\n";
+    std::string s(source);
+    if (s.rfind("#version", 0) == 0) s.erase(0, s.find('\n') + 1);
+    s.insert(0, head);
+    if (!clips) return s;
+    if (vertex) {
+        const std::string_view plane = "gl_ClipDistance[0]";
+        for (size_t at; (at = s.find(plane)) != std::string::npos;) s.replace(at, plane.size(), "dlClip");
+    } else if (size_t main = s.find("void main()"); main != std::string::npos) {
+        s.insert(s.find('{', main) + 1, " if (dlClip < 0.0) discard;");
+    }
+    return s;
+}
+
+}  // namespace
+#endif
 
 ShaderProgram::~ShaderProgram() {
     if (id_) gl_->DeleteProgram(id_);
@@ -9,6 +39,11 @@ ShaderProgram::~ShaderProgram() {
 Status ShaderProgram::Build(GLApi& gl, const char* vertexSource, const char* fragmentSource) {
     gl_ = &gl;
     auto compile = [&](GLenum kind, const char* src) -> Result<GLuint> {
+#ifdef __EMSCRIPTEN__
+        const bool clips = std::string_view(vertexSource).find("gl_ClipDistance") != std::string_view::npos;
+        const std::string es = ForWebGL(src, kind == GL_VERTEX_SHADER, clips);
+        src = es.c_str();
+#endif
         GLuint s = gl.CreateShader(kind);
         gl.ShaderSource(s, 1, &src, nullptr);
         gl.CompileShader(s);

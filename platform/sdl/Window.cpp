@@ -22,6 +22,7 @@
 #include "platform/sdl/RenderTexture.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/UIRenderer.h"
+#include "platform/sdl/WorldPicture.h"
 
 namespace dl {
 namespace sdl {
@@ -133,12 +134,10 @@ Status Window::Open() {
     lights_ = std::make_unique<LightSmoother>();
     glyphs.join();
     if (!glyphsReady) return glyphsReady;
-    Status ready = atlas_->Open(*gl_, kGlyphPixels);
-    if (ready) ready = batch_->Init(*gl_);
-    if (ready) ready = scene_->Init(*gl_, *atlas_, *batch_);
-    if (ready) ready = post_->Init(*gl_);
-    if (ready) ready = ui_->Init(*gl_, *atlas_, *batch_);
-    if (!ready) return ready;
+    if (Status ready =
+            OpenPicture(*gl_, *atlas_, *batch_, {*collector_, *lights_, *post_, *scene_, *ui_}, kGlyphPixels);
+        !ready)
+        return ready;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     world_.inputSource().SetScreen(ww, wh);
@@ -224,41 +223,7 @@ bool Window::Advance() {
 void Window::RenderTo(int width, int height, bool steady) {
     if (width <= 0 || height <= 0) return;  // minimised
     glViewport(0, 0, width, height);
-    world_.PoseForDrawing();
-    collector_->Collect(world_);
-    static const std::string kToneDown = keys::kReducedEffects;
-    const bool toneDown = world_.prefs().GetInt(kToneDown) == 1;
-    if (toneDown)
-        lights_->Apply(collector_->lights(), world_.time().time);
-    else
-        lights_->Reset();
-    const PostProcessing* pp = world_.renderSettings().postProcessing;
-    if (post_->Begin(width, height, pp, toneDown, steady)) {
-        const double time = world_.time().time;
-        const int pictureW = post_->pictureWidth(), pictureH = post_->pictureHeight();
-        SceneRenderer::Pass view;
-        if (pp) {
-            view.grade = pp->grade();
-            view.lut = view.grade ? post_->GradeTexture(view.grade) : 0;
-            const PostChain::Lens lens = PostChain::LensOf(*pp, toneDown);
-            view.bulge = lens.bulge, view.sway = lens.sway;
-            view.time = static_cast<float>(std::fmod(time, 3600.0));
-            view.floorHeight = pp->floorHeight;
-            if (pp->FloorReflection > 0) {
-                SceneRenderer::Pass below = view;
-                below.mirror = true;
-                scene_->Draw(world_, *collector_, pictureW, pictureH, below);
-                view.keepColour = true;
-                view.reflectivity = std::min(pp->FloorReflection, 1.0f);
-            }
-        }
-        scene_->Draw(world_, *collector_, pictureW, pictureH, view);
-        post_->Finish(time);
-    } else {
-        // No picture of its own: drawn straight into a target without depth, overlaps as they fall.
-        scene_->Draw(world_, *collector_, width, height);
-    }
-    ui_->Draw(world_, *collector_, width, height);
+    DrawWorld(world_, {*collector_, *lights_, *post_, *scene_, *ui_}, width, height, steady);
 }
 
 void Window::Render() {
