@@ -24,6 +24,8 @@ test=(
   clang libclang-rt-14-dev clang-format-14
   # The checks a distribution runs on the package.
   lintian desktop-file-utils appstream
+  # The web page, and the browser that plays it in its tests.
+  emscripten node-acorn chromium
 )
 
 case "${1:-test}" in
@@ -37,6 +39,11 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node and npm drive the browser; a node that ships its own npm (as some archives' do) will do.
+if [[ ${1:-test} == test ]]; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -25,3 +25,9 @@ cmake --build --preset tsan -j "$jobs" --target storage_tests durability_tests d
 ctest --preset tsan -L '^(storage|services|audio)$' -j "$jobs"
 echo "== package"
 ctest --preset package
+# The web page in a real browser (headless Chromium): the checks, then a whole level played.
+echo "== web"
+./scripts/web.sh --build-only
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/page.test.cjs
+node tests/web/page.test.cjs --level

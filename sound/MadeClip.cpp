@@ -23,8 +23,7 @@ double Make(std::span<const MadeClip* const> clips) {
             d.assign(one * static_cast<size_t>(c.takes), 0);
             c.recipe(d, c.rate, c.length);
             for (int t = 0; t < c.takes; ++t) {
-                const auto from = d.begin() + static_cast<std::ptrdiff_t>(one) * t;
-                synth::Peak(std::span<float>(from, from + static_cast<std::ptrdiff_t>(one)), c.peak);
+                synth::Peak(std::span<float>(d.data() + one * static_cast<size_t>(t), one), c.peak);
             }
             c.samples_.rate = c.rate;
             c.samples_.takes = c.takes;
