@@ -21,7 +21,7 @@ double Make(std::span<const MadeClip* const> clips) {
         pool.emplace_back([&next, clips] {
             for (size_t i; (i = next++) < clips.size();) {
                 const MadeClip& c = *clips[i];
-                const size_t one = synth::Samples(c.rate, c.length);
+                const size_t one = synth::Samples(c.rate, c.length) * static_cast<size_t>(c.channels);
                 std::vector<float>& d = c.samples_.data;
                 d.assign(one * static_cast<size_t>(c.takes), 0);
                 c.recipe(d, c.rate, c.length);
@@ -31,6 +31,7 @@ double Make(std::span<const MadeClip* const> clips) {
                 }
                 c.samples_.rate = c.rate;
                 c.samples_.takes = c.takes;
+                c.samples_.channels = c.channels;
             }
         });
     for (std::thread& t : pool) t.join();
