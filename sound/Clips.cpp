@@ -546,8 +546,8 @@ void MakePackClose(std::vector<float>& d, int r, float) {
 }  // namespace
 
 const MadeClip kRunTrack{"run_track", 48.0f, kMusic, 0.5f, MakeRunTrack, 1, kStereo};
-const MadeClip kRunStrings{"run_strings", 48.0f, kMusic, 0.45f, MakeRunStrings, 1, kStereo};
-const MadeClip kRunDrums{"run_drums", 48.0f, kMusic, 0.5f, MakeRunDrums, 1, kStereo};
+const MadeClip kRunStrings{"run_strings", 48.0f, kMusic, 0.4f, MakeRunStrings, 1, kStereo};
+const MadeClip kRunDrums{"run_drums", 48.0f, kMusic, 0.45f, MakeRunDrums, 1, kStereo};
 const MadeClip kHeartbeat{"heartbeat", 8.0f, kMusic, 0.6f, MakeHeartbeat};
 const MadeClip kFatalHit{"fatal_hit", 1.6f, kFx, 0.9f, MakeFatalHit};
 const MadeClip kHit{"hit", 0.7f, kFx, 0.8f, MakeHit, 4};

@@ -98,10 +98,13 @@ void Strings(Stereo& out, const Note& n, float tremolo) {
         if (i % kRetune == 0)
             for (Svf& f : top) f.Tune(rate, n.hz * (2 + 6 * e) + 300);
         float l = 0, r = 0;
+        // One bow's hiss for the section: each ear hears it through its own players.
+        const float hiss = 0.12f * rnd.Next();
+        const float settle = 0.004f * std::min(t / 1.5f, 1.0f);
         for (Player& p : players) {
             // The vibrato comes in as the note settles.
-            const float vib = 1 + 0.004f * std::min(t / 1.5f, 1.0f) * Tri(p.vib.Next(p.vibHz, rate));
-            const float s = Saw(p.saw.Next(n.hz * p.detune * vib, rate)) + 0.12f * rnd.Next();
+            const float vib = 1 + settle * Tri(p.vib.Next(p.vibHz, rate));
+            const float s = Saw(p.saw.Next(n.hz * p.detune * vib, rate)) + hiss;
             l += s * p.at.l;
             r += s * p.at.r;
         }
@@ -159,8 +162,11 @@ void Choir(Stereo& out, const Note& n, Vowel from, Vowel to) {
                 1 + s.wander + 0.005f * Tri(s.vib.Next(5.2f + 0.3f * static_cast<float>(k), rate));
             const float buzz = Saw(s.saw.Next(n.hz * s.detune * vib, rate));
             s.soft += (buzz - s.soft) * 0.35f;
-            side[k / 2] += s.soft + 0.25f * rnd.Next();
+            side[k / 2] += s.soft;
         }
+        // Each side's breath.
+        side[0] += 0.5f * rnd.Next();
+        side[1] += 0.5f * rnd.Next();
         for (size_t c = 0; c < 2; ++c) {
             auto& bank = banks[c];
             for (Svf& f : bank) f.Run(side[c]);
