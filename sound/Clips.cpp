@@ -497,7 +497,7 @@ void MakeMenuTheme(std::vector<float>& d, int r, float) {
         Drum(out, {.at = at + 0.05f,
                    .hz = 41,
                    .fade = 2,
-                   .gain = 0.35f,
+                   .gain = 0.2f,
                    .pan = 0,
                    .spread = 0.4f,
                    .seed = seed + 3});
@@ -523,7 +523,7 @@ void MakeMenuTheme(std::vector<float>& d, int r, float) {
         Pluck(out, {.at = at,
                     .hz = kBox[k],
                     .fade = 2.5f,
-                    .gain = 0.3f,
+                    .gain = 0.2f,
                     .pan = k % 2 ? 0.4f : -0.4f,
                     .seed = 850 + static_cast<uint32_t>(k)});
     }
