@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "sound/Score.h"
@@ -242,90 +243,58 @@ void MakeHit(std::vector<float>& d, int r, float len) {
     Edges(d, r);
 }
 
-// Out at last, and not yet safe: a low open fifth on C under a choir, a D flat rubbing against
-// the C above it until it gives way, then an E flat that leaves the chord minor; one far drum, and
-// a plucked string going down.
+// One line of a written-out score: who plays it, the note (at, hz, hold, swell, fade, gain, pan,
+// spread, seed) and, for the choir, the vowels it moves between.
+struct Line {
+    enum By { kStrings, kChoir, kDrum, kPluck } by;
+    Note note;
+    Vowel from = Vowel::Oo, to = Vowel::Ah;
+};
+
+void Play(Stereo& out, std::span<const Line> score) {
+    for (const Line& l : score) {
+        switch (l.by) {
+            case Line::kStrings:
+                Strings(out, l.note);
+                break;
+            case Line::kChoir:
+                Choir(out, l.note, l.from, l.to);
+                break;
+            case Line::kDrum:
+                Drum(out, l.note);
+                break;
+            case Line::kPluck:
+                Pluck(out, l.note);
+                break;
+        }
+    }
+}
+
+// Out at last, and not yet safe: one far drum, a low open fifth on C under a choir, a D flat
+// rubbing against the C above it until it gives way, then an E flat that leaves the chord minor,
+// and a plucked string going down.
+constexpr Line kEnd[] = {
+    {Line::kDrum, {0.05f, 44, 0, 0, 2.5f, 0.6f, 0, 0.3f, 700}},
+    {Line::kDrum, {20, 44, 0, 0, 2.5f, 0.3f, 0.2f, -0.4f, 701}},
+    {Line::kStrings, {0, 65.4f, 26, 6, 9, 0.16f, -0.3f, 0.3f, 702}},
+    {Line::kStrings, {0.5f, 98.0f, 25, 6, 9, 0.13f, 0.3f, 0.3f, 703}},
+    {Line::kChoir, {2, 130.8f, 20, 8, 10, 0.2f, -0.2f, 0.5f, 704}, Vowel::Oo, Vowel::Ah},
+    {Line::kChoir, {3, 196.0f, 18, 8, 10, 0.16f, 0.2f, 0.5f, 705}, Vowel::Oh, Vowel::Ah},
+    {Line::kStrings, {4, 277.2f, 5, 4, 5, 0.12f, 0.6f, 0.2f, 706}},
+    {Line::kStrings, {11, 261.6f, 12, 5, 10, 0.12f, -0.5f, 0.2f, 707}},
+    {Line::kChoir, {16, 311.1f, 8, 6, 10, 0.14f, 0.5f, 0.3f, 708}, Vowel::Ah, Vowel::Oo},
+    {Line::kPluck, {10, 523.3f, 0, 0, 3, 0.35f, -0.5f, 0, 710}},
+    {Line::kPluck, {13, 392.0f, 0, 0, 3, 0.35f, 0.5f, 0, 711}},
+    {Line::kPluck, {16, 311.1f, 0, 0, 3, 0.35f, -0.5f, 0, 712}},
+    {Line::kPluck, {19, 293.7f, 0, 0, 3, 0.35f, 0.5f, 0, 713}},
+    {Line::kPluck, {22, 261.6f, 0, 0, 3, 0.35f, -0.5f, 0, 714}},
+    {Line::kPluck, {25, 233.1f, 0, 0, 3, 0.35f, 0.5f, 0, 715}},
+    {Line::kPluck, {28, 196.0f, 0, 0, 3, 0.35f, -0.5f, 0, 716}},
+};
+
 void MakeEndTrack(std::vector<float>& d, int r, float) {
     Stereo out(d, r);
-    Drum(out, {.at = 0.05f, .hz = 44, .fade = 2.5f, .gain = 0.6f, .pan = 0, .spread = 0.3f, .seed = 700});
-    Drum(out, {.at = 20, .hz = 44, .fade = 2.5f, .gain = 0.3f, .pan = 0.2f, .spread = -0.4f, .seed = 701});
-    Strings(out, {.at = 0,
-                  .hz = 65.4f,
-                  .hold = 26,
-                  .swell = 6,
-                  .fade = 9,
-                  .gain = 0.16f,
-                  .pan = -0.3f,
-                  .spread = 0.3f,
-                  .seed = 702});
-    Strings(out, {.at = 0.5f,
-                  .hz = 98.0f,
-                  .hold = 25,
-                  .swell = 6,
-                  .fade = 9,
-                  .gain = 0.13f,
-                  .pan = 0.3f,
-                  .spread = 0.3f,
-                  .seed = 703});
-    Choir(out,
-          {.at = 2,
-           .hz = 130.8f,
-           .hold = 20,
-           .swell = 8,
-           .fade = 10,
-           .gain = 0.2f,
-           .pan = -0.2f,
-           .spread = 0.5f,
-           .seed = 704},
-          Vowel::Oo, Vowel::Ah);
-    Choir(out,
-          {.at = 3,
-           .hz = 196.0f,
-           .hold = 18,
-           .swell = 8,
-           .fade = 10,
-           .gain = 0.16f,
-           .pan = 0.2f,
-           .spread = 0.5f,
-           .seed = 705},
-          Vowel::Oh, Vowel::Ah);
-    Strings(out, {.at = 4,
-                  .hz = 277.2f,
-                  .hold = 5,
-                  .swell = 4,
-                  .fade = 5,
-                  .gain = 0.12f,
-                  .pan = 0.6f,
-                  .spread = 0.2f,
-                  .seed = 706});
-    Strings(out, {.at = 11,
-                  .hz = 261.6f,
-                  .hold = 12,
-                  .swell = 5,
-                  .fade = 10,
-                  .gain = 0.12f,
-                  .pan = -0.5f,
-                  .spread = 0.2f,
-                  .seed = 707});
-    Choir(out,
-          {.at = 16,
-           .hz = 311.1f,
-           .hold = 8,
-           .swell = 6,
-           .fade = 10,
-           .gain = 0.14f,
-           .pan = 0.5f,
-           .spread = 0.3f,
-           .seed = 708},
-          Vowel::Ah, Vowel::Oo);
-    constexpr float kDown[] = {523.3f, 392.0f, 311.1f, 293.7f, 261.6f, 233.1f, 196.0f};
-    for (int k = 0; k < 7; ++k)
-        Pluck(out, {.at = 10 + 3 * static_cast<float>(k),
-                    .hz = kDown[k],
-                    .fade = 3,
-                    .gain = 0.35f,
-                    .pan = k % 2 ? 0.5f : -0.5f,
-                    .seed = 710 + static_cast<uint32_t>(k)});
+    Play(out, kEnd);
 }
 
 // A cluster of near notes struck at once.
@@ -460,60 +429,26 @@ void MakePageTurn(std::vector<float>& d, int r, float len) {
 // Waiting in the dark: cellos and basses holding an open fifth on D, violins coming in one by one
 // on D, E flat and A flat and then on C sharp, D and G, a choir humming A against B flat, a broken
 // music box of plucked strings, and a far drum every 16 s. Loops.
+constexpr Line kMenu[] = {
+    {Line::kStrings, {0, 73.4f, 8, 6, 6, 0.14f, -0.3f, 0.3f, 800}},
+    {Line::kStrings, {1, 110.0f, 7, 6, 6, 0.11f, 0.3f, 0.3f, 801}},
+    {Line::kChoir, {0, 220.0f, 5, 5, 6, 0.12f, -0.3f, 0.5f, 802}, Vowel::Oo, Vowel::Oh},
+    {Line::kDrum, {0.05f, 41, 0, 0, 2, 0.2f, 0, 0.4f, 803}},
+    {Line::kStrings, {4, 293.7f, 3, 3, 5, 0.09f, -0.6f, 0.2f, 804}},
+    {Line::kStrings, {6, 311.1f, 3, 3, 5, 0.09f, 0.6f, 0.2f, 805}},
+    {Line::kStrings, {9, 415.3f, 3, 3, 5, 0.09f, 0, 0.2f, 806}},
+    {Line::kStrings, {16, 73.4f, 8, 6, 6, 0.14f, -0.3f, 0.3f, 816}},
+    {Line::kStrings, {17, 110.0f, 7, 6, 6, 0.11f, 0.3f, 0.3f, 817}},
+    {Line::kChoir, {16, 233.1f, 5, 5, 6, 0.12f, 0.3f, 0.5f, 818}, Vowel::Oh, Vowel::Oo},
+    {Line::kDrum, {16.05f, 41, 0, 0, 2, 0.2f, 0, 0.4f, 819}},
+    {Line::kStrings, {20, 277.2f, 3, 3, 5, 0.09f, -0.6f, 0.2f, 820}},
+    {Line::kStrings, {22, 293.7f, 3, 3, 5, 0.09f, 0.6f, 0.2f, 821}},
+    {Line::kStrings, {25, 392.0f, 3, 3, 5, 0.09f, 0, 0.2f, 822}},
+};
+
 void MakeMenuTheme(std::vector<float>& d, int r, float) {
     Stereo out(d, r);
-    for (int k = 0; k < 2; ++k) {
-        const float at = 16.0f * static_cast<float>(k);
-        const uint32_t seed = 800 + static_cast<uint32_t>(k) * 16;
-        Strings(out, {.at = at,
-                      .hz = 73.4f,
-                      .hold = 8,
-                      .swell = 6,
-                      .fade = 6,
-                      .gain = 0.14f,
-                      .pan = -0.3f,
-                      .spread = 0.3f,
-                      .seed = seed});
-        Strings(out, {.at = at + 1,
-                      .hz = 110.0f,
-                      .hold = 7,
-                      .swell = 6,
-                      .fade = 6,
-                      .gain = 0.11f,
-                      .pan = 0.3f,
-                      .spread = 0.3f,
-                      .seed = seed + 1});
-        Choir(out,
-              {.at = at,
-               .hz = k ? 233.1f : 220.0f,
-               .hold = 5,
-               .swell = 5,
-               .fade = 6,
-               .gain = 0.12f,
-               .pan = k ? 0.3f : -0.3f,
-               .spread = 0.5f,
-               .seed = seed + 2},
-              k ? Vowel::Oh : Vowel::Oo, k ? Vowel::Oo : Vowel::Oh);
-        Drum(out, {.at = at + 0.05f,
-                   .hz = 41,
-                   .fade = 2,
-                   .gain = 0.2f,
-                   .pan = 0,
-                   .spread = 0.4f,
-                   .seed = seed + 3});
-        constexpr float kHigh[][3] = {{293.7f, 311.1f, 415.3f}, {277.2f, 293.7f, 392.0f}};
-        constexpr float kWhen[] = {4, 6, 9}, kSide[] = {-0.6f, 0.6f, 0};
-        for (int v = 0; v < 3; ++v)
-            Strings(out, {.at = at + kWhen[v],
-                          .hz = kHigh[k][v],
-                          .hold = 3,
-                          .swell = 3,
-                          .fade = 5,
-                          .gain = 0.09f,
-                          .pan = kSide[v],
-                          .spread = 0.2f,
-                          .seed = seed + 4 + static_cast<uint32_t>(v)});
-    }
+    Play(out, kMenu);
     // The music box, out of tune and slowing, in the first half of each 16 s.
     constexpr float kBox[] = {587.3f, 440.0f, 466.2f, 0, 349.2f, 329.6f, 0, 0,
                               587.3f, 554.4f, 440.0f, 0, 466.2f, 311.1f, 0, 0};
