@@ -1,7 +1,8 @@
-// The mixer's CPU per second of sound, on a load like a busy moment of a run: both tracks looping,
-// six monsters' voices moving about the listener and a one-shot every half second, fed and rendered
-// a sixtieth of a second at a time as a recording is. One iteration is one second of sound, so its
-// time is the CPU per second.
+// The mixer's CPU per second of sound, on a load like a busy moment of a run: both tracks and the
+// score's two layers looping, six monsters' voices moving about the listener and a one-shot every
+// half second, fed and rendered a sixtieth of a second at a time as a recording is. One iteration is one
+// second of sound, so its time is the CPU per second. BM_MakeMusic times the making of the score's tracks on
+// one thread.
 //
 //     mixer_bench --shot NAME FILE.wav   writes the one-shot NAME as the game plays it, room and all,
 //                                        with three seconds after it for its tail to be measured
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/audio/WavWriter.h"
 #include "platform/audio/WorldFeed.h"
 #include "sound/Clips.h"
+#include "sound/Synth.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ void BM_MixerSecond(benchmark::State& state) {
             };
             add(1, clips::kRunTrack.sound, {}, true);
             add(2, clips::kHeartbeat.sound, {}, true);
+            add(3, clips::kRunStrings.sound, {}, true);
+            add(4, clips::kRunDrums.sound, {}, true);
             for (int v = 0; v < 6; ++v) {
                 const float z = 30.0f - static_cast<float>((block + v * 40) % 240) * 0.15f;
                 add(static_cast<uintptr_t>(10 + v), SoundOf(voices[v]),
@@ -69,6 +74,25 @@ void BM_MixerSecond(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MixerSecond)->Unit(benchmark::kMillisecond);
+
+// The score's making on one thread: the five stereo tracks, which are most of the start-up's clips
+// by length. One iteration makes all five.
+// With an argument, that one track alone (in the order below).
+void BM_MakeMusic(benchmark::State& state) {
+    const clips::MadeClip* const music[] = {&clips::kMenuTheme, &clips::kRunTrack, &clips::kRunStrings,
+                                            &clips::kRunDrums, &clips::kEndTrack};
+    const auto one = state.range(0);
+    std::vector<float> d;
+    for (auto _ : state)
+        for (long i = 0; i < static_cast<long>(std::size(music)); ++i) {
+            if (one >= 0 && i != one) continue;
+            const clips::MadeClip* c = music[i];
+            d.assign(synth::Samples(c->rate, c->length) * static_cast<size_t>(c->channels), 0);
+            c->recipe(d, c->rate, c->length);
+            benchmark::DoNotOptimize(d.data());
+        }
+}
+BENCHMARK(BM_MakeMusic)->Arg(-1)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 int WriteShot(const std::string& name, const std::string& path) {
     clips::MakeSounds();

@@ -13,6 +13,9 @@ namespace dl::clips {
 // Runner.
 extern const MadeClip kRunTrack;   // the first track, looping while running
 extern const MadeClip kHeartbeat;  // the second track, muted whenever the runner stops
+// The score's layers over the first track, brought in as the level goes on (run/ScoreLayers.h).
+extern const MadeClip kRunStrings;
+extern const MadeClip kRunDrums;
 extern const MadeClip kFatalHit;
 extern const MadeClip kHit;
 extern const MadeClip kEndTrack;     // replaces the first track at the end of the level

@@ -18,15 +18,15 @@ double Make(std::span<const MadeClip* const> clips) {
     auto work = [&next, clips] {
         for (size_t i; (i = next++) < clips.size();) {
             const MadeClip& c = *clips[i];
-            const size_t one = synth::Samples(c.rate, c.length);
+            const size_t one = synth::Samples(c.rate, c.length) * static_cast<size_t>(c.channels);
             std::vector<float>& d = c.samples_.data;
             d.assign(one * static_cast<size_t>(c.takes), 0);
             c.recipe(d, c.rate, c.length);
-            for (int t = 0; t < c.takes; ++t) {
+            for (int t = 0; t < c.takes; ++t)
                 synth::Peak(std::span<float>(d.data() + one * static_cast<size_t>(t), one), c.peak);
-            }
             c.samples_.rate = c.rate;
             c.samples_.takes = c.takes;
+            c.samples_.channels = c.channels;
         }
     };
 #ifdef __EMSCRIPTEN__

@@ -86,8 +86,8 @@ void MakeCry(std::vector<float>& d, int rate, const Cry& c) {
     Edges(d, rate);
 }
 
-void CloseLoop(std::vector<float>& d, int rate, float loop) {
-    const size_t n = static_cast<size_t>(loop * static_cast<float>(rate));
+void CloseLoop(std::vector<float>& d, int rate, float loop, int channels) {
+    const size_t n = static_cast<size_t>(loop * static_cast<float>(rate)) * static_cast<size_t>(channels);
     if (d.size() <= n) return;
     const size_t tail = d.size() - n;
     for (size_t i = 0; i < tail && i < n; ++i) {

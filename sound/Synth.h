@@ -168,8 +168,8 @@ void CryRecipe(std::vector<float>& d, int rate, float) {
 }
 
 // The buffer holds `loop` seconds plus a tail; the tail is faded over the start and cut off, so the
-// end runs into the start without a seam.
-void CloseLoop(std::vector<float>& d, int rate, float loop);
+// end runs into the start without a seam. A stereo buffer is faded the same, its pairs kept.
+void CloseLoop(std::vector<float>& d, int rate, float loop, int channels = 1);
 // A loop of `len` seconds whose sample at time t is f(t): made `tail` seconds longer, the extra
 // faded over the start (CloseLoop).
 template <class F>

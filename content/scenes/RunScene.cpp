@@ -1,5 +1,7 @@
 #include "content/scenes/RunScene.h"
 
+#include <tuple>
+
 #include "art/Palette.h"
 #include "content/models/Pickups.h"
 #include "content/models/Tiles.h"
@@ -25,6 +27,7 @@
 #include "run/HitFeedback.h"
 #include "run/KeyControls.h"
 #include "run/ResultBoard.h"
+#include "run/ScoreLayers.h"
 #include "run/SwipeController.h"
 #include "run/ViewFit.h"
 #include "services/AdsService.h"
@@ -77,6 +80,21 @@ Rig BuildRig(World& world) {
     auto* pace = player.AddComponent<HeartbeatPace>();
     pace->heart = heart;
     pace->runner = rig.runner;
+    // The score's layers on a child, so the runner's own tracks stay the two above.
+    GameObject& score = player.AddChild("Score");
+    auto* layers = score.AddComponent<ScoreLayers>();
+    layers->runner = rig.runner;
+    layers->under = &clips::kRunTrack;
+    for (const auto& [clip, from, to] :
+         {std::tuple{&clips::kRunStrings, 0.15f, 0.45f}, std::tuple{&clips::kRunDrums, 0.5f, 0.85f}}) {
+        auto* layer = score.AddComponent<AudioSource>();
+        layer->clip = clip;
+        layer->loop = true;
+        layer->playOnAwake = true;
+        layer->volume = 0;
+        layer->music = true;
+        layers->layers.push_back({layer, from, to});
+    }
 
     GameObject& cam = player.AddChild("Main Camera");
     cam.tag = "MainCamera";

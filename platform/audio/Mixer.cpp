@@ -156,7 +156,7 @@ Mixer::Voice* Mixer::Start(const MixSound& s, bool shot) {
     v.music = s.music;
     v.send = s.send;
     v.ramp = s.music ? musicRamp_ : ramp_;
-    v.end = s.sound->data.size();
+    v.end = s.sound->frames();
     float pitch = std::max(s.pitch, 0.01f);
     const int takes = s.sound->takes;
     if (shot && takes > 1 && v.end >= static_cast<size_t>(takes)) {
@@ -250,6 +250,8 @@ void Mixer::Apply() {
 
 void Mixer::MixVoice(Voice& v, int frames) {
     const float* d = v.sound->data.data();
+    // A stereo clip (the music) keeps its own left and right: its ears read their own channel.
+    const size_t ch = v.sound->channels == 2 ? 2 : 1, right = ch - 1;
     const size_t end = v.end;
     const double len = static_cast<double>(end - v.begin);
     float* bus = v.music ? music_.data() : effects_.data();
@@ -260,10 +262,11 @@ void Mixer::MixVoice(Voice& v, int frames) {
         if (v.finished) continue;
         const size_t i = static_cast<size_t>(v.pos);
         const float frac = static_cast<float>(v.pos - static_cast<double>(i));
-        const float a = d[i];
-        const float b = i + 1 < end ? d[i + 1] : (v.loop ? d[v.begin] : 0.0f);
-        const float s = a + (b - a) * frac;
-        const float l = s * v.gainL, r = s * v.gainR;
+        const size_t next = i + 1 < end ? i + 1 : v.begin;
+        const bool edge = i + 1 >= end && !v.loop;
+        const float a = d[i * ch], b = edge ? 0.0f : d[next * ch];
+        const float ar = d[i * ch + right], br = edge ? 0.0f : d[next * ch + right];
+        const float l = (a + (b - a) * frac) * v.gainL, r = (ar + (br - ar) * frac) * v.gainR;
         bus[2 * f] += l;
         bus[2 * f + 1] += r;
         send_[static_cast<size_t>(f)] += 0.5f * (l + r) * v.send;

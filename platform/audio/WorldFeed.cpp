@@ -14,7 +14,7 @@ namespace dl::audio {
 namespace {
 
 // The whole mix set to play near -16 LUFS (integrated) on a busy run.
-constexpr float kTrim = 0.79f;
+constexpr float kTrim = 0.72f;
 
 }  // namespace
 

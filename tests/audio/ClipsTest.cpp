@@ -29,6 +29,26 @@ float Rms(const std::vector<float>& d) {
     return d.empty() ? 0 : static_cast<float>(std::sqrt(s / static_cast<double>(d.size())));
 }
 
+// One channel of a clip, its samples in order.
+std::vector<float> Channel(const AudioSamples& s, int ch) {
+    std::vector<float> out(s.frames());
+    const size_t n = static_cast<size_t>(s.channels);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = s.data[i * n + static_cast<size_t>(ch)];
+    return out;
+}
+
+// The correlation of a stereo clip's left and right: 1 for a mono sound in both ears.
+double Correlation(const AudioSamples& s) {
+    const std::vector<float> l = Channel(s, 0), r = Channel(s, s.channels - 1);
+    double lr = 0, ll = 0, rr = 0;
+    for (size_t i = 0; i < l.size(); ++i) {
+        lr += static_cast<double>(l[i]) * r[i];
+        ll += static_cast<double>(l[i]) * l[i];
+        rr += static_cast<double>(r[i]) * r[i];
+    }
+    return ll > 0 && rr > 0 ? lr / std::sqrt(ll * rr) : 1;
+}
+
 TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
     clips::MakeSounds();
     struct Case {
@@ -36,6 +56,8 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
         bool loops;
     } cases[] = {
         {"run_track", true},
+        {"run_strings", true},
+        {"run_drums", true},
         {"heartbeat", true},
         {"fatal_hit", false},
         {"hit", false},
@@ -101,24 +123,28 @@ TEST(Clips, EveryClipTheGamePlaysIsMadeAudibleAndItsOwn) {
         // Headless runs time a clip by its length; the sound, or each take of it, must last exactly
         // as long.
         ASSERT_GE(s.takes, 1);
-        EXPECT_EQ(s.data.size() % static_cast<size_t>(s.takes), 0u);
-        EXPECT_NEAR(static_cast<double>(s.data.size()) / s.takes / s.rate, clip->length, 1.0 / s.rate);
+        EXPECT_EQ(s.frames() % static_cast<size_t>(s.takes), 0u);
+        EXPECT_NEAR(static_cast<double>(s.frames()) / s.takes / s.rate, clip->length, 1.0 / s.rate);
         EXPECT_GT(Rms(s.data), 0.02f) << "silent";
         const float peak = std::fabs(*std::max_element(
             s.data.begin(), s.data.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
         EXPECT_LE(peak, 0.95f);
-        if (c.loops) {
-            // Across the seam the sound steps no further than it does between most of its samples.
-            std::vector<float> steps(s.data.size() - 1);
-            for (size_t i = 0; i + 1 < s.data.size(); ++i) steps[i] = std::fabs(s.data[i + 1] - s.data[i]);
-            std::nth_element(steps.begin(),
-                             steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100),
-                             steps.end());
-            const float usual = std::max(0.01f, steps[steps.size() * 99 / 100]);
-            EXPECT_LT(std::fabs(s.data.back() - s.data.front()), usual) << "a seam in the loop";
-        } else {
-            EXPECT_LT(std::fabs(s.data.front()), 0.02f) << "starts with a click";
-            EXPECT_LT(std::fabs(s.data.back()), 0.02f) << "ends with a click";
+        for (int ch = 0; ch < s.channels; ++ch) {
+            SCOPED_TRACE(ch);
+            const std::vector<float> d = Channel(s, ch);
+            if (c.loops) {
+                // Across the seam the sound steps no further than it does between most of its samples.
+                std::vector<float> steps(d.size() - 1);
+                for (size_t i = 0; i + 1 < d.size(); ++i) steps[i] = std::fabs(d[i + 1] - d[i]);
+                std::nth_element(steps.begin(),
+                                 steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100),
+                                 steps.end());
+                const float usual = std::max(0.01f, steps[steps.size() * 99 / 100]);
+                EXPECT_LT(std::fabs(d.back() - d.front()), usual) << "a seam in the loop";
+            } else {
+                EXPECT_LT(std::fabs(d.front()), 0.02f) << "starts with a click";
+                EXPECT_LT(std::fabs(d.back()), 0.02f) << "ends with a click";
+            }
         }
     }
     std::set<std::string> names;
@@ -159,7 +185,11 @@ double PresenceShare(const AudioSamples& s) {
     const double rate = s.rate;
     Biquad h1(true, 200, rate), h2(true, 200, rate), l1(false, 4000, rate), l2(false, 4000, rate);
     double all = 0, band = 0;
-    for (float x : s.data) {
+    // A stereo clip as both its ears together.
+    std::vector<float> mono = Channel(s, 0);
+    if (s.channels == 2)
+        for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mono[i] + s.data[2 * i + 1]);
+    for (float x : mono) {
         const double y = l2.Run(l1.Run(h2.Run(h1.Run(x))));
         all += static_cast<double>(x) * x;
         band += y * y;
@@ -173,6 +203,28 @@ TEST(Clips, EveryClipCarriesEnergyWhereASmallSpeakerPlays) {
         const double share = PresenceShare(*c->sound);
         std::printf("presence %-18s %5.1f %%\n", c->name.c_str(), 100 * share);
         EXPECT_GE(share, 0.3) << c->name << ": too little of it between 200 Hz and 4 kHz";
+    }
+}
+
+// The music is made in stereo and wide, its players placed apart; everything placed in the world is
+// mono, for the mixer to place.
+TEST(Clips, TheMusicIsWideStereoAndEverythingElseMono) {
+    clips::MakeSounds();
+    const std::set<std::string> music = {"menu_theme", "run_track", "run_strings", "run_drums", "end_track"};
+    for (const AudioClip* c : clips::All()) {
+        SCOPED_TRACE(c->name);
+        if (!music.count(c->name)) {
+            EXPECT_EQ(c->sound->channels, 1);
+            continue;
+        }
+        ASSERT_EQ(c->sound->channels, 2);
+        const double k = Correlation(*c->sound);
+        std::printf("correlation %-12s %.3f\n", c->name.c_str(), k);
+        EXPECT_LT(k, 0.9) << "as good as mono";
+        EXPECT_GT(k, 0.0) << "the ears out of phase";
+        // Neither ear carries the music alone.
+        const float l = Rms(Channel(*c->sound, 0)), r = Rms(Channel(*c->sound, 1));
+        EXPECT_NEAR(l / r, 1.0f, 0.3f);
     }
 }
 

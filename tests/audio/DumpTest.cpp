@@ -71,17 +71,18 @@ struct HeadlessRun {
 
 TEST(SoundDump, ThePauseAndTheFocusMuteTheTracksAndResumingUnmutesThem) {
     HeadlessRun run(3);
-    EXPECT_EQ(Tracks(run.After("frames 30\n")), "run_track; heartbeat; ");
-    EXPECT_EQ(Tracks(run.After("click Pause\n")), "run_track muted; heartbeat muted; ");
-    EXPECT_EQ(Tracks(run.After("click Back\nframes 1\n")), "run_track; heartbeat; ");
+    // The runner's two tracks, then the score's layers over them.
+    EXPECT_EQ(Tracks(run.After("frames 30\n")), "run_track; heartbeat; run_strings; run_drums; ");
+    EXPECT_EQ(Tracks(run.After("click Pause\n")), "run_track muted; heartbeat muted; run_strings muted; run_drums muted; ");
+    EXPECT_EQ(Tracks(run.After("click Back\nframes 1\n")), "run_track; heartbeat; run_strings; run_drums; ");
 
     run.game.world().SetApplicationPause(true);
     Sound away = run.After("frames 1\n");
     EXPECT_FALSE(away.focused);
-    EXPECT_EQ(Tracks(away), "run_track muted; heartbeat muted; ") << "out of focus the run pauses itself";
+    EXPECT_EQ(Tracks(away), "run_track muted; heartbeat muted; run_strings muted; run_drums muted; ") << "out of focus the run pauses itself";
     run.game.world().SetApplicationPause(false);
     EXPECT_TRUE(run.Now().focused);
-    EXPECT_EQ(Tracks(run.After("click Back\nframes 1\n")), "run_track; heartbeat; ");
+    EXPECT_EQ(Tracks(run.After("click Back\nframes 1\n")), "run_track; heartbeat; run_strings; run_drums; ");
 
     EXPECT_TRUE(run.After("pref soundMuted 1\nclick Pause\nclick Settings\nclick Mute\n").mute == false)
         << "the button toggles what is stored";

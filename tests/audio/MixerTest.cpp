@@ -325,5 +325,38 @@ TEST(Mixer, SubmitAndRenderOnTwoThreads) {
     SUCCEED();
 }
 
+// A stereo clip keeps its own left and right: a tone only on the left and another only on the
+// right each come out of their own ear, at the clip's rate and across its loop, and a voice at
+// the listener's side still leans that way.
+TEST(Mixer, AStereoClipPlaysEachChannelToItsOwnEar) {
+    AudioSamples pair;
+    pair.rate = kRate / 2;
+    pair.channels = 2;
+    const size_t frames = static_cast<size_t>(0.25f * static_cast<float>(pair.rate));
+    pair.data.resize(2 * frames);
+    for (size_t i = 0; i < frames; ++i)
+        pair.data[2 * i] =
+            0.5f * std::sin(6.2831853f * 300 * static_cast<float>(i) / static_cast<float>(pair.rate));
+    ASSERT_EQ(pair.frames(), frames);
+    Mixer m(kRate);
+    MixSound music = Source(pair, {});
+    music.music = true;
+    m.Submit(With({music}));
+    const Heard h = Render(m, 1.0f);
+    // Four times round the loop: as long as a mono clip of that many frames would last.
+    EXPECT_NEAR(h.Rms(0, kRate / 10), 0.5f / std::sqrt(2.0f), 0.03f);
+    EXPECT_LT(h.Rms(1, kRate / 10), 1e-4f) << "the left channel heard on the right";
+    EXPECT_LT(h.Jump(0), 0.05f) << "a click at the loop's seam";
+
+    // The same clip with the tone moved to the right, placed to the listener's left.
+    for (size_t i = 0; i < frames; ++i) std::swap(pair.data[2 * i], pair.data[2 * i + 1]);
+    Mixer side(kRate);
+    side.Submit(With({Source(pair, {-6, 0, 0})}));
+    const Heard s = Render(side, 0.5f);
+    EXPECT_LT(s.Rms(0, kRate / 10), 1e-4f);
+    EXPECT_GT(s.Rms(1, kRate / 10), 0.02f) << "the far ear still hears a little";
+    EXPECT_LT(s.Rms(1, kRate / 10), 0.5f * h.Rms(0, kRate / 10));
+}
+
 }  // namespace
 }  // namespace dl::audio

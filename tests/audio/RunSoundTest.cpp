@@ -1,9 +1,12 @@
 // The run and the menu as a player hears them: the pause, the focus, and the sound settings.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/scenes/Scenes.h"
 #include "content/ui/SoundSettings.h"
 #include "engine/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/PrefKeys.h"
 #include "run/SwipeController.h"
 #include "tests/audio/HeardRun.h"
@@ -99,6 +102,64 @@ TEST(RunSound, TheHeartbeatQuickensDeeperIntoTheLevel) {
     r->transform().SetPosition({at.x, at.y, 3000});
     run.Listen(3);
     EXPECT_GT(r->asrc[1]->pitch, early * 1.3f);
+}
+
+// The score builds: its layers come in one after the other as the runner goes deeper, fall away
+// when a scare stops the heartbeat while the bed plays on, and come back after it. Only the music
+// is heard (effects at nothing), so what the mixer hands out is the score alone.
+TEST(RunSound, TheScoreBuildsAcrossTheLevelAndFallsAwayAtAScare) {
+    HeardRun run(content::kRunScene);
+    run.prefs.SetInt(keys::kEffectsVolume, 0);
+    run.Start(content::kRunScene);
+    run.Listen(2);
+    SwipeController* r = SwipeController::Instance.get();
+    ASSERT_NE(r, nullptr);
+    const GameObject* score = run.world().Find("Score");
+    ASSERT_NE(score, nullptr);
+    std::vector<AudioSource*> layers;
+    score->GetComponents(layers);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(r->asrc.size(), 2u) << "the layers are not the runner's tracks";
+    auto at = [&](float z) {
+        const Vector3 p = r->transform().position();
+        r->transform().SetPosition({p.x, p.y, z});
+        run.Listen(3);
+        return std::vector<float>{layers[0]->volume, layers[1]->volume};
+    };
+    const float bed = run.Listen(120);
+    struct Case {
+        float z, strings, drums;
+    } cases[] = {{100, 0, 0}, {1200, 0.5f, 0}, {2000, 1, 0}, {2700, 1, 0.5f}, {3600, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        const std::vector<float> v = at(c.z);
+        EXPECT_NEAR(v[0], c.strings, 0.08f);
+        EXPECT_NEAR(v[1], c.drums, 0.08f);
+    }
+    const float built = run.Listen(120);
+    EXPECT_GT(built, bed * 1.3f) << "the layers are heard";
+
+    // A scare holds the heartbeat silent: the layers fall away within about a second, the bed stays.
+    for (int i = 0; i < 90; ++i) {
+        r->MuteTrack(1, true);
+        run.Listen(1);
+    }
+    EXPECT_EQ(layers[0]->volume, 0.0f);
+    EXPECT_FALSE(layers[0]->mute);
+    const float scared = run.Listen(1);
+    EXPECT_LT(scared, built * 0.8f);
+    EXPECT_GT(scared, bed * 0.3f) << "the bed plays on";
+    r->MuteTrack(1, false);
+    run.Listen(300);
+    EXPECT_NEAR(layers[1]->volume, 1.0f, 0.01f) << "back after the scare";
+
+    // A pause silences them with the tracks; the end hands over to the end's music alone.
+    run.Run("click Pause\n");
+    EXPECT_TRUE(layers[0]->mute && layers[1]->mute);
+    run.Run("click Back\n");
+    run.Listen(2);
+    EXPECT_FALSE(layers[0]->mute);
+    EXPECT_FALSE(run.world().log().Contains("exception"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 meter's K-weighting and gates), true peak (four times oversampled), the left/right correlation,
 the share of energy between 200 Hz and 4 kHz, and the reverb's decay after the last loud sound.
 
-    measure_sound.py FILE.wav [--from S] [--to S] [--tail CLIP_SECONDS]
+    measure_sound.py FILE.wav [--from S] [--to S] [--tail CLIP_SECONDS] [--every S]
+
+--every S prints the loudness and the correlation of each S seconds, to follow a build over a level.
 """
 import argparse
 import sys
@@ -102,12 +104,23 @@ def main():
     p.add_argument("--to", type=float, default=None)
     p.add_argument("--tail", type=float, default=None, metavar="CLIP_SECONDS",
                    help="measure the room's tail after a one-shot of that length")
+    p.add_argument("--every", type=float, default=None, metavar="S",
+                   help="the loudness and correlation of each stretch of S seconds")
     o = p.parse_args()
     rate, pcm = read(o.wav)
     pcm = pcm[int(o.start * rate): int(o.to * rate) if o.to else None]
     if o.tail is not None:
         t20, ring = tail(pcm, rate, o.tail)
         print(f"room decay (T20): {t20:.2f} s; heard within 60 dB of the clip's peak for {ring:.2f} s after it ends")
+        return
+    if o.every:
+        step = int(o.every * rate)
+        for s in range(0, len(pcm) - step + 1, step):
+            part = pcm[s: s + step]
+            l, r = part[:, 0], part[:, -1]
+            den = np.sqrt((l * l).sum() * (r * r).sum())
+            k = float((l * r).sum() / den) if den else 1.0
+            print(f"{o.start + s / rate:7.0f} s  {loudness(part, rate):6.1f} LUFS  correlation {k:.3f}")
         return
     print(f"integrated loudness: {loudness(pcm, rate):.1f} LUFS")
     print(f"true peak: {true_peak(pcm):.2f} dBTP")
