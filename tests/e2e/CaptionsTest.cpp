@@ -225,8 +225,9 @@ TEST(Captions, AScareInTheRunnersLaneIsWrittenAsItRevealsItselfAndCatches) {
 }
 
 TEST(Captions, EveryClipOfARunButTheMusicHasALineShortEnoughToReadAtAGlance) {
-    std::set<std::string> unsaid = {"run_track", "heartbeat", "end_track", "sting",      "run_start",
-                                    "click",     "pack_open", "page_turn", "menu_theme", "pack_close"};
+    std::set<std::string> unsaid = {"run_track",  "heartbeat",  "end_track",   "sting",
+                                    "run_start",  "click",      "pack_open",   "page_turn",
+                                    "menu_theme", "pack_close", "run_strings", "run_drums"};
     for (const AudioClip* clip : clips::All()) {
         const char* text = content::CaptionFor(clip->name);
         if (unsaid.count(clip->name)) {
