@@ -81,7 +81,7 @@ Rig BuildRig(World& world) {
     pace->heart = heart;
     pace->runner = rig.runner;
     // The score's layers on a child, so the runner's own tracks stay the two above.
-    GameObject& score = player.AddChild("Score");
+    GameObject& score = player.AddChild("ScoreLayers");
     auto* layers = score.AddComponent<ScoreLayers>();
     layers->runner = rig.runner;
     layers->under = &clips::kRunTrack;

@@ -114,7 +114,7 @@ TEST(RunSound, TheScoreBuildsAcrossTheLevelAndFallsAwayAtAScare) {
     run.Listen(2);
     SwipeController* r = SwipeController::Instance.get();
     ASSERT_NE(r, nullptr);
-    const GameObject* score = run.world().Find("Score");
+    const GameObject* score = run.world().Find("ScoreLayers");
     ASSERT_NE(score, nullptr);
     std::vector<AudioSource*> layers;
     score->GetComponents(layers);
