@@ -16,6 +16,10 @@ namespace {
 constexpr size_t kLanes = static_cast<size_t>(lanes::kCount);
 // How far behind the runner a tile may fall before it goes back to the pool.
 constexpr float kRecycleDistance = 40;
+// The labels of the door ahead hold this far in front of the runner until it comes up to them, so
+// they are read at a size and not as specks down the corridor; a door further than kHoldWithin is
+// the next tile's, whose labels stay where they hang.
+constexpr float kReadAhead = 12, kHoldWithin = 32;
 
 // An option that is absent (no task yet) shows as an empty label.
 std::string_view OptionAt(const LaneTexts* options, size_t lane) {
@@ -37,6 +41,7 @@ void Tile::Start() {
         text[i]->text.clear();
     }
     for (TextMesh* m : marks) m->text.clear();
+    if (!texts.empty()) restZ_ = texts[0]->transform().localPosition().z;
     ShowMarks(ColourAssistOn(world().prefs()));
 }
 
@@ -50,7 +55,20 @@ void Tile::Update() {
     if (!runner) return;
     // The first label tells which state the set is in; only a change of the lock touches the labels.
     if (!texts.empty() && !text.empty() && texts[0]->activeSelf() == runner->locking) ShowLock(*runner);
+    if (!runner->locking && !texts.empty()) HoldAhead(*runner);
     if (transform().position().z < runner->camPos.z - kRecycleDistance) gameObject().SetActive(false);
+}
+
+void Tile::HoldAhead(const Runner& runner) {
+    const float tileZ = transform().position().z;
+    const float ahead = tileZ + restZ_ - runner.camPos.z;
+    const float z = ahead > kReadAhead && ahead < kHoldWithin ? runner.camPos.z + kReadAhead - tileZ : restZ_;
+    for (GameObject* label : texts) {
+        Vector3 p = label->transform().localPosition();
+        if (p.z == z) continue;
+        p.z = z;
+        label->transform().SetLocalPosition(p);
+    }
 }
 
 void Tile::ShowLock(const Runner& runner) {

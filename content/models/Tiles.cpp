@@ -307,6 +307,7 @@ void BuildTrackTile(GameObject& root) {
         label.transform().SetLocalPosition({lanes::X(i), 2.4f, kLabelZ});
         auto* mesh = label.AddComponent<TextMesh>();
         mesh->fontSize = kLabelSize;
+        mesh->backed = true;
         tile->texts.push_back(&label);
         // The colour assist, under the glyph in a colour of no hue of its own.
         GameObject& mark = label.AddChild("HueMark");
@@ -314,6 +315,7 @@ void BuildTrackTile(GameObject& root) {
         auto* markMesh = mark.AddComponent<TextMesh>();
         markMesh->fontSize = kMarkSize;
         markMesh->faceColor = {225, 225, 225, 255};
+        markMesh->backed = true;
         tile->marks.push_back(markMesh);
     }
     AddProps(root);

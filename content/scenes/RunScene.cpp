@@ -108,6 +108,7 @@ Rig BuildRig(World& world) {
     plate.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{1.85f, 0.3f, 1});
     auto* text = banner.AddComponent<TextMesh>();
     text->fontSize = 0.8f;
+    text->backed = true;
     text->text.reserve(48);  // room for the longest phrase, so issuing a task never allocates
     rig.banner = &banner;
     return rig;

@@ -374,34 +374,60 @@ void SceneRenderer::DrawBatches(bool transparent) {
 }
 
 void SceneRenderer::DrawTexts(const FrameCollector& items) {
-    batch_->Clear();
     const float em = atlas_->ascent();
-    for (const auto& item : items.texts()) {
-        const TextMesh& t = *item.text;
-        if (t.text.empty() || t.faceColor.a == 0) continue;
-        const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text);
-        // Font size 1 makes glyphs about one unit tall; the text is centred on its object.
-        const float s = t.fontSize / em;
-        const Color c = Graded(t.faceColor.toFloat());
-        const float lines = static_cast<float>(lay.lines.size());
-        float baseline = ((lines - 1) * atlas_->lineSkip() - (atlas_->ascent() + atlas_->descent())) * 0.5f;
-        for (const auto& line : lay.lines) {
-            const float dx = -line.width * 0.5f;
-            for (uint32_t q = line.first; q < line.first + line.count; ++q) {
-                const GlyphAtlas::Quad& g = lay.quads[q];
-                auto corner = [&](float x, float y, float u, float v) {
-                    Vector3 p = item.world.TransformPoint({(x + dx) * s, (y + baseline) * s, 0});
-                    return QuadBatch::Vertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
-                };
-                batch_->Add(corner(g.x0, g.y0, g.u0, g.v0), corner(g.x1, g.y0, g.u1, g.v0),
-                            corner(g.x1, g.y1, g.u1, g.v1), corner(g.x0, g.y1, g.u0, g.v1));
+    // Backed texts first, plates and glyphs, clear of the fog; then the rest as the fog leaves them.
+    for (int backed = 1; backed >= 0; --backed) {
+        batch_->Clear();
+        // Plates under every glyph of the pass, so a neighbour's plate never covers a glyph.
+        for (int layer = backed; layer >= 0; --layer)
+            for (const auto& item : items.texts()) {
+                const TextMesh& t = *item.text;
+                if (t.text.empty() || t.faceColor.a == 0 || t.backed != (backed == 1)) continue;
+                AddText(item, em, layer == 1);
             }
-            baseline -= atlas_->lineSkip();
-        }
+        atlas_->Upload();
+        glDisable(GL_CULL_FACE);
+        batch_->Draw(viewProj_, atlas_->texture(), backed ? nullptr : &fog_);
     }
-    atlas_->Upload();
-    glDisable(GL_CULL_FACE);
-    batch_->Draw(viewProj_, atlas_->texture(), &fog_);
+}
+
+void SceneRenderer::AddText(const FrameCollector::TextItem& item, float em, bool plate) {
+    const TextMesh& t = *item.text;
+    const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text);
+    // Font size 1 makes glyphs about one unit tall; the text is centred on its object.
+    const float s = t.fontSize / em;
+    const Color face = Graded(t.faceColor.toFloat());
+    const float lines = static_cast<float>(lay.lines.size());
+    float baseline = ((lines - 1) * atlas_->lineSkip() - (atlas_->ascent() + atlas_->descent())) * 0.5f;
+    auto corner = [&](float x, float y, float u, float v, Color c) {
+        Vector3 p = item.world.TransformPoint({x * s, y * s, 0});
+        return QuadBatch::Vertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+    };
+    if (plate) {
+        const Color dark = Graded(TextMesh::kDarkPlate), light = Graded(TextMesh::kLightPlate);
+        const Color c = TextMesh::LightPlateUnder(face, dark, light) ? light : dark;
+        float wide = 0;
+        for (const auto& line : lay.lines) wide = std::max(wide, line.width);
+        const float pad = 0.22f * em;
+        const float x0 = -wide * 0.5f - pad, x1 = wide * 0.5f + pad;
+        const float y1 = baseline + atlas_->ascent() + pad;
+        const float y0 = baseline - (lines - 1) * atlas_->lineSkip() + atlas_->descent() - pad;
+        const float u = atlas_->whiteU(), v = atlas_->whiteV();
+        batch_->Add(corner(x0, y0, u, v, c), corner(x1, y0, u, v, c), corner(x1, y1, u, v, c),
+                    corner(x0, y1, u, v, c));
+        return;
+    }
+    for (const auto& line : lay.lines) {
+        const float dx = -line.width * 0.5f;
+        for (uint32_t q = line.first; q < line.first + line.count; ++q) {
+            const GlyphAtlas::Quad& g = lay.quads[q];
+            batch_->Add(corner(g.x0 + dx, g.y0 + baseline, g.u0, g.v0, face),
+                        corner(g.x1 + dx, g.y0 + baseline, g.u1, g.v0, face),
+                        corner(g.x1 + dx, g.y1 + baseline, g.u1, g.v1, face),
+                        corner(g.x0 + dx, g.y1 + baseline, g.u0, g.v1, face));
+        }
+        baseline -= atlas_->lineSkip();
+    }
 }
 
 }  // namespace dl::sdl

@@ -70,6 +70,8 @@ private:
 
     void DrawBatches(bool transparent);
     void DrawTexts(const FrameCollector& items);
+    // One text's glyphs, or the plate under them.
+    void AddText(const FrameCollector::TextItem& item, float em, bool plate);
     Color Graded(Color c) const { return pass_.grade ? pass_.grade->Sample(c) : c; }
 
     GLApi* gl_ = nullptr;

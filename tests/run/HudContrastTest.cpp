@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "tests/run/RunnerFixture.h"
@@ -47,6 +48,36 @@ TEST(HudContrast, EveryTextReadsAtFourAndAHalfToOneOverItsPlate) {
         ++judged;
     }
     EXPECT_GT(judged, 15);
+}
+
+// While a monster shakes the rig, a hit flashes or the catch darkens the window, the readouts give
+// way to it, and come back when it has passed.
+TEST(HudDim, TheReadoutsDimOverAScareAndACatchAndComeBack) {
+    struct Case {
+        const char* what;
+        std::function<void(RunnerScene&)> begin, end;
+    } cases[] = {
+        {"a scare", [](RunnerScene& s) { s.runner->Shake(true); },
+         [](RunnerScene& s) { s.runner->Shake(false); }},
+        {"a hit", [](RunnerScene& s) { s.parts.hud.hitEdge->gameObject().SetActive(true); },
+         [](RunnerScene& s) { s.parts.hud.hitEdge->gameObject().SetActive(false); }},
+        {"a catch", [](RunnerScene& s) { s.parts.hud.dark->gameObject().SetActive(true); },
+         [](RunnerScene& s) { s.parts.hud.dark->gameObject().SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunnerScene scene;
+        scene.Step();
+        const float score = scene.score->color.a, plate = scene.healthBar->color.a;
+        c.begin(scene);
+        scene.Step(20);
+        EXPECT_LE(scene.score->color.a, score * 0.25f);
+        EXPECT_LE(scene.healthBar->color.a, plate * 0.25f);
+        c.end(scene);
+        scene.Step(60);
+        EXPECT_FLOAT_EQ(scene.score->color.a, score);
+        EXPECT_FLOAT_EQ(scene.healthBar->color.a, plate);
+    }
 }
 
 }  // namespace
