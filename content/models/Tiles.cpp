@@ -69,8 +69,9 @@ void AddLamp(GameObject& root, const char* name, float z) {
     lamp.GetComponent<MeshRenderer>()->emission = palette::kLamp;
     auto* light = lamp.AddComponent<Light>();
     light->color = palette::kLamp;
-    light->intensity = 0.9f;
-    light->range = 12;
+    // Worked out at each pixel: a pool of light under each lamp, the dark between them.
+    light->intensity = 2.6f;
+    light->range = 11;
 }
 
 Collider* AddTrigger(GameObject& go, float zOffset, float depth) {

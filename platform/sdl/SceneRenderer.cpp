@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/ShapeMesh.h"
 
@@ -9,8 +11,10 @@ namespace dl::sdl {
 
 namespace {
 
-// Lit at the vertices: the picture is bound by filling pixels on a software rasteriser, so the
-// pixel stage only writes the colour it is handed.
+// Lit at the vertices, graded there, where the colour is made; the nearest lights are worked out
+// again at each pixel and shape the vertex's colour by how much brighter or darker the pixel is
+// than its vertices, so a lamp throws a pool on the floor and the torch a cone. A software
+// rasteriser is bound by filling pixels: the pixel stage reads no texture and branches on nothing.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -22,8 +26,10 @@ layout(location = 6) in vec4 iEmission;
 uniform mat4 uViewProj;
 uniform vec3 uAmbient;
 uniform int uLightCount;
+uniform int uPixelLights;
 uniform vec4 uLightPos[8];    // position, range
 uniform vec4 uLightColor[8];  // colour times intensity
+uniform vec4 uLightDir[8];    // the cone: dot(-toLight, xyz) + w, clamped, is its light (0, 0, 0, 1 all round)
 uniform vec4 uFog;            // start, end, fog on, far clip
 uniform vec3 uFogColor;
 uniform vec3 uBack;
@@ -34,6 +40,14 @@ uniform sampler3D uLut;
 uniform vec4 uGrade;  // on, scale, offset
 uniform vec4 uLens;   // bulge, sway, time, aspect
 out vec4 vColor;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vShape;  // albedo, and how much of the pixel's own light comes through the fog
+out vec3 vLit;    // the colour at the vertex before fog and grade, which the pixel's light divides
+out vec3 vNear;   // the part of the vertex's light that the pixel works out again
+float Cone(int i, vec3 dir) {
+    return clamp(uLightDir[i].w - dot(dir, uLightDir[i].xyz), 0.0, 1.0);
+}
 void main() {
     vec4 p = vec4(aPos, 1.0);
     vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -46,21 +60,31 @@ void main() {
     if (uTwoSided != 0 && dot(n, toCam) < 0.0) n = -n;
     // Ambient light comes a little more from above, so shapes keep their form without lamps.
     vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+    vec3 near = vec3(0.0);
     for (int i = 0; i < uLightCount; ++i) {
         vec3 l = uLightPos[i].xyz - world;
         float d = length(l);
+        vec3 dir = l / max(d, 0.0001);
         float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
-        light += uLightColor[i].rgb * (a * a) * max(dot(n, l / max(d, 0.0001)), 0.0);
+        vec3 one = uLightColor[i].rgb * (a * a * Cone(i, dir)) * max(dot(n, dir), 0.0);
+        light += one;
+        near += one * float(i < uPixelLights);
     }
+    vNear = near;
     vec3 c = iColor.rgb * light + iEmission.rgb;
+    vLit = c;
     float dist = length(toCam);
-    if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
-    c = mix(uBack, c, clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0));
-    // Graded here, where the colour is made: the pixels only pass it on.
+    float seen = uFog.z > 0.5 ? clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 1.0;
+    c = mix(uFogColor, c, seen);
+    float kept = clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0);
+    c = mix(uBack, c, kept);
     if (uGrade.x > 0.5) c = textureLod(uLut, clamp(c, 0.0, 1.0) * uGrade.y + uGrade.z, 0.0).rgb;
     // Over a mirror image, the floor's upward faces let some of it through.
     float floorFace = step(0.9, n.y) * step(abs(world.y - uFloor.x), 0.02);
     vColor = vec4(c, mix(iColor.a, 1.0 - uFloor.z, floorFace));
+    vWorld = world;
+    vNormal = n;
+    vShape = vec4(iColor.rgb, seen * kept);
     gl_ClipDistance[0] = uFloor.y > 0.5 ? world.y - uFloor.x : 1.0;
     vec4 pos = uViewProj * vec4(world, 1.0);
     // Lens: the middle of the picture bulges, the corners stay put, the whole sways. Points far
@@ -78,10 +102,42 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFlatFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
+)";
+
+// The pixel's light from the nearest lights against the vertices' (interpolated): the vertices
+// saw the same lights, so where a pixel sits in a pool the ratio lifts it, between pools it sinks.
+const char* kFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vShape;
+in vec3 vLit;
+in vec3 vNear;
+uniform int uPixelLights;
+uniform vec4 uLightPos[8];
+uniform vec4 uLightColor[8];
+uniform vec4 uLightDir[8];
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 near = vec3(0.0);
+    for (int i = 0; i < uPixelLights; ++i) {
+        vec3 l = uLightPos[i].xyz - vWorld;
+        float d = length(l);
+        vec3 dir = l / max(d, 0.0001);
+        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
+        float cone = clamp(uLightDir[i].w - dot(dir, uLightDir[i].xyz), 0.0, 1.0);
+        near += uLightColor[i].rgb * (a * a * cone) * max(dot(n, dir), 0.0);
+    }
+    // The vertices' share of the same lights swapped for the pixel's.
+    vec3 lit = max(vLit + vShape.rgb * (near - vNear), 0.0);
+    vec3 ratio = clamp((lit + 0.01) / (vLit + 0.01), 0.0, 4.0);
+    fragColor = vec4(vColor.rgb * mix(vec3(1.0), ratio, vShape.a), vColor.a);
+}
 )";
 
 // The grade's texture unit, apart from the one the texts use.
@@ -106,23 +162,30 @@ Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
     gl_ = &gl;
     atlas_ = &atlas;
     batch_ = &batch;
-    if (auto built = program_.Build(gl, kVertex, kFragment); !built) return built;
-    uViewProj_ = program_.Uniform("uViewProj");
-    uAmbient_ = program_.Uniform("uAmbient");
-    uLightCount_ = program_.Uniform("uLightCount");
-    uLightPos_ = program_.Uniform("uLightPos");
-    uLightColor_ = program_.Uniform("uLightColor");
-    uFog_ = program_.Uniform("uFog");
-    uFogColor_ = program_.Uniform("uFogColor");
-    uBack_ = program_.Uniform("uBack");
-    uCam_ = program_.Uniform("uCam");
-    uTwoSided_ = program_.Uniform("uTwoSided");
-    uFloor_ = program_.Uniform("uFloor");
-    uGrade_ = program_.Uniform("uGrade");
-    uLens_ = program_.Uniform("uLens");
-    gl.UseProgram(program_.id());
-    gl.Uniform1i(program_.Uniform("uLut"), kLutUnit);
+    // The flat pixel stage keeps a software rasteriser on its fast path for plain colours.
+    const char* fragments[2] = {kFlatFragment, kFragment};
+    for (int k = 0; k < 2; ++k) {
+        Program& p = programs_[k];
+        if (auto built = p.program.Build(gl, kVertex, fragments[k]); !built) return built;
+        auto u = [&](const char* name) { return p.program.Uniform(name); };
+        p.viewProj = u("uViewProj"), p.ambient = u("uAmbient"), p.lightCount = u("uLightCount");
+        p.lightPos = u("uLightPos"), p.lightColor = u("uLightColor"), p.lightDir = u("uLightDir");
+        p.pixelLights = u("uPixelLights"), p.fog = u("uFog"), p.fogColor = u("uFogColor"),
+        p.back = u("uBack");
+        p.cam = u("uCam"), p.twoSided = u("uTwoSided"), p.floor = u("uFloor"), p.grade = u("uGrade");
+        p.lens = u("uLens");
+        gl.UseProgram(p.program.id());
+        gl.Uniform1i(u("uLut"), kLutUnit);
+    }
     gl.UseProgram(0);
+    // A software rasteriser fills every pixel on the CPU: light at the vertices there.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                             std::strstr(renderer, "Software"));
+    pixelLights_ = software_ ? 0 : kFullPixelLights;
+    // The player's override, for a fast GPU that reports itself oddly or a slow one.
+    if (const char* want = std::getenv("DREADLANES_PIXEL_LIGHTS"); want && *want >= '0' && *want <= '8')
+        SetPixelLights(static_cast<size_t>(*want - '0'));
 
     for (int k = 0; k < kSlots; ++k) {
         ShapeMesh mesh = k < kShapes     ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
@@ -278,7 +341,13 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     const size_t lightCount = std::min<size_t>(lights_.size(), kMaxLights);
     std::partial_sort(lights_.begin(), lights_.begin() + static_cast<ptrdiff_t>(lightCount), lights_.end(),
                       nearer);
-    float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {};
+    SceneLighting& lit = lighting_;
+    lit = SceneLighting{};
+    lit.count = static_cast<int>(lightCount);
+    lit.pixelLights = static_cast<int>(std::min<size_t>(lightCount, pixelLights_));
+    lit.ambient = rs.ambientLight;
+    lit.fog = fog_;
+    float *lpos = lit.position, *lcol = lit.color, *ldir = lit.cone;
     for (size_t i = 0; i < lightCount; ++i) {
         const Light& l = *lights_[i].light;
         const float intensity = lights_[i].intensity;
@@ -286,21 +355,35 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
         lpos[i * 4 + 2] = lights_[i].position.z, lpos[i * 4 + 3] = l.range;
         lcol[i * 4] = l.color.r * intensity, lcol[i * 4 + 1] = l.color.g * intensity;
         lcol[i * 4 + 2] = l.color.b * intensity;
+        // A cone's light rises from its edge to full over the outer third of its cosine; all round
+        // is (0, 0, 0, 1).
+        if (l.cone > 0) {
+            const float edge = std::cos(l.cone * Mathf::Deg2Rad), k = 1 / (0.35f * (1 - edge));
+            const Vector3 f = l.transform().forward() * k;
+            ldir[i * 4] = f.x, ldir[i * 4 + 1] = f.y, ldir[i * 4 + 2] = f.z, ldir[i * 4 + 3] = -edge * k;
+        } else {
+            ldir[i * 4 + 3] = 1;
+        }
     }
 
-    gl_->UseProgram(program_.id());
-    gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj_.m);
-    gl_->Uniform3f(uAmbient_, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
-    gl_->Uniform1i(uLightCount_, static_cast<GLint>(lightCount));
-    gl_->Uniform4fv(uLightPos_, kMaxLights, lpos);
-    gl_->Uniform4fv(uLightColor_, kMaxLights, lcol);
-    gl_->Uniform4f(uFog_, fog_.start, fog_.end, fog_.fog ? 1.0f : 0.0f, farClip);
-    gl_->Uniform3f(uFogColor_, fog_.color.r, fog_.color.g, fog_.color.b);
-    gl_->Uniform3f(uBack_, back.r, back.g, back.b);
-    gl_->Uniform3f(uCam_, camPos.x, camPos.y, camPos.z);
+    cur_ = &programs_[pixelLights_ > 0 ? 1 : 0];
+    const Program& pr = *cur_;
+    gl_->UseProgram(pr.program.id());
+    gl_->UniformMatrix4fv(pr.viewProj, 1, GL_FALSE, viewProj_.m);
+    gl_->Uniform3f(pr.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+    gl_->Uniform1i(pr.lightCount, lit.count);
+    gl_->Uniform4fv(pr.lightPos, kMaxLights, lpos);
+    gl_->Uniform4fv(pr.lightColor, kMaxLights, lcol);
+    gl_->Uniform4fv(pr.lightDir, kMaxLights, ldir);
+    gl_->Uniform1i(pr.pixelLights, lit.pixelLights);
+    gl_->Uniform4f(pr.fog, fog_.start, fog_.end, fog_.fog ? 1.0f : 0.0f, farClip);
+    gl_->Uniform3f(pr.fogColor, fog_.color.r, fog_.color.g, fog_.color.b);
+    gl_->Uniform3f(pr.back, back.r, back.g, back.b);
+    gl_->Uniform3f(pr.cam, camPos.x, camPos.y, camPos.z);
     const float lutSize = pass.grade ? static_cast<float>(pass.grade->size()) : 2;
-    gl_->Uniform4f(uGrade_, pass.grade && pass.lut ? 1.0f : 0.0f, (lutSize - 1) / lutSize, 0.5f / lutSize, 0);
-    gl_->Uniform4f(uLens_, pass.bulge, pass.sway, pass.time,
+    gl_->Uniform4f(pr.grade, pass.grade && pass.lut ? 1.0f : 0.0f, (lutSize - 1) / lutSize, 0.5f / lutSize,
+                   0);
+    gl_->Uniform4f(pr.lens, pass.bulge, pass.sway, pass.time,
                    static_cast<float>(width) / static_cast<float>(height));
     if (pass.grade && pass.lut) {
         gl_->ActiveTexture(GL_TEXTURE0 + kLutUnit);
@@ -359,8 +442,8 @@ void SceneRenderer::DrawBatches(bool transparent) {
         // Quads are seen from both sides.
         const bool twoSided = k == static_cast<size_t>(Shape::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
-        gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
-        gl_->Uniform4f(uFloor_, pass_.floorHeight, pass_.mirror ? 1.0f : 0.0f, pass_.reflectivity, 0);
+        gl_->Uniform1i(cur_->twoSided, twoSided ? 1 : 0);
+        gl_->Uniform4f(cur_->floor, pass_.floorHeight, pass_.mirror ? 1.0f : 0.0f, pass_.reflectivity, 0);
         gl_->BindVertexArray(s.vao);
         gl_->BindBuffer(GL_ARRAY_BUFFER, s.instances);
         const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(Instance));

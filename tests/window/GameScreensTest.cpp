@@ -119,9 +119,11 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
     const sdl::PngImage shot = g.Picture(kind);
 
     // The task, on the banner before the eyes.
-    runner.task->SetEnabled(false);
+    // The glyphs made all but clear, so the plate they stand on stays as it was.
+    const Color32 taskFace = runner.task->faceColor;
+    runner.task->faceColor.a = 1;
     Contribution task = Compare(shot, g.Picture(kind + "-no-task"));
-    runner.task->SetEnabled(true);
+    runner.task->faceColor = taskFace;
     // A single letter at the banner's size covers a few hundred pixels.
     EXPECT_GT(task.pixels, 150) << "the task '" << runner.task->text << "' is not on screen";
     const Vector2 banner = g.OnScreen(runner.task->transform().position());
