@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/sdl/ShapeMesh.h"
 
@@ -11,12 +12,27 @@ namespace dl::sdl {
 
 namespace {
 
+// One light's share at a point of normal n, both stages: it falls off to nothing at its range, and
+// a cone's rises from its edge.
+const char* kLightOf = R"(#version 330 core
+uniform vec4 uLightPos[8];    // position, range
+uniform vec4 uLightColor[8];  // colour times intensity
+uniform vec4 uLightDir[8];    // the cone: clamp(w - dot(toLight, xyz), 0, 1); (0, 0, 0, 1) all round
+vec3 LightOf(int i, vec3 at, vec3 n) {
+    vec3 l = uLightPos[i].xyz - at;
+    float d = length(l);
+    vec3 dir = l / max(d, 0.0001);
+    float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
+    float cone = clamp(uLightDir[i].w - dot(dir, uLightDir[i].xyz), 0.0, 1.0);
+    return uLightColor[i].rgb * (a * a * cone) * max(dot(n, dir), 0.0);
+}
+)";
+
 // Lit at the vertices, graded there, where the colour is made; the nearest lights are worked out
 // again at each pixel and shape the vertex's colour by how much brighter or darker the pixel is
 // than its vertices, so a lamp throws a pool on the floor and the torch a cone. A software
 // rasteriser is bound by filling pixels: the pixel stage reads no texture and branches on nothing.
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+const char* kVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iRow0;
 layout(location = 3) in vec4 iRow1;
@@ -27,9 +43,6 @@ uniform mat4 uViewProj;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform int uPixelLights;
-uniform vec4 uLightPos[8];    // position, range
-uniform vec4 uLightColor[8];  // colour times intensity
-uniform vec4 uLightDir[8];    // the cone: dot(-toLight, xyz) + w, clamped, is its light (0, 0, 0, 1 all round)
 uniform vec4 uFog;            // start, end, fog on, far clip
 uniform vec3 uFogColor;
 uniform vec3 uBack;
@@ -45,9 +58,6 @@ out vec3 vNormal;
 out vec4 vShape;  // albedo, and how much of the pixel's own light comes through the fog
 out vec3 vLit;    // the colour at the vertex before fog and grade, which the pixel's light divides
 out vec3 vNear;   // the part of the vertex's light that the pixel works out again
-float Cone(int i, vec3 dir) {
-    return clamp(uLightDir[i].w - dot(dir, uLightDir[i].xyz), 0.0, 1.0);
-}
 void main() {
     vec4 p = vec4(aPos, 1.0);
     vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -62,11 +72,7 @@ void main() {
     vec3 light = uAmbient * (0.7 + 0.3 * n.y);
     vec3 near = vec3(0.0);
     for (int i = 0; i < uLightCount; ++i) {
-        vec3 l = uLightPos[i].xyz - world;
-        float d = length(l);
-        vec3 dir = l / max(d, 0.0001);
-        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
-        vec3 one = uLightColor[i].rgb * (a * a * Cone(i, dir)) * max(dot(n, dir), 0.0);
+        vec3 one = LightOf(i, world, n);
         light += one;
         near += one * float(i < uPixelLights);
     }
@@ -110,7 +116,7 @@ void main() { fragColor = vColor; }
 
 // The pixel's light from the nearest lights against the vertices' (interpolated): the vertices
 // saw the same lights, so where a pixel sits in a pool the ratio lifts it, between pools it sinks.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec4 vColor;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -118,21 +124,11 @@ in vec4 vShape;
 in vec3 vLit;
 in vec3 vNear;
 uniform int uPixelLights;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
-uniform vec4 uLightDir[8];
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     vec3 near = vec3(0.0);
-    for (int i = 0; i < uPixelLights; ++i) {
-        vec3 l = uLightPos[i].xyz - vWorld;
-        float d = length(l);
-        vec3 dir = l / max(d, 0.0001);
-        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
-        float cone = clamp(uLightDir[i].w - dot(dir, uLightDir[i].xyz), 0.0, 1.0);
-        near += uLightColor[i].rgb * (a * a * cone) * max(dot(n, dir), 0.0);
-    }
+    for (int i = 0; i < uPixelLights; ++i) near += LightOf(i, vWorld, n);
     // The vertices' share of the same lights swapped for the pixel's.
     vec3 lit = max(vLit + vShape.rgb * (near - vNear), 0.0);
     vec3 ratio = clamp((lit + 0.01) / (vLit + 0.01), 0.0, 4.0);
@@ -163,10 +159,11 @@ Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
     atlas_ = &atlas;
     batch_ = &batch;
     // The flat pixel stage keeps a software rasteriser on its fast path for plain colours.
-    const char* fragments[2] = {kFlatFragment, kFragment};
-    for (int k = 0; k < 2; ++k) {
+    const std::string vertex = std::string(kLightOf) + kVertex;
+    const std::string fragments[2] = {kFlatFragment, std::string(kLightOf) + kFragment};
+    for (size_t k = 0; k < 2; ++k) {
         Program& p = programs_[k];
-        if (auto built = p.program.Build(gl, kVertex, fragments[k]); !built) return built;
+        if (auto built = p.program.Build(gl, vertex.c_str(), fragments[k].c_str()); !built) return built;
         auto u = [&](const char* name) { return p.program.Uniform(name); };
         p.viewProj = u("uViewProj"), p.ambient = u("uAmbient"), p.lightCount = u("uLightCount");
         p.lightPos = u("uLightPos"), p.lightColor = u("uLightColor"), p.lightDir = u("uLightDir");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/run/Contrast.h"
 #include "tests/run/RunnerFixture.h"
 
 namespace dl {
@@ -14,16 +15,7 @@ namespace {
 
 using testing::RunnerScene;
 
-float Linear(float c) {
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-float Luminance(Color c) {
-    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
-}
-float Contrast(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using testing::Contrast;
 Color Over(Color top, Color under) {
     const float a = top.a;
     return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};

@@ -18,6 +18,7 @@
 #include "run/SwipeController.h"
 #include "tasks/Hue.h"
 #include "tasks/Tile.h"
+#include "tests/run/Contrast.h"
 #include "tests/support/GameHarness.h"
 
 namespace dl {
@@ -30,16 +31,7 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr float kGlyphFloor = 20, kMarkFloor = 11;
 constexpr float kContrastFloor = 4.5f;
 
-float Linear(float c) {
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-float Luminance(Color c) {
-    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
-}
-float Contrast(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using testing::Contrast;
 
 // The contrast of a backed text on its plate as the grade shows both, which is what the front end
 // draws: the face and the plate it picks, each through the grade.
