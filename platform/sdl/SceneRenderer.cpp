@@ -124,20 +124,46 @@ in vec4 vShape;
 in vec3 vLit;
 in vec3 vNear;
 uniform int uPixelLights;
+uniform sampler2D uSurface;
+uniform float uSurfaced;  // the corridor's long pieces: walls, floor, ceiling, door leaves, frames
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
+    // The surface, read in world space on the plane the face lies in, at two scales turned
+    // against each other so no repeat lines up along a tile.
+    vec3 an = abs(n);
+    // The two walls are read apart, so one is not the other's mirror.
+    vec2 uv = an.y > 0.7 ? vWorld.xz : (an.x > an.z ? vWorld.zy + vec2(vWorld.x * 1.7, 0.0) : vWorld.xy);
+    vec4 a = texture(uSurface, uv * 0.23);
+    vec4 b = texture(uSurface, mat2(0.8, -0.6, 0.6, 0.8) * uv * 0.071 + 0.37);
+    // Blotches only where two reads of unrelated periods agree: rarer, and never in step.
+    b.g = max(b.g, texture(uSurface, mat2(0.6, 0.8, -0.8, 0.6) * uv * 0.047 + 0.71).g);
+    float floorFace = step(0.7, n.y) * step(vWorld.y, 0.2);
+    float wall = step(an.y, 0.3) * step(an.z, 0.7);
+    float door = step(0.7, an.z);
+    // Concrete's grain everywhere; tiles with dark grout on the floor; water run down the walls and
+    // grime along their feet; rust blooming on the doors and frames; now and then old blood low on a wall.
+    vec3 m = vec3(0.74 + 0.5 * (a.r * 0.6 + b.r * 0.4));
+    vec2 g = abs(fract(vWorld.xz / 0.8) - 0.5);
+    m *= 1.0 - 0.5 * floorFace * smoothstep(0.45, 0.49, max(g.x, g.y));
+    m *= 1.0 - wall * (0.4 * a.b * smoothstep(0.3, 3.0, vWorld.y) + 0.35 * (1.0 - smoothstep(0.0, 0.8, vWorld.y)));
+    m *= 1.0 - 0.3 * (1.0 - smoothstep(0.15, 0.5, b.g));
+    m = mix(m, m * vec3(1.35, 0.7, 0.4), door * (1.0 - smoothstep(0.25, 0.45, b.g)));
+    m = mix(m, m * vec3(0.55, 0.12, 0.1), wall * (1.0 - smoothstep(0.06, 0.12, b.g)) * step(vWorld.y, 1.5));
+    m = mix(vec3(1.0), m, uSurfaced);
+    n = normalize(n + uSurfaced * 0.5 * (vec3(a.a, b.a, a.a) - 0.5) * (1.0 - an));
     vec3 near = vec3(0.0);
     for (int i = 0; i < uPixelLights; ++i) near += LightOf(i, vWorld, n);
     // The vertices' share of the same lights swapped for the pixel's.
     vec3 lit = max(vLit + vShape.rgb * (near - vNear), 0.0);
     vec3 ratio = clamp((lit + 0.01) / (vLit + 0.01), 0.0, 4.0);
-    fragColor = vec4(vColor.rgb * mix(vec3(1.0), ratio, vShape.a), vColor.a);
+    fragColor = vec4(vColor.rgb * mix(vec3(1.0), ratio, vShape.a) * mix(vec3(1.0), m, vShape.a), vColor.a);
 }
 )";
 
 // The grade's texture unit, apart from the one the texts use.
 constexpr GLint kLutUnit = 4;
+constexpr GLint kSurfaceUnit = 5;
 
 struct Plane {
     float a, b, c, d;
@@ -170,9 +196,10 @@ Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
         p.pixelLights = u("uPixelLights"), p.fog = u("uFog"), p.fogColor = u("uFogColor"),
         p.back = u("uBack");
         p.cam = u("uCam"), p.twoSided = u("uTwoSided"), p.floor = u("uFloor"), p.grade = u("uGrade");
-        p.lens = u("uLens");
+        p.lens = u("uLens"), p.surfaced = u("uSurfaced");
         gl.UseProgram(p.program.id());
         gl.Uniform1i(u("uLut"), kLutUnit);
+        gl.Uniform1i(u("uSurface"), kSurfaceUnit);
     }
     gl.UseProgram(0);
     // A software rasteriser fills every pixel on the CPU: light at the vertices there.
@@ -382,6 +409,11 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
                    0);
     gl_->Uniform4f(pr.lens, pass.bulge, pass.sway, pass.time,
                    static_cast<float>(width) / static_cast<float>(height));
+    if (pixelLights_ > 0) {
+        gl_->ActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
+        glBindTexture(GL_TEXTURE_2D, surfaces_.Texture(*gl_));
+        gl_->ActiveTexture(GL_TEXTURE0);
+    }
     if (pass.grade && pass.lut) {
         gl_->ActiveTexture(GL_TEXTURE0 + kLutUnit);
         glBindTexture(GL_TEXTURE_3D, pass.lut);
@@ -440,6 +472,8 @@ void SceneRenderer::DrawBatches(bool transparent) {
         const bool twoSided = k == static_cast<size_t>(Shape::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
         gl_->Uniform1i(cur_->twoSided, twoSided ? 1 : 0);
+        gl_->Uniform1f(cur_->surfaced,
+                       k >= static_cast<size_t>(kLongBox) && k < static_cast<size_t>(kCoarse) ? 1.0f : 0.0f);
         gl_->Uniform4f(cur_->floor, pass_.floorHeight, pass_.mirror ? 1.0f : 0.0f, pass_.reflectivity, 0);
         gl_->BindVertexArray(s.vao);
         gl_->BindBuffer(GL_ARRAY_BUFFER, s.instances);

@@ -15,6 +15,7 @@
 #include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/SceneLighting.h"
 #include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/Surfaces.h"
 
 namespace dl::sdl {
 
@@ -91,7 +92,7 @@ private:
         ShaderProgram program;
         GLint viewProj = -1, ambient = -1, lightCount = -1, lightPos = -1, lightColor = -1, lightDir = -1,
               pixelLights = -1, fog = -1, fogColor = -1, back = -1, cam = -1, twoSided = -1, floor = -1,
-              grade = -1, lens = -1;
+              grade = -1, lens = -1, surfaced = -1;
     };
     // Lit at the vertices only, and with the nearest lights again at each pixel.
     std::array<Program, 2> programs_;
@@ -110,6 +111,7 @@ private:
     size_t pixelLights_ = kFullPixelLights;
     bool software_ = false;
     SceneLighting lighting_;
+    Surfaces surfaces_;  // made when the shaped pixel stage first draws
 };
 
 }  // namespace dl::sdl
