@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "art/Shapes.h"
 #include "corridor/Lanes.h"
+#include "corridor/Sections.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/ClipPlayer.h"
@@ -297,6 +298,16 @@ void BuildTrackTile(GameObject& root) {
     AddCorridor(root, kTileStart, kTileEnd);
     AddLamp(root, "LampNear", 4);
     AddLamp(root, "LampFar", 24);
+    auto* look = root.AddComponent<SectionLook>();
+    const char* surfaces[] = {"WallL", "WallR", "Floor", "Ceiling"};
+    for (size_t i = 0; i < look->walls.size(); ++i)
+        look->walls[i] = root.transform().Find(surfaces[i])->gameObject().GetComponent<MeshRenderer>();
+    const char* lamps[] = {"LampNear", "LampFar"};
+    for (size_t i = 0; i < look->lamps.size(); ++i) {
+        GameObject& lamp = root.transform().Find(lamps[i])->gameObject();
+        look->lamps[i] = lamp.GetComponent<Light>();
+        look->lampFaces[i] = lamp.GetComponent<MeshRenderer>();
+    }
     AddGate(root);
     AddDoor(root);
 
