@@ -9,7 +9,7 @@ namespace dl {
 
 int sections::At(uint64_t seed, float z) {
     const long block = std::lround(std::floor(z / (kTileLength * kDoorsPerSection)));
-    // The first stretch is always the school, as the corridor looked before sections came.
+    // Every run starts in the school, the warm stretch nearest the old corridor.
     int current = 2;
     // A generator of its own (split-mix), kept on the stack: nothing of the run's draws.
     uint64_t state = seed ^ 0x5ec7105e5ec7105eull;
