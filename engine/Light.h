@@ -1,5 +1,6 @@
 #pragma once
-// A point light at its object's position; on while the component is enabled.
+// A light at its object's position, all round or in a cone along the object's forward; on while
+// the component is enabled.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -11,6 +12,7 @@ public:
     Color color = Color::white();
     float intensity = 1;
     float range = 10;
+    float cone = 0;  // the cone's half angle in degrees; 0 shines all round
 };
 
 }  // namespace dl

@@ -16,6 +16,14 @@ namespace {
 constexpr size_t kLanes = static_cast<size_t>(lanes::kCount);
 // How far behind the runner a tile may fall before it goes back to the pool.
 constexpr float kRecycleDistance = 40;
+// The labels of the door ahead hold this far in front of the runner until it comes up to them, so
+// they are read at a size and not as specks down the corridor; a door further than kHoldWithin is
+// the next tile's, whose labels stay where they hang.
+constexpr float kReadAhead = 12, kHoldWithin = 32;
+// Options longer than this are drawn smaller, and the middle one raised by kLongLift, so their
+// plates keep apart.
+constexpr size_t kFullSizeChars = 4;
+constexpr float kLongLift = 0.8f;
 
 // An option that is absent (no task yet) shows as an empty label.
 std::string_view OptionAt(const LaneTexts* options, size_t lane) {
@@ -37,6 +45,9 @@ void Tile::Start() {
         text[i]->text.clear();
     }
     for (TextMesh* m : marks) m->text.clear();
+    if (!texts.empty()) restZ_ = texts[0]->transform().localPosition().z;
+    if (!text.empty() && text[0]) labelSize_ = text[0]->fontSize;
+    if (texts.size() > 1) restY_ = texts[1]->transform().localPosition().y;
     ShowMarks(ColourAssistOn(world().prefs()));
 }
 
@@ -50,21 +61,40 @@ void Tile::Update() {
     if (!runner) return;
     // The first label tells which state the set is in; only a change of the lock touches the labels.
     if (!texts.empty() && !text.empty() && texts[0]->activeSelf() == runner->locking) ShowLock(*runner);
+    if (!runner->locking && !texts.empty()) HoldAhead(*runner);
     if (transform().position().z < runner->camPos.z - kRecycleDistance) gameObject().SetActive(false);
+}
+
+void Tile::HoldAhead(const Runner& runner) {
+    const float tileZ = transform().position().z;
+    const float ahead = tileZ + restZ_ - runner.camPos.z;
+    const float z = ahead > kReadAhead && ahead < kHoldWithin ? runner.camPos.z + kReadAhead - tileZ : restZ_;
+    for (GameObject* label : texts) {
+        Vector3 p = label->transform().localPosition();
+        if (p.z == z) continue;
+        p.z = z;
+        label->transform().SetLocalPosition(p);
+    }
 }
 
 void Tile::ShowLock(const Runner& runner) {
     const size_t lanes = std::min({texts.size(), text.size(), kLanes});
     const bool locked = runner.locking;
+    bool longOptions = false;
     for (size_t i = 0; i < lanes; ++i) {
         texts[i]->SetActive(!locked);
         if (locked || !runner.generator) continue;
         const IGenerator& g = *runner.generator;
         TextMesh& mesh = *text[i];
         switch (g.gameType()) {
-            case GameType::Symbol:
-                SetTextIfDifferent(mesh, OptionAt(g.text(), i));
+            case GameType::Symbol: {
+                const std::string_view option = OptionAt(g.text(), i);
+                SetTextIfDifferent(mesh, option);
+                const size_t n = std::max(option.size(), kFullSizeChars);
+                mesh.fontSize = labelSize_ * static_cast<float>(kFullSizeChars) / static_cast<float>(n);
+                longOptions = longOptions || option.size() > kFullSizeChars;
                 break;
+            }
             case GameType::Color: {
                 std::string_view option = OptionAt(g.text(), i);
                 SetTextIfDifferent(mesh, OptionGlyph(option));
@@ -76,6 +106,13 @@ void Tile::ShowLock(const Runner& runner) {
             case GameType::Text:
                 break;  // the phrase is on the runner's task text only
         }
+    }
+    if (locked || texts.size() < 2) return;
+    Vector3 p = texts[1]->transform().localPosition();
+    const float y = restY_ + (longOptions ? kLongLift : 0);
+    if (p.y != y) {
+        p.y = y;
+        texts[1]->transform().SetLocalPosition(p);
     }
 }
 

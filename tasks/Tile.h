@@ -27,6 +27,11 @@ private:
     // Out of line: most frames only look at the lock and the distance, without saving registers for
     // the labels.
     [[gnu::noinline]] void ShowLock(const Runner& runner);
+    void HoldAhead(const Runner& runner);
+
+    float restZ_ = 0;      // where the labels hang, on the face of the door
+    float labelSize_ = 1;  // their font size as authored
+    float restY_ = 0;      // the middle one's height as authored
 };
 
 }  // namespace dl

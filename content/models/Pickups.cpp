@@ -38,10 +38,16 @@ void BuildCoin(GameObject& root) {
     AddPickupCollider(root, 0.7f);
     GameObject& visual = root.AddChild("Visual");
     visual.transform().SetLocalPosition({0, kFloatY, 0});
-    // A disc standing on its rim: a flat cylinder turned up.
-    auto& disc =
-        AddPart(visual, "Disc", Shape::Cylinder, palette::kCoin, {0.55f, 0.08f, 0.55f}, {}, {90, 0, 0});
-    disc.GetComponent<MeshRenderer>()->emission = {0.35f, 0.25f, 0.02f, 1};
+    // A coin standing on its edge: a rolled rim round a face with a sunk, darker emblem, lit more
+    // than glowing, so its faces flash and darken as it turns.
+    auto& disc = AddPart(visual, "Disc", Shape::Cylinder, Color{0.86f, 0.64f, 0.1f, 1}, {0.55f, 0.08f, 0.55f},
+                         {}, {90, 0, 0});
+    disc.GetComponent<MeshRenderer>()->emission = {0.1f, 0.07f, 0.01f, 1};
+    auto& rim = AddPart(visual, "Rim", Shape::Torus, palette::kCoin, {0.6f, 0.36f, 0.6f}, {}, {90, 0, 0});
+    rim.GetComponent<MeshRenderer>()->emission = {0.16f, 0.11f, 0.01f, 1};
+    auto& emblem = AddPart(visual, "Emblem", Shape::Cylinder, Color{0.62f, 0.42f, 0.06f, 1},
+                           {0.26f, 0.09f, 0.26f}, {}, {90, 0, 0});
+    emblem.GetComponent<MeshRenderer>()->emission = {0.05f, 0.03f, 0, 1};
     visual.AddComponent<Spin>()->degreesPerSecond = 180;
     root.AddComponent<PickupSound>()->clip = &clips::kCoinPickup;
 }

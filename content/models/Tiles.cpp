@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "art/Shapes.h"
 #include "corridor/Lanes.h"
+#include "corridor/Sections.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/ClipPlayer.h"
@@ -69,8 +70,9 @@ void AddLamp(GameObject& root, const char* name, float z) {
     lamp.GetComponent<MeshRenderer>()->emission = palette::kLamp;
     auto* light = lamp.AddComponent<Light>();
     light->color = palette::kLamp;
-    light->intensity = 0.9f;
-    light->range = 12;
+    // Worked out at each pixel: a pool of light under each lamp, the dark between them.
+    light->intensity = 2.6f;
+    light->range = 11;
 }
 
 Collider* AddTrigger(GameObject& go, float zOffset, float depth) {
@@ -296,6 +298,16 @@ void BuildTrackTile(GameObject& root) {
     AddCorridor(root, kTileStart, kTileEnd);
     AddLamp(root, "LampNear", 4);
     AddLamp(root, "LampFar", 24);
+    auto* look = root.AddComponent<SectionLook>();
+    const char* surfaces[] = {"WallL", "WallR", "Floor", "Ceiling"};
+    for (size_t i = 0; i < look->walls.size(); ++i)
+        look->walls[i] = root.transform().Find(surfaces[i])->gameObject().GetComponent<MeshRenderer>();
+    const char* lamps[] = {"LampNear", "LampFar"};
+    for (size_t i = 0; i < look->lamps.size(); ++i) {
+        GameObject& lamp = root.transform().Find(lamps[i])->gameObject();
+        look->lamps[i] = lamp.GetComponent<Light>();
+        look->lampFaces[i] = lamp.GetComponent<MeshRenderer>();
+    }
     AddGate(root);
     AddDoor(root);
 
@@ -307,6 +319,7 @@ void BuildTrackTile(GameObject& root) {
         label.transform().SetLocalPosition({lanes::X(i), 2.4f, kLabelZ});
         auto* mesh = label.AddComponent<TextMesh>();
         mesh->fontSize = kLabelSize;
+        mesh->backed = true;
         tile->texts.push_back(&label);
         // The colour assist, under the glyph in a colour of no hue of its own.
         GameObject& mark = label.AddChild("HueMark");
@@ -314,6 +327,7 @@ void BuildTrackTile(GameObject& root) {
         auto* markMesh = mark.AddComponent<TextMesh>();
         markMesh->fontSize = kMarkSize;
         markMesh->faceColor = {225, 225, 225, 255};
+        markMesh->backed = true;
         tile->marks.push_back(markMesh);
     }
     AddProps(root);

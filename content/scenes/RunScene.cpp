@@ -108,10 +108,15 @@ Rig BuildRig(World& world) {
     fit->verticalDegrees = camera->fieldOfView;
     cam.AddComponent<NearFade>();
     cam.AddComponent<HitFeedback>();
-    auto* torch = cam.AddComponent<Light>();
+    // The torch the runner carries: a cone down the corridor, aimed a little down so the floor ahead
+    // is in it; the sides and the far end are left to the lamps and the dark.
+    GameObject& torchAim = cam.AddChild("Torch");
+    torchAim.transform().SetLocalEulerAngles({8, 0, 0});
+    auto* torch = torchAim.AddComponent<Light>();
     torch->color = {0.9f, 0.9f, 1.0f, 1};
-    torch->intensity = 0.6f;
-    torch->range = 14;
+    torch->intensity = 3.2f;
+    torch->range = 20;
+    torch->cone = 30;
 
     // The task, on a dark plate in front of the eyes.
     // Scaled so that the longest phrase, at its font size, fits the width of a portrait view
@@ -127,6 +132,7 @@ Rig BuildRig(World& world) {
     plate.AddComponent<MeshRenderer>(Shape::Quad, palette::kBanner, Vector3{1.85f, 0.3f, 1});
     auto* text = banner.AddComponent<TextMesh>();
     text->fontSize = 0.8f;
+    text->backed = true;
     text->text.reserve(48);  // room for the longest phrase, so issuing a task never allocates
     rig.banner = &banner;
     return rig;

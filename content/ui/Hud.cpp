@@ -1,5 +1,7 @@
 #include "content/ui/Hud.h"
 
+#include <algorithm>
+
 #include "art/Palette.h"
 #include "content/ui/CoinBundles.h"
 #include "content/ui/SettingsPage.h"
@@ -56,6 +58,32 @@ ResultBoard::Texts EndNumbers(GameObject& parent, const char* prefix, float y, C
 
 }  // namespace
 
+void HudDim::Start() {
+    parts_.clear();
+    // Every colour under the readouts, found once: the readouts keep their pieces for the run.
+    std::vector<Transform*> open{&transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (auto* image = t->gameObject().GetComponent<UIImage>())
+            parts_.push_back({&image->color, image->color.a});
+        if (auto* text = t->gameObject().GetComponent<UIText>())
+            parts_.push_back({&text->color, text->color.a});
+        for (Transform* c : t->children()) open.push_back(c);
+    }
+}
+
+void HudDim::Update() {
+    bool fright = runner && runner->shake;
+    for (const GameObject* c : catches) fright = fright || (c && c->activeInHierarchy());
+    const float dt = world().time().unscaledDeltaTime;
+    const float was = level_;
+    level_ = fright ? std::max(kDimmed, level_ - dt * (1 - kDimmed) / kDimSeconds)
+                    : std::min(1.0f, level_ + dt * (1 - kDimmed) / kBackSeconds);
+    if (level_ == was) return;
+    for (const Part& p : parts_) p.color->a = p.alpha * level_;
+}
+
 RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     using namespace ui;
     namespace pal = palette;
@@ -105,6 +133,9 @@ RunHud BuildRunHud(World& world, SwipeController& runner, MenuScript& menu) {
     h.dark = dark.GetComponent<UIImage>();
     h.dark->raycastTarget = false;
     dark.SetActive(false);
+    h.dim = readouts.AddComponent<HudDim>();
+    h.dim->runner = &runner;
+    h.dim->catches = {&edge, &dark};
 
     // Paused and result screen. Resume and shop take the same place: one shows while paused, the
     // other on the result screen.

@@ -16,10 +16,33 @@
 namespace dl {
 
 class MenuScript;
+class Runner;
 class SwipeController;
 class World;
 
 namespace content {
+
+// Dims the run's readouts while a monster is on the runner or a hit or a catch shows, so nothing
+// lit sits over the fright; they come back as it passes.
+class HudDim : public Component {
+public:
+    const Runner* runner = nullptr;
+    std::vector<const GameObject*> catches;  // the hit's flash and the catch's dark
+    static constexpr float kDimmed = 0.2f;
+    static constexpr float kDimSeconds = 0.15f, kBackSeconds = 0.8f;
+
+    void Start() override;
+    void Update() override;
+    float level() const { return level_; }
+
+private:
+    struct Part {
+        Color* color;
+        float alpha;  // as authored
+    };
+    std::vector<Part> parts_;
+    float level_ = 1;
+};
 
 struct RunHud {
     GameObject* canvas = nullptr;
@@ -41,6 +64,7 @@ struct RunHud {
     UIImage* healthBar = nullptr;
     UIImage* hitEdge = nullptr;
     UIImage* dark = nullptr;
+    HudDim* dim = nullptr;
     ResultBoard::Texts lost;                // on the menu panel, shown on the result screen
     ResultBoard::Texts finished;            // on the end screen
     std::vector<UIFocus::Scope> shopFocus;  // the result screen's shop, for keys and the pad

@@ -61,7 +61,9 @@ void main() {
     float front = 1.0 - uFrost.x * 0.9;
     vec4 n = texture(uNoise, vUv * vec2(uAspect.x, 1.0) * uAspect.y);
     float frost = smoothstep(front - 0.04, front + 0.04, edge + (n.r - 0.5) * 0.25) * min(uFrost.x * 12.0, 1.0);
-    frost *= 0.6 + 0.35 * n.r;
+    // Clear over the bottom of the picture, where the lanes' near ends are.
+    frost *= smoothstep(0.1, 0.3, vUv.y);
+    frost *= 0.5 + 0.5 * n.r;
     // Under the ice the scene is seen blurred, whitened along the crystals' veins.
     vec3 ice = mix(soft * 0.5 + vec3(0.5, 0.6, 0.7), vec3(0.88, 0.95, 1.0), n.r * n.r);
     add = add * (1.0 - frost) + ice * frost;
@@ -161,9 +163,42 @@ float Lattice(int x, int y, int period, uint32_t seed) {
     return a + (b - a) * ty;
 }
 
-// Red: the veins of ice crystals (ridged noise); green and blue: the ice's refraction; alpha with
-// blue: the floor's ripple.
+// Feathers of ice: a needle with needles branching off it at 60 degrees either side, the next
+// generation shorter and fainter, drawn additively into a tile that wraps.
+void Feather(std::vector<float>& ice, float x, float y, float angle, float length, float strength, int depth,
+             uint32_t& seed) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    const int steps = static_cast<int>(length * 2);
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / 2;
+        const int px = ((static_cast<int>(std::lround(x + dx * t)) % kNoiseSize) + kNoiseSize) % kNoiseSize;
+        const int py = ((static_cast<int>(std::lround(y + dy * t)) % kNoiseSize) + kNoiseSize) % kNoiseSize;
+        float& v = ice[static_cast<size_t>(py) * kNoiseSize + static_cast<size_t>(px)];
+        v = std::min(1.0f, v + strength * (1 - 0.5f * t / length));
+    }
+    if (depth == 0) return;
+    for (float along = 0.2f; along < 0.95f; along += 0.18f) {
+        seed = Mix(seed + 1);
+        const float side = (seed & 1) ? 1.0f : -1.0f;
+        const float bx = x + dx * length * along, by = y + dy * length * along;
+        Feather(ice, bx, by, angle + side * 1.047f, length * (1 - along) * 0.55f, strength * 0.7f, depth - 1,
+                seed);
+    }
+}
+
+// Red: ice crystals, feathers over a faint ridged ground; green and blue: the ice's refraction;
+// alpha with blue: the floor's ripple.
 std::vector<uint8_t> FrostNoise() {
+    std::vector<float> ice(static_cast<size_t>(kNoiseSize) * kNoiseSize, 0.0f);
+    uint32_t seed = 0x1ce5u;
+    for (int i = 0; i < 40; ++i) {
+        seed = Mix(seed + static_cast<uint32_t>(i));
+        const float x = static_cast<float>(seed % kNoiseSize),
+                    y = static_cast<float>((seed >> 8) % kNoiseSize);
+        const float angle = static_cast<float>((seed >> 16) & 0xff) / 255.0f * 6.2832f;
+        const float length = 14 + static_cast<float>((seed >> 24) % 22);
+        Feather(ice, x, y, angle, length, 0.75f, 2, seed);
+    }
     std::vector<uint8_t> px(static_cast<size_t>(kNoiseSize) * kNoiseSize * 4);
     for (int y = 0; y < kNoiseSize; ++y)
         for (int x = 0; x < kNoiseSize; ++x) {
@@ -171,8 +206,10 @@ std::vector<uint8_t> FrostNoise() {
             for (int o = 0, period = 4; o < 4; ++o, period *= 2, amp *= 0.5f)
                 ridge += amp *
                          (1 - std::fabs(2 * Lattice(x, y, period, 0x51ed27u + static_cast<uint32_t>(o)) - 1));
-            const float v[4] = {std::clamp(ridge * ridge * 1.1f, 0.0f, 1.0f), Lattice(x, y, 16, 0xa341u),
-                                Lattice(x, y, 16, 0x9e37u), Lattice(x, y, 32, 0x2545u)};
+            const float crystal = ice[static_cast<size_t>(y) * kNoiseSize + static_cast<size_t>(x)];
+            const float v[4] = {std::clamp(0.35f * ridge * ridge + crystal, 0.0f, 1.0f),
+                                Lattice(x, y, 16, 0xa341u), Lattice(x, y, 16, 0x9e37u),
+                                Lattice(x, y, 32, 0x2545u)};
             uint8_t* p = &px[(static_cast<size_t>(y) * kNoiseSize + x) * 4];
             for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(v[k] * 255));
         }

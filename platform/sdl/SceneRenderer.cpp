@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/sdl/ShapeMesh.h"
 
@@ -9,10 +12,27 @@ namespace dl::sdl {
 
 namespace {
 
-// Lit at the vertices: the picture is bound by filling pixels on a software rasteriser, so the
-// pixel stage only writes the colour it is handed.
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+// One light's share at a point of normal n, both stages: it falls off to nothing at its range, and
+// a cone's rises from its edge.
+const char* kLightOf = R"(#version 330 core
+uniform vec4 uLightPos[8];    // position, range
+uniform vec4 uLightColor[8];  // colour times intensity
+uniform vec4 uLightDir[8];    // the cone: clamp(w - dot(toLight, xyz), 0, 1); (0, 0, 0, 1) all round
+vec3 LightOf(int i, vec3 at, vec3 n) {
+    vec3 l = uLightPos[i].xyz - at;
+    float d = length(l);
+    vec3 dir = l / max(d, 0.0001);
+    float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
+    float cone = clamp(uLightDir[i].w - dot(dir, uLightDir[i].xyz), 0.0, 1.0);
+    return uLightColor[i].rgb * (a * a * cone) * max(dot(n, dir), 0.0);
+}
+)";
+
+// Lit at the vertices, graded there, where the colour is made; the nearest lights are worked out
+// again at each pixel and shape the vertex's colour by how much brighter or darker the pixel is
+// than its vertices, so a lamp throws a pool on the floor and the torch a cone. A software
+// rasteriser is bound by filling pixels: the pixel stage reads no texture and branches on nothing.
+const char* kVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iRow0;
 layout(location = 3) in vec4 iRow1;
@@ -22,8 +42,7 @@ layout(location = 6) in vec4 iEmission;
 uniform mat4 uViewProj;
 uniform vec3 uAmbient;
 uniform int uLightCount;
-uniform vec4 uLightPos[8];    // position, range
-uniform vec4 uLightColor[8];  // colour times intensity
+uniform int uPixelLights;
 uniform vec4 uFog;            // start, end, fog on, far clip
 uniform vec3 uFogColor;
 uniform vec3 uBack;
@@ -34,6 +53,11 @@ uniform sampler3D uLut;
 uniform vec4 uGrade;  // on, scale, offset
 uniform vec4 uLens;   // bulge, sway, time, aspect
 out vec4 vColor;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vShape;  // albedo, and how much of the pixel's own light comes through the fog
+out vec3 vLit;    // the colour at the vertex before fog and grade, which the pixel's light divides
+out vec3 vNear;   // the part of the vertex's light that the pixel works out again
 void main() {
     vec4 p = vec4(aPos, 1.0);
     vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -46,21 +70,27 @@ void main() {
     if (uTwoSided != 0 && dot(n, toCam) < 0.0) n = -n;
     // Ambient light comes a little more from above, so shapes keep their form without lamps.
     vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+    vec3 near = vec3(0.0);
     for (int i = 0; i < uLightCount; ++i) {
-        vec3 l = uLightPos[i].xyz - world;
-        float d = length(l);
-        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
-        light += uLightColor[i].rgb * (a * a) * max(dot(n, l / max(d, 0.0001)), 0.0);
+        vec3 one = LightOf(i, world, n);
+        light += one;
+        near += one * float(i < uPixelLights);
     }
+    vNear = near;
     vec3 c = iColor.rgb * light + iEmission.rgb;
+    vLit = c;
     float dist = length(toCam);
-    if (uFog.z > 0.5) c = mix(uFogColor, c, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
-    c = mix(uBack, c, clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0));
-    // Graded here, where the colour is made: the pixels only pass it on.
+    float seen = uFog.z > 0.5 ? clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 1.0;
+    c = mix(uFogColor, c, seen);
+    float kept = clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0);
+    c = mix(uBack, c, kept);
     if (uGrade.x > 0.5) c = textureLod(uLut, clamp(c, 0.0, 1.0) * uGrade.y + uGrade.z, 0.0).rgb;
     // Over a mirror image, the floor's upward faces let some of it through.
     float floorFace = step(0.9, n.y) * step(abs(world.y - uFloor.x), 0.02);
     vColor = vec4(c, mix(iColor.a, 1.0 - uFloor.z, floorFace));
+    vWorld = world;
+    vNormal = n;
+    vShape = vec4(iColor.rgb, seen * kept);
     gl_ClipDistance[0] = uFloor.y > 0.5 ? world.y - uFloor.x : 1.0;
     vec4 pos = uViewProj * vec4(world, 1.0);
     // Lens: the middle of the picture bulges, the corners stay put, the whole sways. Points far
@@ -78,14 +108,62 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFlatFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// The pixel's light from the nearest lights against the vertices' (interpolated): the vertices
+// saw the same lights, so where a pixel sits in a pool the ratio lifts it, between pools it sinks.
+const char* kFragment = R"(
+in vec4 vColor;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vShape;
+in vec3 vLit;
+in vec3 vNear;
+uniform int uPixelLights;
+uniform sampler2D uSurface;
+uniform float uSurfaced;  // the corridor's long pieces: walls, floor, ceiling, door leaves, frames
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    // The surface, read in world space on the plane the face lies in, at two scales turned
+    // against each other so no repeat lines up along a tile.
+    vec3 an = abs(n);
+    // The two walls are read apart, so one is not the other's mirror.
+    vec2 uv = an.y > 0.7 ? vWorld.xz : (an.x > an.z ? vWorld.zy + vec2(vWorld.x * 1.7, 0.0) : vWorld.xy);
+    vec4 a = texture(uSurface, uv * 0.23);
+    vec4 b = texture(uSurface, mat2(0.8, -0.6, 0.6, 0.8) * uv * 0.071 + 0.37);
+    // Blotches only where two reads of unrelated periods agree: rarer, and never in step.
+    b.g = max(b.g, texture(uSurface, mat2(0.6, 0.8, -0.8, 0.6) * uv * 0.047 + 0.71).g);
+    float floorFace = step(0.7, n.y) * step(vWorld.y, 0.2);
+    float wall = step(an.y, 0.3) * step(an.z, 0.7);
+    float door = step(0.7, an.z);
+    // Concrete's grain everywhere; tiles with dark grout on the floor; water run down the walls and
+    // grime along their feet; rust blooming on the doors and frames; now and then old blood low on a wall.
+    vec3 m = vec3(0.74 + 0.5 * (a.r * 0.6 + b.r * 0.4));
+    vec2 g = abs(fract(vWorld.xz / 0.8) - 0.5);
+    m *= 1.0 - 0.5 * floorFace * smoothstep(0.45, 0.49, max(g.x, g.y));
+    m *= 1.0 - wall * (0.4 * a.b * smoothstep(0.3, 3.0, vWorld.y) + 0.35 * (1.0 - smoothstep(0.0, 0.8, vWorld.y)));
+    m *= 1.0 - 0.3 * (1.0 - smoothstep(0.15, 0.5, b.g));
+    m = mix(m, m * vec3(1.35, 0.7, 0.4), door * (1.0 - smoothstep(0.25, 0.45, b.g)));
+    m = mix(m, m * vec3(0.55, 0.12, 0.1), wall * (1.0 - smoothstep(0.06, 0.12, b.g)) * step(vWorld.y, 1.5));
+    m = mix(vec3(1.0), m, uSurfaced);
+    n = normalize(n + uSurfaced * 0.5 * (vec3(a.a, b.a, a.a) - 0.5) * (1.0 - an));
+    vec3 near = vec3(0.0);
+    for (int i = 0; i < uPixelLights; ++i) near += LightOf(i, vWorld, n);
+    // The vertices' share of the same lights swapped for the pixel's.
+    vec3 lit = max(vLit + vShape.rgb * (near - vNear), 0.0);
+    vec3 ratio = clamp((lit + 0.01) / (vLit + 0.01), 0.0, 4.0);
+    fragColor = vec4(vColor.rgb * mix(vec3(1.0), ratio, vShape.a) * mix(vec3(1.0), m, vShape.a), vColor.a);
+}
+)";
+
 // The grade's texture unit, apart from the one the texts use.
 constexpr GLint kLutUnit = 4;
+constexpr GLint kSurfaceUnit = 5;
 
 struct Plane {
     float a, b, c, d;
@@ -106,23 +184,32 @@ Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
     gl_ = &gl;
     atlas_ = &atlas;
     batch_ = &batch;
-    if (auto built = program_.Build(gl, kVertex, kFragment); !built) return built;
-    uViewProj_ = program_.Uniform("uViewProj");
-    uAmbient_ = program_.Uniform("uAmbient");
-    uLightCount_ = program_.Uniform("uLightCount");
-    uLightPos_ = program_.Uniform("uLightPos");
-    uLightColor_ = program_.Uniform("uLightColor");
-    uFog_ = program_.Uniform("uFog");
-    uFogColor_ = program_.Uniform("uFogColor");
-    uBack_ = program_.Uniform("uBack");
-    uCam_ = program_.Uniform("uCam");
-    uTwoSided_ = program_.Uniform("uTwoSided");
-    uFloor_ = program_.Uniform("uFloor");
-    uGrade_ = program_.Uniform("uGrade");
-    uLens_ = program_.Uniform("uLens");
-    gl.UseProgram(program_.id());
-    gl.Uniform1i(program_.Uniform("uLut"), kLutUnit);
+    // The flat pixel stage keeps a software rasteriser on its fast path for plain colours.
+    const std::string vertex = std::string(kLightOf) + kVertex;
+    const std::string fragments[2] = {kFlatFragment, std::string(kLightOf) + kFragment};
+    for (size_t k = 0; k < 2; ++k) {
+        Program& p = programs_[k];
+        if (auto built = p.program.Build(gl, vertex.c_str(), fragments[k].c_str()); !built) return built;
+        auto u = [&](const char* name) { return p.program.Uniform(name); };
+        p.viewProj = u("uViewProj"), p.ambient = u("uAmbient"), p.lightCount = u("uLightCount");
+        p.lightPos = u("uLightPos"), p.lightColor = u("uLightColor"), p.lightDir = u("uLightDir");
+        p.pixelLights = u("uPixelLights"), p.fog = u("uFog"), p.fogColor = u("uFogColor"),
+        p.back = u("uBack");
+        p.cam = u("uCam"), p.twoSided = u("uTwoSided"), p.floor = u("uFloor"), p.grade = u("uGrade");
+        p.lens = u("uLens"), p.surfaced = u("uSurfaced");
+        gl.UseProgram(p.program.id());
+        gl.Uniform1i(u("uLut"), kLutUnit);
+        gl.Uniform1i(u("uSurface"), kSurfaceUnit);
+    }
     gl.UseProgram(0);
+    // A software rasteriser fills every pixel on the CPU: light at the vertices there.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                             std::strstr(renderer, "Software"));
+    pixelLights_ = software_ ? 0 : kFullPixelLights;
+    // The player's override, for a fast GPU that reports itself oddly or a slow one.
+    if (const char* want = std::getenv("DREADLANES_PIXEL_LIGHTS"); want && *want >= '0' && *want <= '8')
+        SetPixelLights(static_cast<size_t>(*want - '0'));
 
     for (int k = 0; k < kSlots; ++k) {
         ShapeMesh mesh = k < kShapes     ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
@@ -278,7 +365,13 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     const size_t lightCount = std::min<size_t>(lights_.size(), kMaxLights);
     std::partial_sort(lights_.begin(), lights_.begin() + static_cast<ptrdiff_t>(lightCount), lights_.end(),
                       nearer);
-    float lpos[kMaxLights * 4] = {}, lcol[kMaxLights * 4] = {};
+    SceneLighting& lit = lighting_;
+    lit = SceneLighting{};
+    lit.count = static_cast<int>(lightCount);
+    lit.pixelLights = static_cast<int>(std::min<size_t>(lightCount, pixelLights_));
+    lit.ambient = rs.ambientLight;
+    lit.fog = fog_;
+    float *lpos = lit.position, *lcol = lit.color, *ldir = lit.cone;
     for (size_t i = 0; i < lightCount; ++i) {
         const Light& l = *lights_[i].light;
         const float intensity = lights_[i].intensity;
@@ -286,22 +379,41 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
         lpos[i * 4 + 2] = lights_[i].position.z, lpos[i * 4 + 3] = l.range;
         lcol[i * 4] = l.color.r * intensity, lcol[i * 4 + 1] = l.color.g * intensity;
         lcol[i * 4 + 2] = l.color.b * intensity;
+        // A cone's light rises from its edge to full over the outer third of its cosine; all round
+        // is (0, 0, 0, 1).
+        if (l.cone > 0) {
+            const float edge = std::cos(l.cone * Mathf::Deg2Rad), k = 1 / (0.35f * (1 - edge));
+            const Vector3 f = l.transform().forward() * k;
+            ldir[i * 4] = f.x, ldir[i * 4 + 1] = f.y, ldir[i * 4 + 2] = f.z, ldir[i * 4 + 3] = -edge * k;
+        } else {
+            ldir[i * 4 + 3] = 1;
+        }
     }
 
-    gl_->UseProgram(program_.id());
-    gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj_.m);
-    gl_->Uniform3f(uAmbient_, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
-    gl_->Uniform1i(uLightCount_, static_cast<GLint>(lightCount));
-    gl_->Uniform4fv(uLightPos_, kMaxLights, lpos);
-    gl_->Uniform4fv(uLightColor_, kMaxLights, lcol);
-    gl_->Uniform4f(uFog_, fog_.start, fog_.end, fog_.fog ? 1.0f : 0.0f, farClip);
-    gl_->Uniform3f(uFogColor_, fog_.color.r, fog_.color.g, fog_.color.b);
-    gl_->Uniform3f(uBack_, back.r, back.g, back.b);
-    gl_->Uniform3f(uCam_, camPos.x, camPos.y, camPos.z);
+    cur_ = &programs_[pixelLights_ > 0 ? 1 : 0];
+    const Program& pr = *cur_;
+    gl_->UseProgram(pr.program.id());
+    gl_->UniformMatrix4fv(pr.viewProj, 1, GL_FALSE, viewProj_.m);
+    gl_->Uniform3f(pr.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+    gl_->Uniform1i(pr.lightCount, lit.count);
+    gl_->Uniform4fv(pr.lightPos, kMaxLights, lpos);
+    gl_->Uniform4fv(pr.lightColor, kMaxLights, lcol);
+    gl_->Uniform4fv(pr.lightDir, kMaxLights, ldir);
+    gl_->Uniform1i(pr.pixelLights, lit.pixelLights);
+    gl_->Uniform4f(pr.fog, fog_.start, fog_.end, fog_.fog ? 1.0f : 0.0f, farClip);
+    gl_->Uniform3f(pr.fogColor, fog_.color.r, fog_.color.g, fog_.color.b);
+    gl_->Uniform3f(pr.back, back.r, back.g, back.b);
+    gl_->Uniform3f(pr.cam, camPos.x, camPos.y, camPos.z);
     const float lutSize = pass.grade ? static_cast<float>(pass.grade->size()) : 2;
-    gl_->Uniform4f(uGrade_, pass.grade && pass.lut ? 1.0f : 0.0f, (lutSize - 1) / lutSize, 0.5f / lutSize, 0);
-    gl_->Uniform4f(uLens_, pass.bulge, pass.sway, pass.time,
+    gl_->Uniform4f(pr.grade, pass.grade && pass.lut ? 1.0f : 0.0f, (lutSize - 1) / lutSize, 0.5f / lutSize,
+                   0);
+    gl_->Uniform4f(pr.lens, pass.bulge, pass.sway, pass.time,
                    static_cast<float>(width) / static_cast<float>(height));
+    if (pixelLights_ > 0) {
+        gl_->ActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
+        glBindTexture(GL_TEXTURE_2D, surfaces_.Texture(*gl_));
+        gl_->ActiveTexture(GL_TEXTURE0);
+    }
     if (pass.grade && pass.lut) {
         gl_->ActiveTexture(GL_TEXTURE0 + kLutUnit);
         glBindTexture(GL_TEXTURE_3D, pass.lut);
@@ -359,8 +471,10 @@ void SceneRenderer::DrawBatches(bool transparent) {
         // Quads are seen from both sides.
         const bool twoSided = k == static_cast<size_t>(Shape::Quad);
         if (twoSided) glDisable(GL_CULL_FACE);
-        gl_->Uniform1i(uTwoSided_, twoSided ? 1 : 0);
-        gl_->Uniform4f(uFloor_, pass_.floorHeight, pass_.mirror ? 1.0f : 0.0f, pass_.reflectivity, 0);
+        gl_->Uniform1i(cur_->twoSided, twoSided ? 1 : 0);
+        gl_->Uniform1f(cur_->surfaced,
+                       k >= static_cast<size_t>(kLongBox) && k < static_cast<size_t>(kCoarse) ? 1.0f : 0.0f);
+        gl_->Uniform4f(cur_->floor, pass_.floorHeight, pass_.mirror ? 1.0f : 0.0f, pass_.reflectivity, 0);
         gl_->BindVertexArray(s.vao);
         gl_->BindBuffer(GL_ARRAY_BUFFER, s.instances);
         const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(Instance));
@@ -374,34 +488,60 @@ void SceneRenderer::DrawBatches(bool transparent) {
 }
 
 void SceneRenderer::DrawTexts(const FrameCollector& items) {
-    batch_->Clear();
     const float em = atlas_->ascent();
-    for (const auto& item : items.texts()) {
-        const TextMesh& t = *item.text;
-        if (t.text.empty() || t.faceColor.a == 0) continue;
-        const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text);
-        // Font size 1 makes glyphs about one unit tall; the text is centred on its object.
-        const float s = t.fontSize / em;
-        const Color c = Graded(t.faceColor.toFloat());
-        const float lines = static_cast<float>(lay.lines.size());
-        float baseline = ((lines - 1) * atlas_->lineSkip() - (atlas_->ascent() + atlas_->descent())) * 0.5f;
-        for (const auto& line : lay.lines) {
-            const float dx = -line.width * 0.5f;
-            for (uint32_t q = line.first; q < line.first + line.count; ++q) {
-                const GlyphAtlas::Quad& g = lay.quads[q];
-                auto corner = [&](float x, float y, float u, float v) {
-                    Vector3 p = item.world.TransformPoint({(x + dx) * s, (y + baseline) * s, 0});
-                    return QuadBatch::Vertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
-                };
-                batch_->Add(corner(g.x0, g.y0, g.u0, g.v0), corner(g.x1, g.y0, g.u1, g.v0),
-                            corner(g.x1, g.y1, g.u1, g.v1), corner(g.x0, g.y1, g.u0, g.v1));
+    // Backed texts first, plates and glyphs, clear of the fog; then the rest as the fog leaves them.
+    for (int backed = 1; backed >= 0; --backed) {
+        batch_->Clear();
+        // Plates under every glyph of the pass, so a neighbour's plate never covers a glyph.
+        for (int layer = backed; layer >= 0; --layer)
+            for (const auto& item : items.texts()) {
+                const TextMesh& t = *item.text;
+                if (t.text.empty() || t.faceColor.a == 0 || t.backed != (backed == 1)) continue;
+                AddText(item, em, layer == 1);
             }
-            baseline -= atlas_->lineSkip();
-        }
+        atlas_->Upload();
+        glDisable(GL_CULL_FACE);
+        batch_->Draw(viewProj_, atlas_->texture(), backed ? nullptr : &fog_);
     }
-    atlas_->Upload();
-    glDisable(GL_CULL_FACE);
-    batch_->Draw(viewProj_, atlas_->texture(), &fog_);
+}
+
+void SceneRenderer::AddText(const FrameCollector::TextItem& item, float em, bool plate) {
+    const TextMesh& t = *item.text;
+    const GlyphAtlas::Layout& lay = atlas_->LayoutOf(t.text);
+    // Font size 1 makes glyphs about one unit tall; the text is centred on its object.
+    const float s = t.fontSize / em;
+    const Color face = Graded(t.faceColor.toFloat());
+    const float lines = static_cast<float>(lay.lines.size());
+    float baseline = ((lines - 1) * atlas_->lineSkip() - (atlas_->ascent() + atlas_->descent())) * 0.5f;
+    auto corner = [&](float x, float y, float u, float v, Color c) {
+        Vector3 p = item.world.TransformPoint({x * s, y * s, 0});
+        return QuadBatch::Vertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+    };
+    if (plate) {
+        const Color dark = Graded(TextMesh::kDarkPlate), light = Graded(TextMesh::kLightPlate);
+        const Color c = TextMesh::LightPlateUnder(face, dark, light) ? light : dark;
+        float wide = 0;
+        for (const auto& line : lay.lines) wide = std::max(wide, line.width);
+        const float pad = 0.22f * em;
+        const float x0 = -wide * 0.5f - pad, x1 = wide * 0.5f + pad;
+        const float y1 = baseline + atlas_->ascent() + pad;
+        const float y0 = baseline - (lines - 1) * atlas_->lineSkip() + atlas_->descent() - pad;
+        const float u = atlas_->whiteU(), v = atlas_->whiteV();
+        batch_->Add(corner(x0, y0, u, v, c), corner(x1, y0, u, v, c), corner(x1, y1, u, v, c),
+                    corner(x0, y1, u, v, c));
+        return;
+    }
+    for (const auto& line : lay.lines) {
+        const float dx = -line.width * 0.5f;
+        for (uint32_t q = line.first; q < line.first + line.count; ++q) {
+            const GlyphAtlas::Quad& g = lay.quads[q];
+            batch_->Add(corner(g.x0 + dx, g.y0 + baseline, g.u0, g.v0, face),
+                        corner(g.x1 + dx, g.y0 + baseline, g.u1, g.v0, face),
+                        corner(g.x1 + dx, g.y1 + baseline, g.u1, g.v1, face),
+                        corner(g.x0 + dx, g.y1 + baseline, g.u0, g.v1, face));
+        }
+        baseline -= atlas_->lineSkip();
+    }
 }
 
 }  // namespace dl::sdl

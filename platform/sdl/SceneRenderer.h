@@ -2,6 +2,7 @@
 // The 3D pass: the shapes of the mesh renderers, lit by the scene's lights and ambient colour,
 // faded by fog, and the world's text meshes. One vertex array per shape, every instance of a shape
 // in one instanced draw.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -12,13 +13,15 @@
 #include "platform/sdl/GLApi.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/QuadBatch.h"
+#include "platform/sdl/SceneLighting.h"
 #include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/Surfaces.h"
 
 namespace dl::sdl {
 
 class SceneRenderer {
 public:
-    static constexpr int kMaxLights = 8;
+    static constexpr int kMaxLights = SceneLighting::kMaxLights;
     static constexpr int kShapes = static_cast<int>(Shape::Torus) + 1;
     // Boxes longer than this are cut into strips along their longest side, this many.
     static constexpr float kLongBoxEdge = 3;
@@ -55,6 +58,14 @@ public:
     }
     // Instances drawn in the last frame, after culling.
     size_t drawnInstances() const { return drawn_; }
+    // How many of the nearest lights are worked out at each pixel; the rest, or all of them at 0,
+    // light the vertices. Init picks 0 on a software rasteriser, kFullPixelLights elsewhere.
+    static constexpr size_t kFullPixelLights = 3;
+    void SetPixelLights(size_t n) { pixelLights_ = std::min<size_t>(n, kMaxLights); }
+    size_t pixelLights() const { return pixelLights_; }
+    // The lights and fog of the frame being drawn, as the shaders took them.
+    const SceneLighting& lighting() const { return lighting_; }
+    bool software() const { return software_; }
 
 private:
     struct Instance {
@@ -70,14 +81,22 @@ private:
 
     void DrawBatches(bool transparent);
     void DrawTexts(const FrameCollector& items);
+    // One text's glyphs, or the plate under them.
+    void AddText(const FrameCollector::TextItem& item, float em, bool plate);
     Color Graded(Color c) const { return pass_.grade ? pass_.grade->Sample(c) : c; }
 
     GLApi* gl_ = nullptr;
     GlyphAtlas* atlas_ = nullptr;
     QuadBatch* batch_ = nullptr;
-    ShaderProgram program_;
-    GLint uViewProj_ = -1, uAmbient_ = -1, uLightCount_ = -1, uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1,
-          uFogColor_ = -1, uBack_ = -1, uCam_ = -1, uTwoSided_ = -1, uFloor_ = -1, uGrade_ = -1, uLens_ = -1;
+    struct Program {
+        ShaderProgram program;
+        GLint viewProj = -1, ambient = -1, lightCount = -1, lightPos = -1, lightColor = -1, lightDir = -1,
+              pixelLights = -1, fog = -1, fogColor = -1, back = -1, cam = -1, twoSided = -1, floor = -1,
+              grade = -1, lens = -1, surfaced = -1;
+    };
+    // Lit at the vertices only, and with the nearest lights again at each pixel.
+    std::array<Program, 2> programs_;
+    const Program* cur_ = &programs_[0];
     // Round shapes smaller than this on screen, in pixels across, get a coarser mesh.
     static constexpr float kCoarseBelowPixels = 80;
     static constexpr int kFineSegments = 24, kCoarseSegments = 10;
@@ -89,6 +108,10 @@ private:
     Pass pass_;
     FogParams fog_;
     size_t drawn_ = 0;
+    size_t pixelLights_ = kFullPixelLights;
+    bool software_ = false;
+    SceneLighting lighting_;
+    Surfaces surfaces_;  // made when the shaped pixel stage first draws
 };
 
 }  // namespace dl::sdl

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "tests/run/Contrast.h"
 #include "tests/run/RunnerFixture.h"
 
 namespace dl {
@@ -13,16 +15,7 @@ namespace {
 
 using testing::RunnerScene;
 
-float Linear(float c) {
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-float Luminance(Color c) {
-    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
-}
-float Contrast(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using testing::Contrast;
 Color Over(Color top, Color under) {
     const float a = top.a;
     return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
@@ -47,6 +40,36 @@ TEST(HudContrast, EveryTextReadsAtFourAndAHalfToOneOverItsPlate) {
         ++judged;
     }
     EXPECT_GT(judged, 15);
+}
+
+// While a monster shakes the rig, a hit flashes or the catch darkens the window, the readouts give
+// way to it, and come back when it has passed.
+TEST(HudDim, TheReadoutsDimOverAScareAndACatchAndComeBack) {
+    struct Case {
+        const char* what;
+        std::function<void(RunnerScene&)> begin, end;
+    } cases[] = {
+        {"a scare", [](RunnerScene& s) { s.runner->Shake(true); },
+         [](RunnerScene& s) { s.runner->Shake(false); }},
+        {"a hit", [](RunnerScene& s) { s.parts.hud.hitEdge->gameObject().SetActive(true); },
+         [](RunnerScene& s) { s.parts.hud.hitEdge->gameObject().SetActive(false); }},
+        {"a catch", [](RunnerScene& s) { s.parts.hud.dark->gameObject().SetActive(true); },
+         [](RunnerScene& s) { s.parts.hud.dark->gameObject().SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunnerScene scene;
+        scene.Step();
+        const float score = scene.score->color.a, plate = scene.healthBar->color.a;
+        c.begin(scene);
+        scene.Step(20);
+        EXPECT_LE(scene.score->color.a, score * 0.25f);
+        EXPECT_LE(scene.healthBar->color.a, plate * 0.25f);
+        c.end(scene);
+        scene.Step(60);
+        EXPECT_FLOAT_EQ(scene.score->color.a, score);
+        EXPECT_FLOAT_EQ(scene.healthBar->color.a, plate);
+    }
 }
 
 }  // namespace

@@ -82,10 +82,11 @@ TEST_F(Effects, FrostAtLowHealthCoversTheEdgesAndLeavesTheMiddleReadable) {
     };
     EXPECT_GT(iced(0, 0.3f, 0.06f, 0.9f), 0.8) << "left edge";
     EXPECT_GT(iced(0.94f, 0.3f, 1, 0.9f), 0.8) << "right edge";
-    EXPECT_GT(iced(0, 0.95f, 1, 1), 0.8) << "bottom edge";
-    EXPECT_GT(iced(0, 0.9f, 0.1f, 1), 0.95) << "corner";
-    // The middle, the task's banner and the nearest lane labels are as they were.
+    EXPECT_GT(iced(0, 0.15f, 0.1f, 0.25f), 0.9) << "upper corner, under the HUD";
+    // The middle, the task's banner, the nearest lane labels and the lanes' near ends at the bottom
+    // are as they were.
     EXPECT_LT(ChangedShare(frosted, clear, 0.3f, 0.3f, 0.7f, 0.7f, 4), 0.02);
+    EXPECT_LT(ChangedShare(frosted, clear, 0, 0.92f, 1, 1, 4), 0.02) << "the lanes' near ends";
     const Vector2 banner = run.g.OnScreen(run.runner->task->transform().position());
     EXPECT_LT(ChangedShare(frosted, clear, banner.x / 540 - 0.15f, banner.y / 960 - 0.04f,
                            banner.x / 540 + 0.15f, banner.y / 960 + 0.04f, 4),

@@ -48,10 +48,10 @@ double ShareOf(const Contribution& c, F pass) {
     return c.pixels ? static_cast<double>(n) / static_cast<double>(c.pixels) : 0.0;
 }
 
-auto HueOf(float hue) {
-    return [hue](Rgb p) {
+auto HueOf(float hue, float minSaturation = 0.5f) {
+    return [hue, minSaturation](Rgb p) {
         Hsv h = ToHsv(p);
-        return h.s > 0.5f && h.v > 0.15f && HueDistance(h.h, hue) < 0.04f;
+        return h.s > minSaturation && h.v > 0.15f && HueDistance(h.h, hue) < 0.04f;
     };
 }
 bool Light(Rgb p) {
@@ -119,9 +119,11 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
     const sdl::PngImage shot = g.Picture(kind);
 
     // The task, on the banner before the eyes.
-    runner.task->SetEnabled(false);
+    // The glyphs made all but clear, so the plate they stand on stays as it was.
+    const Color32 taskFace = runner.task->faceColor;
+    runner.task->faceColor.a = 1;
     Contribution task = Compare(shot, g.Picture(kind + "-no-task"));
-    runner.task->SetEnabled(true);
+    runner.task->faceColor = taskFace;
     // A single letter at the banner's size covers a few hundred pixels.
     EXPECT_GT(task.pixels, 150) << "the task '" << runner.task->text << "' is not on screen";
     const Vector2 banner = g.OnScreen(runner.task->transform().position());
@@ -139,9 +141,12 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
     for (int lane = 0; lane < 3; ++lane) {
         SCOPED_TRACE("lane " + std::to_string(lane));
         GameObject& label = *tile->texts[static_cast<size_t>(lane)];
-        label.SetActive(false);
+        // The glyph made all but clear, so the plate it stands on stays as it was.
+        TextMesh& glyph = *tile->text[static_cast<size_t>(lane)];
+        const Color32 face = glyph.faceColor;
+        glyph.faceColor.a = 1;
         Contribution c = Compare(shot, g.Picture(kind + "-no-label-" + std::to_string(lane)));
-        label.SetActive(true);
+        glyph.faceColor = face;
         if (kind == "phrase") {
             EXPECT_EQ(c.pixels, 0);
             continue;
@@ -154,7 +159,8 @@ TEST_P(GameScreens, AtAGateTheTaskAndTheLaneOptionsShowInTheirColours) {
         EXPECT_GT(c.cx, g.OnScreen(Vector3{laneX - 1.25f, at.y, at.z}).x) << option;
         EXPECT_LT(c.cx, g.OnScreen(Vector3{laneX + 1.25f, at.y, at.z}).x) << option;
         if (kind == "colour")
-            EXPECT_GT(ShareOf(c, HueOf(*ParseHue(option.substr(1)))), 0.8) << option;
+            // On a light plate the glyph's blended edges are paler, still of its hue.
+            EXPECT_GT(ShareOf(c, HueOf(*ParseHue(option.substr(1)), 0.2f)), 0.8) << option;
         else  // small glyphs: their blended edges are a good part of what they change
             EXPECT_GT(ShareOf(c, Light), 0.7) << option;
     }
