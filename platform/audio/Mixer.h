@@ -1,9 +1,8 @@
 #pragma once
-// Our own software mixer: voices resampled from their clips (mono, or the music's stereo), placed by distance and side from the
-// listener, ramped on every change so nothing clicks, a stone room's reverb fed by each voice's
-// send, the music ducked under loud effects and faded across a change of track, and a peak limiter
-// on the sum so no mix of voices ever clips. It knows no device: a device's callback, or a test,
-// calls Render.
+// Our own software mixer: voices resampled from their clips (mono, or the music's stereo), placed by distance
+// and side from the listener, ramped on every change so nothing clicks, a stone room's reverb fed by each
+// voice's send, the music ducked under loud effects and faded across a change of track, and a peak limiter on
+// the sum so no mix of voices ever clips. It knows no device: a device's callback, or a test, calls Render.
 //
 // Threads: Submit on the main thread, Render on the audio thread. They meet only in a short copy
 // under a lock that Render never waits for (it keeps the last frame if the lock is busy). Render

@@ -73,13 +73,15 @@ TEST(SoundDump, ThePauseAndTheFocusMuteTheTracksAndResumingUnmutesThem) {
     HeadlessRun run(3);
     // The runner's two tracks, then the score's layers over them.
     EXPECT_EQ(Tracks(run.After("frames 30\n")), "run_track; heartbeat; run_strings; run_drums; ");
-    EXPECT_EQ(Tracks(run.After("click Pause\n")), "run_track muted; heartbeat muted; run_strings muted; run_drums muted; ");
+    EXPECT_EQ(Tracks(run.After("click Pause\n")),
+              "run_track muted; heartbeat muted; run_strings muted; run_drums muted; ");
     EXPECT_EQ(Tracks(run.After("click Back\nframes 1\n")), "run_track; heartbeat; run_strings; run_drums; ");
 
     run.game.world().SetApplicationPause(true);
     Sound away = run.After("frames 1\n");
     EXPECT_FALSE(away.focused);
-    EXPECT_EQ(Tracks(away), "run_track muted; heartbeat muted; run_strings muted; run_drums muted; ") << "out of focus the run pauses itself";
+    EXPECT_EQ(Tracks(away), "run_track muted; heartbeat muted; run_strings muted; run_drums muted; ")
+        << "out of focus the run pauses itself";
     run.game.world().SetApplicationPause(false);
     EXPECT_TRUE(run.Now().focused);
     EXPECT_EQ(Tracks(run.After("click Back\nframes 1\n")), "run_track; heartbeat; run_strings; run_drums; ");
