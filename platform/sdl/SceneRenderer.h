@@ -13,6 +13,7 @@
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/SkinnedRenderer.h"
 
 namespace dl::sdl {
 
@@ -89,6 +90,7 @@ private:
     Pass pass_;
     FogParams fog_;
     size_t drawn_ = 0;
+    SkinnedRenderer skinned_;  // the sculpted bodies, drawn after the opaque shapes
 };
 
 }  // namespace dl::sdl

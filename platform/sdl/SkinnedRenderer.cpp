@@ -1,0 +1,248 @@
+#include "platform/sdl/SkinnedRenderer.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/GameObject.h"
+
+namespace dl::sdl {
+
+namespace {
+
+// Lit at the vertices, like the shapes: the software rasteriser is bound by the pixels it fills.
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aBone;
+layout(location = 3) in vec4 aWeight;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in float aGlow;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform vec4 uBones[96];  // three rows a bone
+uniform vec4 uShown[8];   // each bone's alpha
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];
+uniform vec4 uLightColor[8];
+uniform vec4 uFog;
+uniform vec3 uFogColor;
+uniform vec3 uBack;
+uniform vec3 uCam;
+uniform vec4 uFloor;
+uniform sampler3D uLut;
+uniform vec4 uGrade;
+uniform vec4 uLens;
+out vec4 vColor;
+float shown(int b) { return uShown[b / 4][b % 4]; }
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vec3 local = vec3(0.0), normal = vec3(0.0);
+    float alpha = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        int b = int(aBone[i] + 0.5);
+        float w = aWeight[i];
+        vec4 r0 = uBones[b * 3], r1 = uBones[b * 3 + 1], r2 = uBones[b * 3 + 2];
+        local += w * vec3(dot(r0, p), dot(r1, p), dot(r2, p));
+        normal += w * vec3(dot(r0.xyz, aNormal), dot(r1.xyz, aNormal), dot(r2.xyz, aNormal));
+        alpha += w * shown(b);
+    }
+    vec3 world = (uModel * vec4(local, 1.0)).xyz;
+    vec3 n = normalize(mat3(uModel) * normal);
+    vec3 toCam = uCam - world;
+    float dist = length(toCam);
+    vec3 v = toCam / max(dist, 0.0001);
+    vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+    vec3 shine = vec3(0.0);
+    float gloss = aColor.a;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 l = uLightPos[i].xyz - world;
+        float d = length(l);
+        vec3 ld = l / max(d, 0.0001);
+        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
+        vec3 c = uLightColor[i].rgb * (a * a);
+        light += c * max(dot(n, ld), 0.0);
+        // Wet skin, bone and eyes catch the lamps.
+        float h = max(dot(n, normalize(ld + v)), 0.0);
+        shine += c * pow(h, 8.0 + 56.0 * gloss) * gloss;
+    }
+    // The edge turned away from the eye picks up what light there is, so the outline reads
+    // against the dark corridor.
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+    vec3 rimLight = rim * (0.35 * uAmbient + 0.08 * vec3(0.55, 0.6, 0.75));
+    for (int i = 0; i < uLightCount; ++i) {
+        float d = length(uLightPos[i].xyz - world);
+        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
+        rimLight += rim * 0.35 * uLightColor[i].rgb * (a * a);
+    }
+    vec3 col = aColor.rgb * (light + rimLight) + shine + aColor.rgb * aGlow * 1.6;
+    if (uFog.z > 0.5) col = mix(uFogColor, col, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
+    col = mix(uBack, col, clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0));
+    if (uGrade.x > 0.5) col = textureLod(uLut, clamp(col, 0.0, 1.0) * uGrade.y + uGrade.z, 0.0).rgb;
+    vColor = vec4(col, alpha);
+    gl_ClipDistance[0] = uFloor.y > 0.5 ? world.y - uFloor.x : 1.0;
+    vec4 pos = uViewProj * vec4(world, 1.0);
+    if (pos.w > 0.01 && (uLens.x > 0.0 || uLens.y > 0.0)) {
+        vec2 d = pos.xy / pos.w * 0.5;
+        vec2 da = d * vec2(uLens.w, 1.0);
+        float corner = 0.25 * (uLens.w * uLens.w + 1.0);
+        float keep = smoothstep(0.6, 1.0, max(abs(d.x), abs(d.y)));
+        vec2 bent = d * (1.0 + uLens.x * corner) / (1.0 + uLens.x * dot(da, da));
+        bent += uLens.y * vec2(sin(d.y * 13.0 + uLens.z * 2.1), cos(d.x * 11.0 + uLens.z * 1.7));
+        pos.xy = mix(bent, d, keep) * 2.0 * pos.w;
+    }
+    gl_Position = pos;
+}
+)";
+
+// A region faded out is not drawn at all, rather than drawn clear over what is behind it.
+const char* kFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    if (vColor.a < 0.02) discard;
+    fragColor = vColor;
+}
+)";
+
+Mat4 WorldOf(const Transform& t) {
+    Mat4 m = Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        m = Mat4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    return m;
+}
+
+}  // namespace
+
+SkinnedRenderer::~SkinnedRenderer() {
+    if (!gl_) return;
+    for (Made& m : made_)
+        for (Level& l : m.levels) {
+            gl_->DeleteVertexArrays(1, &l.vao);
+            GLuint bufs[2] = {l.vbo, l.ibo};
+            gl_->DeleteBuffers(2, bufs);
+        }
+}
+
+Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
+    gl_ = &gl;
+    if (auto built = program_.Build(gl, kVertex, kFragment); !built) return built;
+    uViewProj_ = program_.Uniform("uViewProj");
+    uModel_ = program_.Uniform("uModel");
+    uBones_ = program_.Uniform("uBones");
+    uShown_ = program_.Uniform("uShown");
+    uAmbient_ = program_.Uniform("uAmbient");
+    uLightCount_ = program_.Uniform("uLightCount");
+    uLightPos_ = program_.Uniform("uLightPos");
+    uLightColor_ = program_.Uniform("uLightColor");
+    uFog_ = program_.Uniform("uFog");
+    uFogColor_ = program_.Uniform("uFogColor");
+    uBack_ = program_.Uniform("uBack");
+    uCam_ = program_.Uniform("uCam");
+    uFloor_ = program_.Uniform("uFloor");
+    uGrade_ = program_.Uniform("uGrade");
+    uLens_ = program_.Uniform("uLens");
+    gl.UseProgram(program_.id());
+    gl.Uniform1i(program_.Uniform("uLut"), lutUnit);
+    gl.UseProgram(0);
+    made_.reserve(32);
+    bodies_.reserve(64);
+    return Status::Ok();
+}
+
+const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
+    for (const Made& m : made_)
+        if (m.source == &source) return m;
+    Made made{&source, {}};
+    for (int level = 0; level < std::max(source.levels(), 1); ++level) {
+        const SkinMesh mesh = source.Build(level);
+        Level l;
+        l.count = static_cast<GLsizei>(mesh.indices.size());
+        gl_->GenVertexArrays(1, &l.vao);
+        gl_->BindVertexArray(l.vao);
+        gl_->GenBuffers(1, &l.vbo);
+        gl_->BindBuffer(GL_ARRAY_BUFFER, l.vbo);
+        gl_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(SkinVertex)),
+                        mesh.vertices.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(SkinVertex));
+        auto attrib = [&](GLuint i, GLint n, GLenum type, bool norm, size_t at) {
+            gl_->EnableVertexAttribArray(i);
+            gl_->VertexAttribPointer(i, n, type, norm ? GL_TRUE : GL_FALSE, stride,
+                                     reinterpret_cast<void*>(at));
+        };
+        attrib(0, 3, GL_FLOAT, false, offsetof(SkinVertex, position));
+        attrib(1, 3, GL_FLOAT, false, offsetof(SkinVertex, normal));
+        attrib(2, 4, GL_UNSIGNED_BYTE, false, offsetof(SkinVertex, bone));
+        attrib(3, 4, GL_UNSIGNED_BYTE, true, offsetof(SkinVertex, weight));
+        attrib(4, 4, GL_UNSIGNED_BYTE, true, offsetof(SkinVertex, color));
+        attrib(5, 1, GL_UNSIGNED_BYTE, true, offsetof(SkinVertex, glow));
+        gl_->GenBuffers(1, &l.ibo);
+        gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, l.ibo);
+        gl_->BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                        static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                        GL_STATIC_DRAW);
+        gl_->BindVertexArray(0);
+        made.levels.push_back(l);
+    }
+    made_.push_back(std::move(made));
+    return made_.back();
+}
+
+size_t SkinnedRenderer::Draw(const Scene& s) {
+    triangles_ = 0;
+    if (bodies_.empty()) return 0;
+    gl_->UseProgram(program_.id());
+    gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, s.viewProj.m);
+    gl_->Uniform3f(uAmbient_, s.ambient.r, s.ambient.g, s.ambient.b);
+    gl_->Uniform1i(uLightCount_, s.lightCount);
+    gl_->Uniform4fv(uLightPos_, 8, s.lightPos);
+    gl_->Uniform4fv(uLightColor_, 8, s.lightColor);
+    gl_->Uniform4f(uFog_, s.fog.start, s.fog.end, s.fog.fog ? 1.0f : 0.0f, s.fog.farClip);
+    gl_->Uniform3f(uFogColor_, s.fog.color.r, s.fog.color.g, s.fog.color.b);
+    gl_->Uniform3f(uBack_, s.fog.background.r, s.fog.background.g, s.fog.background.b);
+    gl_->Uniform3f(uCam_, s.fog.cameraPos.x, s.fog.cameraPos.y, s.fog.cameraPos.z);
+    gl_->Uniform4fv(uFloor_, 1, s.floor);
+    gl_->Uniform4fv(uGrade_, 1, s.grade);
+    gl_->Uniform4fv(uLens_, 1, s.lens);
+    size_t drawn = 0;
+    for (SkinnedMesh* body : bodies_) {
+        if (!body->source || !body->AnyShown()) continue;
+        const Mat4 model = WorldOf(body->transform());
+        const Vector3 centre = model.TransformPoint(body->centre);
+        const float scale = model.column(1).magnitude();
+        const float radius = body->radius * scale;
+        const float depth = Vector3::Dot(centre - s.fog.cameraPos, s.camForward);
+        if (depth < -radius || depth - radius > s.fog.farClip) continue;
+        const Made& made = MeshOf(*body->source);
+        if (made.levels.empty()) continue;
+        // Nearer than its own size the body fills the view; farther, it takes coarser levels.
+        size_t level = 0;
+        float pixels = 2 * radius * s.pixelsPerUnit / std::max(depth, s.nearClip);
+        while (level + 1 < made.levels.size() && pixels < kCoarseBelowPixels) ++level, pixels *= 2;
+        if (s.mirror) level = made.levels.size() - 1;
+        const Level& l = made.levels[level];
+        float shown[32] = {};
+        bool clear = false;
+        const size_t bones = std::min<size_t>(body->bones().size(), SkinnedMesh::kMaxBones);
+        for (size_t b = 0; b < bones; ++b) {
+            shown[b] = body->Shown(b);
+            clear = clear || (shown[b] > 0.02f && shown[b] < 0.999f);
+        }
+        gl_->UniformMatrix4fv(uModel_, 1, GL_FALSE, model.m);
+        gl_->Uniform4fv(uBones_, static_cast<GLsizei>(bones * 3), body->Palette(s.time));
+        gl_->Uniform4fv(uShown_, 8, shown);
+        if (clear) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        gl_->BindVertexArray(l.vao);
+        glDrawElements(GL_TRIANGLES, l.count, GL_UNSIGNED_INT, nullptr);
+        if (clear) glDisable(GL_BLEND);
+        triangles_ += static_cast<size_t>(l.count) / 3;
+        ++drawn;
+    }
+    gl_->BindVertexArray(0);
+    return drawn;
+}
+
+}  // namespace dl::sdl

@@ -1,0 +1,75 @@
+#pragma once
+// Sculpted bodies in the 3D pass: each body's mesh made the first time it is drawn and kept on the
+// GPU for the program's life, skinned in the vertex stage by the body's bone palette, lit by the
+// scene's own lights and fogged by its fog, with a highlight and a rim so it reads in the dark.
+#include <algorithm>
+#include <vector>
+
+#include "engine/Result.h"
+#include "engine/SkinnedMesh.h"
+#include "platform/sdl/GLApi.h"
+#include "platform/sdl/Mat4.h"
+#include "platform/sdl/QuadBatch.h"
+#include "platform/sdl/ShaderProgram.h"
+
+namespace dl::sdl {
+
+class SkinnedRenderer {
+public:
+    // What the scene pass lit and fogged its shapes with.
+    struct Scene {
+        Mat4 viewProj;
+        Color ambient;
+        int lightCount = 0;
+        const float* lightPos = nullptr;    // 8 vec4: position, range
+        const float* lightColor = nullptr;  // 8 vec4
+        FogParams fog;
+        Vector3 camForward;
+        float pixelsPerUnit = 1, nearClip = 0.1f;
+        bool mirror = false;
+        float floor[4] = {};  // height, mirrored, reflectivity
+        float grade[4] = {};  // on, scale, offset
+        float lens[4] = {};   // bulge, sway, time, aspect
+        double time = 0;
+    };
+    // On screen smaller than this, in pixels across, a body takes its next coarser level.
+    static constexpr float kCoarseBelowPixels = 160;
+
+    SkinnedRenderer() = default;
+    ~SkinnedRenderer();
+    SkinnedRenderer(const SkinnedRenderer&) = delete;
+    SkinnedRenderer& operator=(const SkinnedRenderer&) = delete;
+
+    Status Init(GLApi& gl, GLint lutUnit);
+    // A frame's bodies, named by their parts as the scene meets them.
+    void Clear() { bodies_.clear(); }
+    void Add(SkinnedMesh* body) {
+        if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
+    }
+    // Draws what was added with its own program, left bound; returns how many bodies it drew.
+    size_t Draw(const Scene& scene);
+    // Triangles drawn in the last Draw.
+    size_t triangles() const { return triangles_; }
+
+private:
+    struct Level {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+    };
+    struct Made {
+        const SkinSource* source;
+        std::vector<Level> levels;
+    };
+    const Made& MeshOf(const SkinSource& source);
+
+    GLApi* gl_ = nullptr;
+    ShaderProgram program_;
+    GLint uViewProj_ = -1, uModel_ = -1, uBones_ = -1, uShown_ = -1, uAmbient_ = -1, uLightCount_ = -1,
+          uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1, uFogColor_ = -1, uBack_ = -1, uCam_ = -1,
+          uFloor_ = -1, uGrade_ = -1, uLens_ = -1;
+    std::vector<Made> made_;
+    std::vector<SkinnedMesh*> bodies_;
+    size_t triangles_ = 0;
+};
+
+}  // namespace dl::sdl
