@@ -89,6 +89,7 @@ SkinMesh Body::Build(int level) const {
     recipe_(sculpt);
     const float cell =
         cells_.empty() ? 0.04f : cells_[static_cast<size_t>(std::clamp(level, 0, levels() - 1))];
+    sculpt.Thicken(cell * 0.45f);
     return Skin(surface::Extract(sculpt, cell), materials_, bones);
 }
 

@@ -51,8 +51,9 @@ float Displace(const Piece& s, Vector3 p, float along) {
     return 0;
 }
 
-float PieceDistance(const Piece& s, Vector3 p) {
-    float along = 0, d;
+// The piece's own shape before its detail, and where along it `p` lies.
+float ShapeDistance(const Piece& s, Vector3 p, float& along) {
+    float d;
     if (s.kind == Piece::Kind::Capsule) {
         d = RoundCone(p, s.a, s.b, s.ra, s.rb, along);
     } else {
@@ -66,6 +67,12 @@ float PieceDistance(const Piece& s, Vector3 p) {
         d = m0 * (m0 - 1) / m1;
         along = q.y;
     }
+    return d;
+}
+
+float PieceDistance(const Piece& s, Vector3 p) {
+    float along = 0;
+    const float d = ShapeDistance(s, p, along);
     return d + Displace(s, p, along);
 }
 
@@ -96,6 +103,7 @@ Piece& Sculpt::Capsule(Vector3 a, Vector3 b, float r, uint8_t material, float bl
 Piece& Sculpt::Cone(Vector3 a, Vector3 b, float ra, float rb, uint8_t material, float blend) {
     Piece p;
     p.a = a, p.b = b, p.ra = ra, p.rb = rb, p.material = material, p.blend = blend;
+    all_.push_back(static_cast<uint16_t>(pieces_.size()));
     pieces_.push_back(p);
     return pieces_.back();
 }
@@ -104,21 +112,37 @@ Piece& Sculpt::Ellipsoid(Vector3 centre, Vector3 radii, uint8_t material, float 
     Piece p;
     p.kind = Piece::Kind::Ellipsoid;
     p.a = centre, p.radii = radii, p.material = material, p.blend = blend, p.turn = Quaternion::Euler(euler);
+    all_.push_back(static_cast<uint16_t>(pieces_.size()));
     pieces_.push_back(p);
     return pieces_.back();
 }
 
 Piece& Sculpt::Carve(Piece p) {
     p.carve = true;
+    all_.push_back(static_cast<uint16_t>(pieces_.size()));
     pieces_.push_back(p);
     return pieces_.back();
 }
 
-Sample Sculpt::At(Vector3 p) const {
+void Sculpt::Thicken(float least) {
+    for (Piece& p : pieces_) {
+        if (p.carve) continue;
+        p.ra = std::max(p.ra, least), p.rb = std::max(p.rb, least);
+        if (p.kind == Piece::Kind::Ellipsoid)
+            p.radii = {std::max(p.radii.x, least), std::max(p.radii.y, least), std::max(p.radii.z, least)};
+    }
+}
+
+Sample Sculpt::At(Vector3 p, const std::vector<uint16_t>& pieces) const {
     Sample s{1e9f, 0};
-    float nearest = 1e9f;
-    for (const Piece& piece : pieces_) {
-        const float d = PieceDistance(piece, p);
+    for (uint16_t i : pieces) {
+        const Piece& piece = pieces_[i];
+        float along = 0;
+        float d = ShapeDistance(piece, p, along);
+        // A piece that stays clear of the surface so far, by more than its detail and its melt,
+        // changes nothing: its detail is not worked out.
+        if (!piece.carve && d - std::fabs(piece.depth) > s.distance + piece.blend) continue;
+        d += Displace(piece, p, along);
         if (piece.carve) {
             // Smooth subtraction; the fresh wall is the cut's.
             const float h =
@@ -128,17 +152,41 @@ Sample Sculpt::At(Vector3 p) const {
             s.distance = cut;
             continue;
         }
+        // What stands out of the surface so far is this piece's: inside the rest, it is not.
+        if (d < s.distance) s.material = piece.material;
         s.distance = SmoothMin(s.distance, d, piece.blend);
-        if (d < nearest) nearest = d, s.material = piece.material;
     }
     return s;
 }
 
-Vector3 Sculpt::Normal(Vector3 p, float step) const {
-    const float dx = Distance(p + Vector3{step, 0, 0}) - Distance(p - Vector3{step, 0, 0});
-    const float dy = Distance(p + Vector3{0, step, 0}) - Distance(p - Vector3{0, step, 0});
-    const float dz = Distance(p + Vector3{0, 0, step}) - Distance(p - Vector3{0, 0, step});
+Vector3 Sculpt::Normal(Vector3 p, float step, const std::vector<uint16_t>& pieces) const {
+    auto d = [&](Vector3 q) { return At(q, pieces).distance; };
+    const float dx = d(p + Vector3{step, 0, 0}) - d(p - Vector3{step, 0, 0});
+    const float dy = d(p + Vector3{0, step, 0}) - d(p - Vector3{0, step, 0});
+    const float dz = d(p + Vector3{0, 0, step}) - d(p - Vector3{0, 0, step});
     return Vector3{dx, dy, dz}.normalized();
+}
+
+void Sculpt::Near(Vector3 centre, float radius, std::vector<uint16_t>& out, float& distance) const {
+    out.clear();
+    // Each piece's field changes no faster than the distance (its detail aside), so one whose value
+    // at the centre, less the radius, stays above the nearest one's plus the radius and its melt
+    // cannot reach into the sphere.
+    float nearest = 1e9f;
+    for (const Piece& p : pieces_)
+        if (!p.carve)
+            nearest = std::min(nearest, PieceDistance(p, centre) - std::fabs(p.depth) - p.blend * 0.25f);
+    if (nearest > radius) {
+        distance = nearest;
+        return;
+    }
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        const float d = PieceDistance(p, centre) - std::fabs(p.depth);
+        if (p.carve ? d - radius < p.blend : d - radius <= nearest + radius + p.blend)
+            out.push_back(static_cast<uint16_t>(i));
+    }
+    distance = At(centre, out).distance;
 }
 
 void Sculpt::Bounds(Vector3& lo, Vector3& hi, float margin) const {

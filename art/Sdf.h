@@ -2,7 +2,7 @@
 // Bodies sculpted in code as a signed distance field: capsules, cones with two radii and ellipsoids
 // melted into one another by smooth unions, carved where they subtract, and roughened by a surface
 // detail (ribs, wrinkles, fur clumps, wrappings). Negative inside. Each piece names its material,
-// which the surface takes where that piece is the nearest.
+// which the surface takes where that piece stands out of what came before it.
 #include <cstdint>
 #include <vector>
 
@@ -46,17 +46,29 @@ public:
                      Vector3 euler = {});
     // A piece taken away, e.g. an eye socket or a mouth: the cut's wall takes its material.
     Piece& Carve(Piece p);
+    // Every piece that adds made at least `least` thick: a grid cannot hold a thinner one, and it
+    // would come out broken into beads.
+    void Thicken(float least);
 
-    Sample At(Vector3 p) const;
+    Sample At(Vector3 p) const { return At(p, all_); }
     float Distance(Vector3 p) const { return At(p).distance; }
     // The outward direction, from the field's slope.
-    Vector3 Normal(Vector3 p, float step) const;
+    Vector3 Normal(Vector3 p, float step) const { return Normal(p, step, all_); }
+
+    // The same from only the pieces listed (in order), which must be every piece that can shape the
+    // field where it is asked: see Near.
+    Sample At(Vector3 p, const std::vector<uint16_t>& pieces) const;
+    Vector3 Normal(Vector3 p, float step, const std::vector<uint16_t>& pieces) const;
+    // The pieces that can shape the field anywhere within `radius` of `centre`, and the field at the
+    // centre; none when the whole sphere is outside the body.
+    void Near(Vector3 centre, float radius, std::vector<uint16_t>& out, float& distance) const;
     // A box holding every piece that adds, grown by `margin`.
     void Bounds(Vector3& lo, Vector3& hi, float margin) const;
     const std::vector<Piece>& pieces() const { return pieces_; }
 
 private:
     std::vector<Piece> pieces_;
+    std::vector<uint16_t> all_;
 };
 
 // Smooth minimum: a and b melted together over k.

@@ -24,22 +24,34 @@ Mesh Extract(const sdf::Sculpt& sculpt, float cell) {
     auto point = [&](int x, int y, int z) {
         return Vector3{lo.x + x * cell, lo.y + y * cell, lo.z + z * cell};
     };
-    // The field at the grid points; a block whose middle is far from the surface has one sign all
-    // through, and only that is read of it.
+    // The field at the grid points, block by block from the few pieces that can reach each block. A
+    // block far from the surface has one sign all through, and only that is read of it.
+    const int bx0 = (nx + kBlock - 1) / kBlock, by0 = (ny + kBlock - 1) / kBlock,
+              bz0 = (nz + kBlock - 1) / kBlock;
+    auto blockOf = [&](int x, int y, int z) {
+        return (static_cast<size_t>(std::min(z / kBlock, bz0 - 1)) * by0 + std::min(y / kBlock, by0 - 1)) *
+                   bx0 +
+               std::min(x / kBlock, bx0 - 1);
+    };
+    std::vector<std::vector<uint16_t>> near(static_cast<size_t>(bx0) * by0 * bz0);
     std::vector<float> field(static_cast<size_t>(nx) * ny * nz);
-    const float halfDiagonal = 0.5f * kBlock * cell * std::sqrt(3.0f);
+    const float reach = 0.5f * kBlock * cell * std::sqrt(3.0f) + 2 * cell;
     for (int bz = 0; bz < nz; bz += kBlock)
         for (int by = 0; by < ny; by += kBlock)
             for (int bx = 0; bx < nx; bx += kBlock) {
                 const int ex = std::min(bx + kBlock, nx - 1), ey = std::min(by + kBlock, ny - 1),
                           ez = std::min(bz + kBlock, nz - 1);
-                const Vector3 mid = (point(bx, by, bz) + point(ex, ey, ez)) * 0.5f;
-                const float d = sculpt.Distance(mid);
-                const bool far = std::fabs(d) > halfDiagonal + 2 * cell;
+                const Vector3 mid = (point(bx, by, bz) + point(bx + kBlock, by + kBlock, bz + kBlock)) * 0.5f;
+                std::vector<uint16_t>& pieces = near[blockOf(bx, by, bz)];
+                float d = 0;
+                sculpt.Near(mid, reach, pieces, d);
+                bool carved = false;
+                for (uint16_t i : pieces) carved = carved || sculpt.pieces()[i].carve;
+                const bool far = pieces.empty() || (std::fabs(d) > reach && !carved);
                 for (int z = bz; z <= ez; ++z)
                     for (int y = by; y <= ey; ++y)
                         for (int x = bx; x <= ex; ++x)
-                            field[at(x, y, z)] = far ? d : sculpt.Distance(point(x, y, z));
+                            field[at(x, y, z)] = far ? d : sculpt.At(point(x, y, z), pieces).distance;
             }
 
     // One vertex per crossed cell.
@@ -76,8 +88,9 @@ Mesh Extract(const sdf::Sculpt& sculpt, float cell) {
                 const Vector3 p = point(x, y, z) + local * cell;
                 vertexOf[cellAt(x, y, z)] = static_cast<uint32_t>(mesh.positions.size());
                 mesh.positions.push_back(p);
-                mesh.normals.push_back(sculpt.Normal(p, step));
-                mesh.materials.push_back(sculpt.At(p).material);
+                const std::vector<uint16_t>& pieces = near[blockOf(x, y, z)];
+                mesh.normals.push_back(sculpt.Normal(p, step, pieces));
+                mesh.materials.push_back(sculpt.At(p, pieces).material);
             }
 
     // A quad across each crossed grid edge, joining the four cells round it, turned to face out.

@@ -9,6 +9,26 @@
 
 namespace dl {
 
+namespace {
+std::vector<const SkinSource*>& Sources() {
+    static std::vector<const SkinSource*> all;
+    return all;
+}
+}  // namespace
+
+SkinSource::SkinSource() {
+    Sources().push_back(this);
+}
+
+SkinSource::~SkinSource() {
+    auto& all = Sources();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<const SkinSource*>& SkinSource::All() {
+    return Sources();
+}
+
 Affine Affine::TRS(Vector3 p, Quaternion r, Vector3 s) {
     const Vector3 c0 = r * Vector3{s.x, 0, 0}, c1 = r * Vector3{0, s.y, 0}, c2 = r * Vector3{0, 0, s.z};
     Affine a;

@@ -31,9 +31,14 @@ struct SkinMesh {
 };
 
 // What makes a body's mesh at a level of detail (0 the nearest). Made once and kept by the caller.
+// Every source is listed while it lives, so a front end can make the meshes before they are met.
 class SkinSource {
 public:
-    virtual ~SkinSource() = default;
+    SkinSource();
+    virtual ~SkinSource();
+    SkinSource(const SkinSource&) = delete;
+    SkinSource& operator=(const SkinSource&) = delete;
+    static const std::vector<const SkinSource*>& All();
     virtual SkinMesh Build(int level) const = 0;
     virtual int levels() const { return 1; }
 };

@@ -35,14 +35,15 @@ static void SculptWendigo(sdf::Sculpt& s) {
         socket.a = {x, 2.29f, 0.2f}, socket.radii = {0.045f, 0.038f, 0.05f}, socket.blend = 0.02f;
         socket.material = kSocket;
         s.Carve(socket);
-        s.Ellipsoid({x, 2.288f, 0.175f}, {0.016f, 0.016f, 0.012f}, kEye, 0);
+        s.Ellipsoid({x, 2.288f, 0.18f}, {0.022f, 0.02f, 0.016f}, kEye, 0);
     }
-    for (int i = 0; i < 6; ++i) {
-        const float z = 0.2f + 0.04f * static_cast<float>(i), x = 0.045f - 0.004f * static_cast<float>(i);
+    // Fangs down from the snout and up from the jaw, long enough to show in the close-up.
+    for (int i = 0; i < 4; ++i) {
+        const float z = 0.22f + 0.05f * static_cast<float>(i), x = 0.05f - 0.006f * static_cast<float>(i);
         for (float side : {-1.0f, 1.0f}) {
-            s.Cone({side * x, 2.19f, z}, {side * x, 2.12f, z + 0.01f}, 0.012f, 0.002f, kTooth, 0.005f);
-            s.Cone({side * (x - 0.008f), 2.08f, z - 0.02f}, {side * (x - 0.008f), 2.13f, z - 0.01f}, 0.01f,
-                   0.002f, kTooth, 0.005f);
+            s.Cone({side * x, 2.2f, z}, {side * x, 2.1f, z + 0.015f}, 0.016f, 0.003f, kTooth, 0.008f);
+            s.Cone({side * (x - 0.01f), 2.07f, z - 0.025f}, {side * (x - 0.01f), 2.15f, z - 0.01f}, 0.014f,
+                   0.003f, kTooth, 0.008f);
         }
     }
     // Antlers: a beam out and up from each brow, forked, with tines off it.
@@ -93,7 +94,7 @@ static art::Body& WendigoBody() {
                            {{0.85f, 0.8f, 0.62f, 1}, 0.8f, 0, 0.05f, 0.02f},
                            {{0.12f, 0.1f, 0.09f, 1}, 0.9f, 0, 0.05f, 0.02f},
                            {{0.16f, 0.12f, 0.1f, 1}, 0.05f, 0, 0.35f, 0.03f}},
-                          {0.035f, 0.06f, 0.1f});
+                          {0.03f, 0.055f, 0.1f});
     return body;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/SkinnedRenderer.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -116,12 +117,14 @@ Mat4 WorldOf(const Transform& t) {
 
 SkinnedRenderer::~SkinnedRenderer() {
     if (!gl_) return;
-    for (Made& m : made_)
+    for (Made& m : made_) {
+        if (m.making.valid()) m.making.wait();
         for (Level& l : m.levels) {
             gl_->DeleteVertexArrays(1, &l.vao);
             GLuint bufs[2] = {l.vbo, l.ibo};
             gl_->DeleteBuffers(2, bufs);
         }
+    }
 }
 
 Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
@@ -150,12 +153,32 @@ Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
     return Status::Ok();
 }
 
-const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
-    for (const Made& m : made_)
-        if (m.source == &source) return m;
-    Made made{&source, {}};
-    for (int level = 0; level < std::max(source.levels(), 1); ++level) {
-        const SkinMesh mesh = source.Build(level);
+const SkinnedRenderer::Made* SkinnedRenderer::MeshOf(const SkinSource& source, bool wait) {
+    Made* made = nullptr;
+    for (Made& m : made_)
+        if (m.source == &source) made = &m;
+    if (!made) {
+        made_.push_back({&source,
+                         std::async(std::launch::async,
+                                    [&source] {
+                                        std::vector<SkinMesh> levels;
+                                        for (int level = 0; level < std::max(source.levels(), 1); ++level)
+                                            levels.push_back(source.Build(level));
+                                        return levels;
+                                    }),
+                         {}});
+        made = &made_.back();
+    }
+    if (made->making.valid()) {
+        if (!wait && made->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return nullptr;
+        Upload(*made, made->making.get());
+    }
+    return made;
+}
+
+void SkinnedRenderer::Upload(Made& made, const std::vector<SkinMesh>& meshes) {
+    for (const SkinMesh& mesh : meshes) {
         Level l;
         l.count = static_cast<GLsizei>(mesh.indices.size());
         gl_->GenVertexArrays(1, &l.vao);
@@ -184,12 +207,12 @@ const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
         gl_->BindVertexArray(0);
         made.levels.push_back(l);
     }
-    made_.push_back(std::move(made));
-    return made_.back();
 }
 
 size_t SkinnedRenderer::Draw(const Scene& s) {
     triangles_ = 0;
+    const auto& sources = SkinSource::All();
+    for (; sources_ < sources.size(); ++sources_) MeshOf(*sources[sources_], false);
     if (bodies_.empty()) return 0;
     gl_->UseProgram(program_.id());
     gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, s.viewProj.m);
@@ -213,8 +236,10 @@ size_t SkinnedRenderer::Draw(const Scene& s) {
         const float radius = body->radius * scale;
         const float depth = Vector3::Dot(centre - s.fog.cameraPos, s.camForward);
         if (depth < -radius || depth - radius > s.fog.farClip) continue;
-        const Made& made = MeshOf(*body->source);
-        if (made.levels.empty()) continue;
+        // Met before its making is done (a picture taken straight into a run), it is waited for.
+        const Made* ready = MeshOf(*body->source, true);
+        if (!ready || ready->levels.empty()) continue;
+        const Made& made = *ready;
         // Nearer than its own size the body fills the view; farther, it takes coarser levels.
         size_t level = 0;
         float pixels = 2 * radius * s.pixelsPerUnit / std::max(depth, s.nearClip);

@@ -1,8 +1,10 @@
 #pragma once
-// Sculpted bodies in the 3D pass: each body's mesh made the first time it is drawn and kept on the
-// GPU for the program's life, skinned in the vertex stage by the body's bone palette, lit by the
+// Sculpted bodies in the 3D pass: each body's meshes made on a thread of their own as soon as its
+// kind's model exists (the run's pools are filled seconds before the first monster comes), then
+// kept on the GPU for the program's life; skinned in the vertex stage by the body's bone palette, lit by the
 // scene's own lights and fogged by its fog, with a highlight and a rim so it reads in the dark.
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include "engine/Result.h"
@@ -58,9 +60,12 @@ private:
     };
     struct Made {
         const SkinSource* source;
+        std::future<std::vector<SkinMesh>> making;
         std::vector<Level> levels;
     };
-    const Made& MeshOf(const SkinSource& source);
+    // The body's levels once made; null while they are being made and `wait` is false.
+    const Made* MeshOf(const SkinSource& source, bool wait);
+    void Upload(Made& made, const std::vector<SkinMesh>& meshes);
 
     GLApi* gl_ = nullptr;
     ShaderProgram program_;
@@ -69,6 +74,7 @@ private:
           uFloor_ = -1, uGrade_ = -1, uLens_ = -1;
     std::vector<Made> made_;
     std::vector<SkinnedMesh*> bodies_;
+    size_t sources_ = 0;  // of SkinSource::All() whose making has been started
     size_t triangles_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -59,6 +60,7 @@ TEST(Sculpted, EachRedoneKindIsOneSkinnedMeshOfThousandsOfTriangles) {
         ASSERT_NE(body->source, nullptr);
         const size_t bones = body->bones().size();
         std::string levels;
+        const auto start = std::chrono::steady_clock::now();
         for (int level = 0; level < body->source->levels(); ++level) {
             const SkinMesh mesh = body->source->Build(level);
             const size_t triangles = mesh.indices.size() / 3;
@@ -72,10 +74,14 @@ TEST(Sculpted, EachRedoneKindIsOneSkinnedMeshOfThousandsOfTriangles) {
             }
             for (uint32_t i : mesh.indices) ASSERT_LT(i, mesh.vertices.size()) << id;
         }
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const Animator* anim = body->animator;
         ASSERT_NE(anim, nullptr) << id;
-        std::printf("%-11s one skinned mesh: %s triangles by level, %zu bones, breathing bone %d\n",
-                    std::string(id).c_str(), levels.c_str(), bones, body->breathBone);
+        std::printf(
+            "%-11s one skinned mesh: %s triangles by level, %zu bones, breathing bone %d, made and "
+            "checked in %.0f ms\n",
+            std::string(id).c_str(), levels.c_str(), bones, body->breathBone, ms);
         EXPECT_GE(body->breathBone, 0) << id << " breathes";
     }
     EXPECT_NE(std::find(redone.begin(), redone.end(), "wendigo"), redone.end());
