@@ -8,7 +8,7 @@ namespace dl::art {
 
 namespace {
 
-// How far past a bone's thickness its pull falls to a quarter.
+// How far past a bone's thickness its pull falls to an eighth.
 constexpr float kReach = 0.05f;
 
 uint8_t Byte(float v) {
@@ -30,7 +30,7 @@ void Weigh(const std::vector<BoneShape>& bones, Vector3 p, uint8_t (&bone)[4], u
     for (size_t i = 0; i < bones.size(); ++i) {
         const float d = SegmentDistance(p, bones[i]);
         const float s = d * d + kReach * kReach;
-        const float w = 1 / (s * s);
+        const float w = 1 / (s * s * s);
         if (w <= best[3].first) continue;
         best[3] = {w, static_cast<int>(i)};
         std::sort(best.begin(), best.end(), [](const auto& x, const auto& y) { return x.first > y.first; });

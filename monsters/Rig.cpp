@@ -83,14 +83,14 @@ SkinnedMesh& Sculpted(Rig& r, GameObject& model, art::Body& body, GameObject* br
         const int bone = skin->AddBone(part->transform(), part);
         part->skin = skin;
         if (&part->gameObject() == breath) skin->breathBone = bone;
-        // The bone runs along the longest side of the part's shape, as thick as the others.
+        // The bone runs the length of the part's shape along its longest side, as thick as the others.
         const Affine toBody = skin->bones().back().bindInverse.Inverse();
         const Vector3 s = part->size;
         const Vector3 axis = s.y >= s.x && s.y >= s.z ? Vector3{0, 1, 0}
                              : s.x >= s.z             ? Vector3{1, 0, 0}
                                                       : Vector3{0, 0, 1};
         const float length = Vector3::Dot(axis, s), thick = (s.x + s.y + s.z - length) * 0.25f;
-        const Vector3 half = axis * std::max(length * 0.5f - thick, 0.0f);
+        const Vector3 half = axis * (length * 0.5f);
         const Vector3 a = toBody.Apply(part->offset - half), b = toBody.Apply(part->offset + half);
         if (shaped) body.bones.push_back({a, b, thick});
         for (Vector3 p : {a, b}) {
