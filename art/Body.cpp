@@ -25,12 +25,19 @@ float SegmentDistance(Vector3 p, const BoneShape& b) {
 }  // namespace
 
 void Weigh(const std::vector<BoneShape>& bones, Vector3 p, uint8_t (&bone)[4], uint8_t (&weight)[4]) {
-    std::array<std::pair<float, int>, 4> best{};
-    for (auto& b : best) b = {0.0f, 0};
+    // Each bone's pull, from the nearest of its segments.
+    std::array<float, SkinnedMesh::kMaxBones> pull{};
     for (size_t i = 0; i < bones.size(); ++i) {
+        const size_t b = bones[i].bone >= 0 ? static_cast<size_t>(bones[i].bone) : i;
+        if (b >= pull.size()) continue;
         const float d = SegmentDistance(p, bones[i]);
         const float s = d * d + kReach * kReach;
-        const float w = 1 / (s * s * s);
+        pull[b] = std::max(pull[b], 1 / (s * s * s));
+    }
+    std::array<std::pair<float, int>, 4> best{};
+    for (auto& b : best) b = {0.0f, 0};
+    for (size_t i = 0; i < pull.size(); ++i) {
+        const float w = pull[i];
         if (w <= best[3].first) continue;
         best[3] = {w, static_cast<int>(i)};
         std::sort(best.begin(), best.end(), [](const auto& x, const auto& y) { return x.first > y.first; });

@@ -19,10 +19,12 @@ struct Material {
     float grainSize = 0.08f;
 };
 
-// A bone as the weights see it: a segment with a thickness, in the sculpt's frame.
+// A bone as the weights see it: a segment with a thickness, in the sculpt's frame. A bone bent at a
+// joint the model has no part for (a spider's knee) takes a second segment naming it.
 struct BoneShape {
     Vector3 a, b;
     float radius;
+    int bone = -1;  // the bone this segment belongs to, when not the bone of its own place
 };
 
 class Body : public SkinSource {

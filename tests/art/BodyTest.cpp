@@ -55,6 +55,17 @@ TEST(Weights, OneBoneNearTakesAllAndAJointIsShared) {
     }
 }
 
+TEST(Weights, ASecondSegmentPullsForTheBoneItNames) {
+    // A leg (0) whose shin has no part of its own, beside a second leg (1) ending near the shin.
+    const std::vector<art::BoneShape> bones = {{{0, 0.6f, 0}, {1, 0.9f, 0}, 0.04f},
+                                               {{0, 0.6f, 0.3f}, {1, 0.9f, 0.5f}, 0.04f},
+                                               {{1, 0.9f, 0}, {1.3f, 0, 0}, 0.03f, 0}};
+    uint8_t b[4], w[4];
+    art::Weigh(bones, {1.25f, 0.15f, 0.02f}, b, w);
+    EXPECT_GE(WeightOf(0, b, w), 250) << "the foot goes with its own leg";
+    for (int i = 0; i < 4; ++i) EXPECT_LT(b[i], 2) << "no third bone is made of the segment";
+}
+
 TEST(Weights, ABodyWithOneBoneIsWhollyThatBone) {
     const std::vector<art::BoneShape> one = {{{0, 0, 0}, {0, 1, 0}, 0.1f}};
     uint8_t b[4], w[4];
