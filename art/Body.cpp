@@ -97,7 +97,12 @@ SkinMesh Body::Build(int level) const {
     const float cell =
         cells_.empty() ? 0.04f : cells_[static_cast<size_t>(std::clamp(level, 0, levels() - 1))];
     sculpt.Thicken(cell * 0.45f);
-    return Skin(surface::Extract(sculpt, cell), materials_, bones);
+    return Skin(surface::Extract(sculpt, cell), materials_, {});
+}
+
+void Body::Bind(SkinMesh& mesh) const {
+    for (SkinVertex& v : mesh.vertices)
+        Weigh(bones, {v.position[0], v.position[1], v.position[2]}, v.bone, v.weight);
 }
 
 }  // namespace dl::art

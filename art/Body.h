@@ -36,6 +36,8 @@ public:
 
     SkinMesh Build(int level) const override;
     int levels() const override { return static_cast<int>(cells_.size()); }
+    bool bound() const override { return !bones.empty(); }
+    void Bind(SkinMesh& mesh) const override;
 
     // Meshes made by every body so far: none in a run that draws nothing.
     static int made();
@@ -52,7 +54,8 @@ private:
 // Weights from the distance to each bone, smooth across the joints: the four nearest, summing to 255.
 void Weigh(const std::vector<BoneShape>& bones, Vector3 p, uint8_t (&bone)[4], uint8_t (&weight)[4]);
 
-// Each vertex of `mesh`, skinned to `bones`, coloured by its material with a grain over it.
+// Each vertex of `mesh`, skinned to `bones` (wholly the first while there are none), coloured by its
+// material with a grain over it.
 SkinMesh Skin(const surface::Mesh& mesh, const std::vector<Material>& materials,
               const std::vector<BoneShape>& bones);
 

@@ -39,8 +39,14 @@ public:
     SkinSource(const SkinSource&) = delete;
     SkinSource& operator=(const SkinSource&) = delete;
     static const std::vector<const SkinSource*>& All();
+    // The surface at a level, coloured, its vertices not yet weighed to the bones: safe on any
+    // thread, as it reads nothing that the models' building writes.
     virtual SkinMesh Build(int level) const = 0;
     virtual int levels() const { return 1; }
+    // Whether the bones are known yet (they are taken from the first model built), and the weights
+    // from them: on the thread that builds the models.
+    virtual bool bound() const { return true; }
+    virtual void Bind(SkinMesh&) const {}
 };
 
 // A 3 x 4 affine matrix, by rows.
@@ -74,6 +80,10 @@ public:
     // The bone that breathes while the body stands, how deep and how slow.
     int breathBone = -1;
     float breathDepth = 0.035f, breathPeriod = 3.1f;
+    // The world's frame when the body was built: pictures must repeat, so what a frame shows of
+    // it (shapes at first, the sculpted mesh once it is due) goes by frames, never by how soon a
+    // mesh happens to be made.
+    long long builtAt = 0;
     // A sphere about this object's origin, in its frame, holding the body in any pose.
     Vector3 centre;
     float radius = 1;

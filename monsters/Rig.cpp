@@ -9,6 +9,7 @@
 #include "engine/Collider.h"
 #include "engine/Render.h"
 #include "engine/SkinnedMesh.h"
+#include "engine/World.h"
 
 namespace dl::kinds {
 
@@ -74,6 +75,7 @@ void Glow(GameObject& part, Color c) {
 SkinnedMesh& Sculpted(Rig& r, GameObject& model, art::Body& body, GameObject* breath) {
     auto* skin = model.AddComponent<SkinnedMesh>();
     skin->source = &body;
+    skin->builtAt = model.world().time().frameCount;
     skin->animator = r.anim;
     std::vector<MeshRenderer*> parts;
     model.GetComponentsInChildren(parts, true);

@@ -91,22 +91,24 @@ static void SculptClown(sdf::Sculpt& s) {
     s.Ellipsoid({0.52f, 2.36f, 0.1f}, {0.21f, 0.26f, 0.21f}, kRubber, 0.04f);
 }
 
+// Made at start-up, so that a window can sculpt it before the first one comes.
+static art::Body gClownBody(SculptClown,
+                            {{{0.7f, 0.69f, 0.64f, 1}, 0.15f, 0, 0.22f, 0.05f},
+                             {{0.82f, 0.8f, 0.74f, 1}, 0.2f, 0, 0.15f, 0.03f},
+                             {{0.9f, 0.89f, 0.86f, 1}, 0.45f, 0.05f, 0.05f, 0.04f},
+                             {pal::kBlood, 0.6f, 0, 0.1f, 0.02f},
+                             {pal::kEyeGlow, 1.0f, 1.0f, 0, 0.1f},
+                             {{0.12f, 0.01f, 0.01f, 1}, 0.6f, 0, 0, 0.1f},
+                             {{0.85f, 0.78f, 0.55f, 1}, 0.8f, 0, 0.1f, 0.01f},
+                             {kHair, 0.1f, 0, 0.3f, 0.02f},
+                             {{0.92f, 0.92f, 0.9f, 1}, 0.3f, 0, 0.05f, 0.04f},
+                             {{0.75f, 0.03f, 0.03f, 1}, 1.0f, 0, 0.04f, 0.1f},
+                             {{0.5f, 0.1f, 0.06f, 1}, 0.7f, 0, 0.1f, 0.05f},
+                             {{0.2f, 0.12f, 0.18f, 1}, 0.2f, 0, 0.1f, 0.03f}},
+                            {0.036f, 0.06f, 0.1f});
+
 static art::Body& ClownBody() {
-    static art::Body body(SculptClown,
-                          {{{0.7f, 0.69f, 0.64f, 1}, 0.15f, 0, 0.22f, 0.05f},
-                           {{0.82f, 0.8f, 0.74f, 1}, 0.2f, 0, 0.15f, 0.03f},
-                           {{0.9f, 0.89f, 0.86f, 1}, 0.45f, 0.05f, 0.05f, 0.04f},
-                           {pal::kBlood, 0.6f, 0, 0.1f, 0.02f},
-                           {pal::kEyeGlow, 1.0f, 1.0f, 0, 0.1f},
-                           {{0.12f, 0.01f, 0.01f, 1}, 0.6f, 0, 0, 0.1f},
-                           {{0.85f, 0.78f, 0.55f, 1}, 0.8f, 0, 0.1f, 0.01f},
-                           {kHair, 0.1f, 0, 0.3f, 0.02f},
-                           {{0.92f, 0.92f, 0.9f, 1}, 0.3f, 0, 0.05f, 0.04f},
-                           {{0.75f, 0.03f, 0.03f, 1}, 1.0f, 0, 0.04f, 0.1f},
-                           {{0.5f, 0.1f, 0.06f, 1}, 0.7f, 0, 0.1f, 0.05f},
-                           {{0.2f, 0.12f, 0.18f, 1}, 0.2f, 0, 0.1f, 0.03f}},
-                          {0.036f, 0.06f, 0.1f});
-    return body;
+    return gClownBody;
 }
 
 static void Build(GameObject& g) {

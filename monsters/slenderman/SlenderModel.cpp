@@ -72,17 +72,19 @@ static void SculptSlender(sdf::Sculpt& s) {
     }
 }
 
+// Made at start-up, so that a window can sculpt it before the first one comes.
+static art::Body gSlenderBody(SculptSlender,
+                              {{pal::kSuit, 0.25f, 0, 0.12f, 0.02f},
+                               {{0.86f, 0.85f, 0.82f, 1}, 0.7f, 0.12f, 0.04f, 0.05f},
+                               {{0.8f, 0.8f, 0.78f, 1}, 0.3f, 0, 0.05f, 0.02f},
+                               {pal::kBlood, 0.5f, 0, 0.1f, 0.02f},
+                               {{0.03f, 0.03f, 0.03f, 1}, 0.9f, 0, 0, 0.1f},
+                               {{0.25f, 0.22f, 0.22f, 1}, 0.6f, 0, 0, 0.1f},
+                               {{0.05f, 0.05f, 0.06f, 1}, 0.6f, 0, 0.2f, 0.03f}},
+                              {0.04f, 0.07f, 0.12f});
+
 static art::Body& SlenderBody() {
-    static art::Body body(SculptSlender,
-                          {{pal::kSuit, 0.25f, 0, 0.12f, 0.02f},
-                           {{0.86f, 0.85f, 0.82f, 1}, 0.7f, 0.12f, 0.04f, 0.05f},
-                           {{0.8f, 0.8f, 0.78f, 1}, 0.3f, 0, 0.05f, 0.02f},
-                           {pal::kBlood, 0.5f, 0, 0.1f, 0.02f},
-                           {{0.03f, 0.03f, 0.03f, 1}, 0.9f, 0, 0, 0.1f},
-                           {{0.25f, 0.22f, 0.22f, 1}, 0.6f, 0, 0, 0.1f},
-                           {{0.05f, 0.05f, 0.06f, 1}, 0.6f, 0, 0.2f, 0.03f}},
-                          {0.04f, 0.07f, 0.12f});
-    return body;
+    return gSlenderBody;
 }
 
 static void Build(GameObject& g) {

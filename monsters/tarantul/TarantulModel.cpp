@@ -59,15 +59,17 @@ static void SculptSpider(sdf::Sculpt& s) {
     }
 }
 
+// Made at start-up, so that a window can sculpt it before the first one comes.
+static art::Body gSpiderBody(SculptSpider,
+                             {{{0.28f, 0.19f, 0.12f, 1}, 0.15f, 0, 0.3f, 0.03f},
+                              {pal::kSpiderHair, 0.15f, 0, 0.3f, 0.03f},
+                              {pal::kBlood, 1.0f, 0.9f, 0, 0.1f},
+                              {{0.02f, 0.02f, 0.02f, 1}, 1.0f, 0, 0, 0.1f},
+                              {{0.62f, 0.5f, 0.34f, 1}, 0.2f, 0, 0.2f, 0.02f}},
+                             {0.042f, 0.07f, 0.12f});
+
 static art::Body& SpiderBody() {
-    static art::Body body(SculptSpider,
-                          {{{0.28f, 0.19f, 0.12f, 1}, 0.15f, 0, 0.3f, 0.03f},
-                           {pal::kSpiderHair, 0.15f, 0, 0.3f, 0.03f},
-                           {pal::kBlood, 1.0f, 0.9f, 0, 0.1f},
-                           {{0.02f, 0.02f, 0.02f, 1}, 1.0f, 0, 0, 0.1f},
-                           {{0.62f, 0.5f, 0.34f, 1}, 0.2f, 0, 0.2f, 0.02f}},
-                          {0.042f, 0.07f, 0.12f});
-    return body;
+    return gSpiderBody;
 }
 
 static void Build(GameObject& g) {

@@ -85,17 +85,19 @@ static void SculptWendigo(sdf::Sculpt& s) {
     }
 }
 
+// Made at start-up, so that a window can sculpt it before the first one comes.
+static art::Body gWendigoBody(SculptWendigo,
+                              {{{0.3f, 0.24f, 0.2f, 1}, 0.35f, 0, 0.2f, 0.06f},
+                               {{0.78f, 0.72f, 0.6f, 1}, 0.5f, 0, 0.12f, 0.03f},
+                               {{0.03f, 0.02f, 0.02f, 1}, 0.1f, 0, 0, 0.1f},
+                               {{1.0f, 0.85f, 0.55f, 1}, 1.0f, 1.0f, 0, 0.1f},
+                               {{0.85f, 0.8f, 0.62f, 1}, 0.8f, 0, 0.05f, 0.02f},
+                               {{0.12f, 0.1f, 0.09f, 1}, 0.9f, 0, 0.05f, 0.02f},
+                               {{0.16f, 0.12f, 0.1f, 1}, 0.05f, 0, 0.35f, 0.03f}},
+                              {0.03f, 0.055f, 0.1f});
+
 static art::Body& WendigoBody() {
-    static art::Body body(SculptWendigo,
-                          {{{0.3f, 0.24f, 0.2f, 1}, 0.35f, 0, 0.2f, 0.06f},
-                           {{0.78f, 0.72f, 0.6f, 1}, 0.5f, 0, 0.12f, 0.03f},
-                           {{0.03f, 0.02f, 0.02f, 1}, 0.1f, 0, 0, 0.1f},
-                           {{1.0f, 0.85f, 0.55f, 1}, 1.0f, 1.0f, 0, 0.1f},
-                           {{0.85f, 0.8f, 0.62f, 1}, 0.8f, 0, 0.05f, 0.02f},
-                           {{0.12f, 0.1f, 0.09f, 1}, 0.9f, 0, 0.05f, 0.02f},
-                           {{0.16f, 0.12f, 0.1f, 1}, 0.05f, 0, 0.35f, 0.03f}},
-                          {0.03f, 0.055f, 0.1f});
-    return body;
+    return gWendigoBody;
 }
 
 static void Build(GameObject& g) {

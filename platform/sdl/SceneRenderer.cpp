@@ -222,10 +222,7 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     skinned_.Clear();
     for (const auto& item : items.meshes()) {
         const MeshRenderer& r = *item.renderer;
-        if (r.skin) {
-            skinned_.Add(r.skin);
-            continue;
-        }
+        if (r.skin && skinned_.Add(r.skin, world.time().frameCount)) continue;
         const Mat4& w = item.world;
         Vector3 c0 = w.column(0) * r.size.x, c1 = w.column(1) * r.size.y, c2 = w.column(2) * r.size.z;
         Vector3 centre = w.TransformPoint(r.offset);

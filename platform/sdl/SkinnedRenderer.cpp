@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <stdexcept>
 
 #include "engine/GameObject.h"
 
@@ -150,35 +151,48 @@ Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
     gl.UseProgram(0);
     made_.reserve(32);
     bodies_.reserve(64);
+    StartMaking();
     return Status::Ok();
 }
 
-const SkinnedRenderer::Made* SkinnedRenderer::MeshOf(const SkinSource& source, bool wait) {
-    Made* made = nullptr;
-    for (Made& m : made_)
-        if (m.source == &source) made = &m;
-    if (!made) {
-        made_.push_back({&source,
+void SkinnedRenderer::StartMaking() {
+    const auto& sources = SkinSource::All();
+    for (; sources_ < sources.size(); ++sources_) {
+        const SkinSource* source = sources[sources_];
+        made_.push_back({source,
                          std::async(std::launch::async,
-                                    [&source] {
+                                    [source] {
                                         std::vector<SkinMesh> levels;
-                                        for (int level = 0; level < std::max(source.levels(), 1); ++level)
-                                            levels.push_back(source.Build(level));
+                                        for (int level = 0; level < std::max(source->levels(), 1); ++level)
+                                            levels.push_back(source->Build(level));
                                         return levels;
                                     }),
                          {}});
-        made = &made_.back();
     }
-    if (made->making.valid()) {
-        if (!wait && made->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return nullptr;
-        Upload(*made, made->making.get());
-    }
-    return made;
 }
 
-void SkinnedRenderer::Upload(Made& made, const std::vector<SkinMesh>& meshes) {
-    for (const SkinMesh& mesh : meshes) {
+const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
+    StartMaking();
+    for (Made& m : made_) {
+        if (m.source != &source) continue;
+        if (m.making.valid()) Upload(m, m.making.get());
+        return m;
+    }
+    throw std::logic_error("a body's source is not listed");
+}
+
+bool SkinnedRenderer::Add(SkinnedMesh* body, long long frame) {
+    if (!body->source || !body->source->bound() || frame - body->builtAt < kShapesFor) return false;
+    if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) {
+        if (MeshOf(*body->source).levels.empty()) return false;
+        bodies_.push_back(body);
+    }
+    return true;
+}
+
+void SkinnedRenderer::Upload(Made& made, std::vector<SkinMesh> meshes) {
+    for (SkinMesh& mesh : meshes) {
+        made.source->Bind(mesh);
         Level l;
         l.count = static_cast<GLsizei>(mesh.indices.size());
         gl_->GenVertexArrays(1, &l.vao);
@@ -211,8 +225,6 @@ void SkinnedRenderer::Upload(Made& made, const std::vector<SkinMesh>& meshes) {
 
 size_t SkinnedRenderer::Draw(const Scene& s) {
     triangles_ = 0;
-    const auto& sources = SkinSource::All();
-    for (; sources_ < sources.size(); ++sources_) MeshOf(*sources[sources_], false);
     if (bodies_.empty()) return 0;
     gl_->UseProgram(program_.id());
     gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, s.viewProj.m);
@@ -236,10 +248,7 @@ size_t SkinnedRenderer::Draw(const Scene& s) {
         const float radius = body->radius * scale;
         const float depth = Vector3::Dot(centre - s.fog.cameraPos, s.camForward);
         if (depth < -radius || depth - radius > s.fog.farClip) continue;
-        // Met before its making is done (a picture taken straight into a run), it is waited for.
-        const Made* ready = MeshOf(*body->source, true);
-        if (!ready || ready->levels.empty()) continue;
-        const Made& made = *ready;
+        const Made& made = MeshOf(*body->source);
         // Nearer than its own size the body fills the view; farther, it takes coarser levels.
         size_t level = 0;
         float pixels = 2 * radius * s.pixelsPerUnit / std::max(depth, s.nearClip);

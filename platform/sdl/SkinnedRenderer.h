@@ -1,9 +1,10 @@
 #pragma once
-// Sculpted bodies in the 3D pass: each body's meshes made on a thread of their own as soon as its
-// kind's model exists (the run's pools are filled seconds before the first monster comes), then
-// kept on the GPU for the program's life; skinned in the vertex stage by the body's bone palette, lit by the
-// scene's own lights and fogged by its fog, with a highlight and a rim so it reads in the dark.
-#include <algorithm>
+// Sculpted bodies in the 3D pass. Every body's surfaces are made on a thread of their own from the
+// window's start, weighed to their bones once the first model of the kind is built, and then kept
+// on the GPU for the program's life; for its first half second a body's parts are drawn as their
+// shapes, so the first frames of a scene wait for no mesh. Skinned in the vertex stage by the body's bone
+// palette, lit by the scene's own lights and fogged by its fog, with a highlight and a rim so it reads in the
+// dark.
 #include <future>
 #include <vector>
 
@@ -43,11 +44,12 @@ public:
     SkinnedRenderer& operator=(const SkinnedRenderer&) = delete;
 
     Status Init(GLApi& gl, GLint lutUnit);
-    // A frame's bodies, named by their parts as the scene meets them.
+    // A frame's bodies, named by their parts as the scene meets them at world frame `frame`. False
+    // while the body is new (its parts are then drawn as their shapes); once it is due, its mesh is
+    // waited for if it is not made yet, which in play it always is.
     void Clear() { bodies_.clear(); }
-    void Add(SkinnedMesh* body) {
-        if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
-    }
+    bool Add(SkinnedMesh* body, long long frame);
+    static constexpr long long kShapesFor = 30;
     // Draws what was added with its own program, left bound; returns how many bodies it drew.
     size_t Draw(const Scene& scene);
     // Triangles drawn in the last Draw.
@@ -63,9 +65,11 @@ private:
         std::future<std::vector<SkinMesh>> making;
         std::vector<Level> levels;
     };
-    // The body's levels once made; null while they are being made and `wait` is false.
-    const Made* MeshOf(const SkinSource& source, bool wait);
-    void Upload(Made& made, const std::vector<SkinMesh>& meshes);
+    // Starts making the surfaces of every source not yet started.
+    void StartMaking();
+    // The body's levels, made, weighed and uploaded.
+    const Made& MeshOf(const SkinSource& source);
+    void Upload(Made& made, std::vector<SkinMesh> meshes);
 
     GLApi* gl_ = nullptr;
     ShaderProgram program_;

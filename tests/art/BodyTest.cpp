@@ -83,8 +83,10 @@ TEST(Skin, VerticesCarryTheirMaterialsColourAndAWholeWeight) {
     const_cast<art::Body&>(body).bones = {{{0, 0, 0}, {0, 1, 0}, 0.1f},
                                           {{0, 1.05f, 0.2f}, {0, 1.05f, 0.2f}, 0.05f}};
     const int before = art::Body::made();
-    const SkinMesh near = body.Build(0), far = body.Build(1);
+    SkinMesh near = body.Build(0);
+    const SkinMesh far = body.Build(1);
     EXPECT_EQ(art::Body::made(), before + 2);
+    body.Bind(near);
     EXPECT_GT(near.indices.size(), 3 * far.indices.size()) << "the near level is the finer";
     int glowing = 0;
     for (const SkinVertex& v : near.vertices) {

@@ -62,7 +62,9 @@ TEST(Sculpted, EachRedoneKindIsOneSkinnedMeshOfThousandsOfTriangles) {
         std::string levels;
         const auto start = std::chrono::steady_clock::now();
         for (int level = 0; level < body->source->levels(); ++level) {
-            const SkinMesh mesh = body->source->Build(level);
+            SkinMesh mesh = body->source->Build(level);
+            ASSERT_TRUE(body->source->bound()) << id;
+            body->source->Bind(mesh);
             const size_t triangles = mesh.indices.size() / 3;
             if (level == 0) {
                 EXPECT_GE(triangles, 3000u) << id;
