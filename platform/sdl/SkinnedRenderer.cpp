@@ -118,6 +118,9 @@ Mat4 WorldOf(const Transform& t) {
 
 SkinnedRenderer::~SkinnedRenderer() {
     if (!gl_) return;
+    if (primer_.vao) gl_->DeleteVertexArrays(1, &primer_.vao);
+    GLuint primer[2] = {primer_.vbo, primer_.ibo};
+    gl_->DeleteBuffers(2, primer);
     for (Made& m : made_) {
         if (m.making.valid()) m.making.wait();
         for (Level& l : m.levels) {
@@ -151,6 +154,14 @@ Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
     gl.UseProgram(0);
     made_.reserve(32);
     bodies_.reserve(64);
+    SkinMesh point;
+    point.vertices.resize(3);
+    for (SkinVertex& v : point.vertices)
+        v = {{0, 0, 0}, {0, 1, 0}, {0, 0, 0, 0}, {255, 0, 0, 0}, {0, 0, 0, 0}, 0, {}};
+    point.indices = {0, 1, 2};
+    Made primer{nullptr, {}, {}, {}};
+    Upload(primer, {std::move(point)});
+    primer_ = primer.levels.front();
     StartMaking();
     return Status::Ok();
 }
@@ -167,15 +178,22 @@ void SkinnedRenderer::StartMaking() {
                                             levels.push_back(source->Build(level));
                                         return levels;
                                     }),
+                         {},
                          {}});
     }
 }
 
+void SkinnedRenderer::FinishMaking() {
+    for (Made& m : made_)
+        if (m.making.valid()) m.surfaces = m.making.get();
+}
+
 const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
     StartMaking();
+    FinishMaking();
     for (Made& m : made_) {
         if (m.source != &source) continue;
-        if (m.making.valid()) Upload(m, m.making.get());
+        if (m.levels.empty() && !m.surfaces.empty()) Upload(m, std::move(m.surfaces));
         return m;
     }
     throw std::logic_error("a body's source is not listed");
@@ -191,8 +209,9 @@ bool SkinnedRenderer::Add(SkinnedMesh* body, long long frame) {
 }
 
 void SkinnedRenderer::Upload(Made& made, std::vector<SkinMesh> meshes) {
+    made.levels.reserve(meshes.size());
     for (SkinMesh& mesh : meshes) {
-        made.source->Bind(mesh);
+        if (made.source) made.source->Bind(mesh);
         Level l;
         l.count = static_cast<GLsizei>(mesh.indices.size());
         gl_->GenVertexArrays(1, &l.vao);
@@ -223,8 +242,28 @@ void SkinnedRenderer::Upload(Made& made, std::vector<SkinMesh> meshes) {
     }
 }
 
+void SkinnedRenderer::Prime() {
+    static constexpr float kIdentity[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+    static constexpr float kShown[4] = {1, 1, 1, 1};
+    gl_->UseProgram(program_.id());
+    gl_->Uniform4fv(uBones_, 3, kIdentity);
+    gl_->Uniform4fv(uShown_, 1, kShown);
+    gl_->BindVertexArray(primer_.vao);
+    for (bool blend : {false, true}) {
+        if (blend) glEnable(GL_BLEND);
+        glDrawElements(GL_TRIANGLES, primer_.count, GL_UNSIGNED_INT, nullptr);
+        if (blend) glDisable(GL_BLEND);
+    }
+    gl_->BindVertexArray(0);
+}
+
 size_t SkinnedRenderer::Draw(const Scene& s) {
     triangles_ = 0;
+    // The mirror's pass and the plain one, each in its first frames.
+    if (primed_ < 4) ++primed_, Prime();
+    // Half a second in, whatever is still being made is waited for: in play that is nothing, and
+    // no making goes on into the steady frames after.
+    if (++passes_ == 2 * kShapesFor) FinishMaking();
     if (bodies_.empty()) return 0;
     gl_->UseProgram(program_.id());
     gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, s.viewProj.m);

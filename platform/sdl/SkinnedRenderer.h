@@ -1,10 +1,12 @@
 #pragma once
 // Sculpted bodies in the 3D pass. Every body's surfaces are made on a thread of their own from the
 // window's start, weighed to their bones once the first model of the kind is built, and then kept
-// on the GPU for the program's life; for its first half second a body's parts are drawn as their
-// shapes, so the first frames of a scene wait for no mesh. Skinned in the vertex stage by the body's bone
-// palette, lit by the scene's own lights and fogged by its fog, with a highlight and a rim so it reads in the
-// dark.
+// on the GPU for the program's life. For its first half second a body's parts are drawn as their
+// shapes, so the first frames of a scene wait for no mesh; half a second in (or when the first
+// body is due) whatever is still being made is waited for, which in play is nothing, so no making
+// goes on into the frames after. Skinned in the vertex stage
+// by the body's bone palette, lit by the scene's own lights and fogged by its fog, with a highlight and a rim
+// so it reads in the dark.
 #include <future>
 #include <vector>
 
@@ -63,8 +65,11 @@ private:
     struct Made {
         const SkinSource* source;
         std::future<std::vector<SkinMesh>> making;
+        std::vector<SkinMesh> surfaces;  // made, waiting for the bones
         std::vector<Level> levels;
     };
+    // Waits for every making under way.
+    void FinishMaking();
     // Starts making the surfaces of every source not yet started.
     void StartMaking();
     // The body's levels, made, weighed and uploaded.
@@ -76,6 +81,13 @@ private:
     GLint uViewProj_ = -1, uModel_ = -1, uBones_ = -1, uShown_ = -1, uAmbient_ = -1, uLightCount_ = -1,
           uLightPos_ = -1, uLightColor_ = -1, uFog_ = -1, uFogColor_ = -1, uBack_ = -1, uCam_ = -1,
           uFloor_ = -1, uGrade_ = -1, uLens_ = -1;
+    // A triangle with no area, drawn in the first passes plain and blended: the software
+    // rasteriser compiles its code for a new program and state at the first draw, and a first
+    // monster coming into view should not be the frame that pays for it.
+    void Prime();
+    Level primer_;
+    int primed_ = 0;
+    long long passes_ = 0;
     std::vector<Made> made_;
     std::vector<SkinnedMesh*> bodies_;
     size_t sources_ = 0;  // of SkinSource::All() whose making has been started
