@@ -30,6 +30,11 @@ struct Piece {
     uint8_t material = 0;
     Detail detail = Detail::None;
     float depth = 0, frequency = 10;
+
+    Piece& Rough(Detail d, float depth_, float frequency_) {
+        detail = d, depth = depth_, frequency = frequency_;
+        return *this;
+    }
 };
 
 // A field value with the material of the nearest piece.

@@ -36,8 +36,6 @@ class SkinSource {
 public:
     SkinSource();
     virtual ~SkinSource();
-    SkinSource(const SkinSource&) = delete;
-    SkinSource& operator=(const SkinSource&) = delete;
     static const std::vector<const SkinSource*>& All();
     // The surface at a level, coloured, its vertices not yet weighed to the bones: safe on any
     // thread, as it reads nothing that the models' building writes.

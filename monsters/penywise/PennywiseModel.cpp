@@ -16,20 +16,17 @@ enum : uint8_t { kCloth, kRuff, kSkin, kPaint, kEye, kMouth, kTooth, kTuft, kGlo
 
 static void SculptClown(sdf::Sculpt& s) {
     using D = sdf::Detail;
-    auto detail = [](sdf::Piece& p, D d, float depth, float frequency) {
-        p.detail = d, p.depth = depth, p.frequency = frequency;
-    };
     auto carve = [&](Vector3 a, Vector3 b, float r, uint8_t material, float blend) {
         sdf::Piece p;
         p.a = a, p.b = b, p.ra = p.rb = r, p.material = material, p.blend = blend;
         s.Carve(p);
     };
     // The costume, baggy and creased, with pom-pom buttons.
-    detail(s.Ellipsoid({0, 0.95f, 0}, {0.27f, 0.42f, 0.22f}, kCloth), D::Wrinkles, 0.012f, 7);
+    s.Ellipsoid({0, 0.95f, 0}, {0.27f, 0.42f, 0.22f}, kCloth).Rough(D::Wrinkles, 0.012f, 7);
     for (int i = 0; i < 3; ++i)
-        detail(s.Ellipsoid({0, 0.75f + 0.22f * static_cast<float>(i), 0.235f}, {0.045f, 0.045f, 0.035f},
-                           kPaint, 0.01f),
-               D::Fur, 0.01f, 40);
+        s.Ellipsoid({0, 0.75f + 0.22f * static_cast<float>(i), 0.235f}, {0.045f, 0.045f, 0.035f}, kPaint,
+                    0.01f)
+            .Rough(D::Fur, 0.01f, 40);
     // A frilled ruff round the neck.
     for (int i = 0; i < 14; ++i) {
         const float a = 2 * Mathf::PI * static_cast<float>(i) / 14;
@@ -54,20 +51,20 @@ static void SculptClown(sdf::Sculpt& s) {
         s.Capsule(at(0.09f, 2.0f, 0.19f), at(0.12f, 2.18f, 0.14f), 0.016f, kPaint, 0.004f);
         s.Capsule(at(0.085f, 1.92f, 0.205f), at(0.1f, 1.86f, 0.19f), 0.012f, kPaint, 0.004f);
         // Tufts of orange hair over the ears.
-        detail(s.Ellipsoid(at(0.26f, 2.0f, -0.05f), {0.14f, 0.15f, 0.15f}, kTuft, 0.03f), D::Fur, 0.06f, 14);
+        s.Ellipsoid(at(0.26f, 2.0f, -0.05f), {0.14f, 0.15f, 0.15f}, kTuft, 0.03f).Rough(D::Fur, 0.06f, 14);
         // Puffed sleeves, gloved hands.
         const Vector3 shoulder = side < 0 ? Vector3{-0.35f, 1.49f, 0} : Vector3{0.42f, 1.5f, 0};
         // The hands end where the arm does, clear of the legs: they go where the arm goes.
         const Vector3 wrist = side < 0 ? Vector3{-0.47f, 0.86f, 0} : Vector3{0.42f, 0.86f, 0};
-        detail(s.Cone(shoulder, wrist, 0.07f, 0.055f, kCloth, 0.03f), D::Wrinkles, 0.008f, 9);
+        s.Cone(shoulder, wrist, 0.07f, 0.055f, kCloth, 0.03f).Rough(D::Wrinkles, 0.008f, 9);
         s.Ellipsoid(wrist + Vector3{0, -0.06f, 0.02f}, {0.055f, 0.065f, 0.035f}, kGlove, 0.03f);
         for (int f = 0; f < 4; ++f) {
             const Vector3 root = wrist + Vector3{-0.03f + 0.02f * static_cast<float>(f), -0.1f, 0.03f};
             s.Cone(root, root + Vector3{0, -0.07f, 0.02f}, 0.016f, 0.013f, kGlove, 0.01f);
         }
         // Baggy trouser legs and long shoes.
-        detail(s.Cone(at(0.18f, 0.62f, 0), at(0.18f, 0.1f, 0.01f), 0.12f, 0.09f, kCloth, 0.06f), D::Wrinkles,
-               0.01f, 8);
+        s.Cone(at(0.18f, 0.62f, 0), at(0.18f, 0.1f, 0.01f), 0.12f, 0.09f, kCloth, 0.06f)
+            .Rough(D::Wrinkles, 0.01f, 8);
         s.Ellipsoid(at(0.18f, 0.06f, 0.1f), {0.1f, 0.07f, 0.21f}, kShoe, 0.04f);
     }
     // A red nose, red lips round a grin cut too wide, and teeth all along it.
@@ -106,10 +103,6 @@ static art::Body gClownBody(SculptClown,
                              {{0.5f, 0.1f, 0.06f, 1}, 0.7f, 0, 0.1f, 0.05f},
                              {{0.2f, 0.12f, 0.18f, 1}, 0.2f, 0, 0.1f, 0.03f}},
                             {0.036f, 0.06f, 0.1f});
-
-static art::Body& ClownBody() {
-    return gClownBody;
-}
 
 static void Build(GameObject& g) {
     Rig r = Common<Pennywise>(g, "Ghost", {1.2f, 2.3f, 0.8f});
@@ -154,7 +147,7 @@ static void Build(GameObject& g) {
     Track(r, legL, r.jump, C::RotX, Wv::Ease, -40, 0.3f);
     Track(r, legR, r.jump, C::RotX, Wv::Ease, -40, 0.3f);
     r.anim->AddEvent(r.jump, 0.1f, [clown] { clown->PlaySound(0); });
-    Sculpted(r, g, ClownBody(), &body);
+    Sculpted(r, g, gClownBody, &body);
 }
 
 extern const MonsterKind kPenywise{"penywise", Rarity::Gold, 100, Build, clips::kPennywiseSounds};

@@ -15,22 +15,19 @@ enum : uint8_t { kCloth, kSkin, kShirt, kTie, kShoe, kNail, kTendril };
 
 static void SculptSlender(sdf::Sculpt& s) {
     using D = sdf::Detail;
-    auto detail = [](sdf::Piece& p, D d, float depth, float frequency) {
-        p.detail = d, p.depth = depth, p.frequency = frequency;
-    };
     for (float side : {-1.0f, 1.0f}) {
         auto at = [side](float x, float y, float z) { return Vector3{side * x, y, z}; };
         // Trouser legs with a crease of cloth, and narrow shoes.
-        detail(s.Cone(at(0.11f, 2.3f, 0), at(0.11f, 1.2f, 0.01f), 0.075f, 0.06f, kCloth, 0.05f), D::Wrinkles,
-               0.004f, 9);
-        detail(s.Cone(at(0.11f, 1.2f, 0.01f), at(0.11f, 0.1f, 0), 0.06f, 0.05f, kCloth, 0.04f), D::Wrinkles,
-               0.004f, 9);
+        s.Cone(at(0.11f, 2.3f, 0), at(0.11f, 1.2f, 0.01f), 0.075f, 0.06f, kCloth, 0.05f)
+            .Rough(D::Wrinkles, 0.004f, 9);
+        s.Cone(at(0.11f, 1.2f, 0.01f), at(0.11f, 0.1f, 0), 0.06f, 0.05f, kCloth, 0.04f)
+            .Rough(D::Wrinkles, 0.004f, 9);
         s.Ellipsoid(at(0.11f, 0.05f, 0.07f), {0.055f, 0.045f, 0.14f}, kShoe, 0.03f);
         // Arms in sleeves down to the knees, bare wrists, long fingers.
-        detail(s.Cone(at(0.32f, 3.66f, 0), at(0.35f, 2.45f, 0.02f), 0.05f, 0.04f, kCloth, 0.05f), D::Wrinkles,
-               0.004f, 10);
-        detail(s.Cone(at(0.35f, 2.45f, 0.02f), at(0.38f, 1.32f, 0.03f), 0.04f, 0.035f, kCloth, 0.03f),
-               D::Wrinkles, 0.004f, 10);
+        s.Cone(at(0.32f, 3.66f, 0), at(0.35f, 2.45f, 0.02f), 0.05f, 0.04f, kCloth, 0.05f)
+            .Rough(D::Wrinkles, 0.004f, 10);
+        s.Cone(at(0.35f, 2.45f, 0.02f), at(0.38f, 1.32f, 0.03f), 0.04f, 0.035f, kCloth, 0.03f)
+            .Rough(D::Wrinkles, 0.004f, 10);
         s.Cone(at(0.38f, 1.34f, 0.03f), at(0.385f, 1.2f, 0.03f), 0.022f, 0.02f, kSkin, 0.02f);
         s.Ellipsoid(at(0.385f, 1.12f, 0.03f), {0.028f, 0.07f, 0.014f}, kSkin, 0.02f);
         for (int f = 0; f < 4; ++f) {
@@ -50,7 +47,7 @@ static void SculptSlender(sdf::Sculpt& s) {
     }
     // Hips, a suit jacket, shoulders too square, a white shirt and a tie.
     s.Ellipsoid({0, 2.3f, 0}, {0.19f, 0.13f, 0.12f}, kCloth, 0.06f);
-    detail(s.Cone({0, 2.35f, 0}, {0, 3.45f, 0}, 0.11f, 0.12f, kCloth, 0.1f), D::Wrinkles, 0.004f, 8);
+    s.Cone({0, 2.35f, 0}, {0, 3.45f, 0}, 0.11f, 0.12f, kCloth, 0.1f).Rough(D::Wrinkles, 0.004f, 8);
     s.Ellipsoid({0, 3.3f, 0}, {0.23f, 0.38f, 0.12f}, kCloth, 0.08f);
     s.Capsule({-0.3f, 3.64f, 0}, {0.3f, 3.64f, 0}, 0.075f, kCloth, 0.1f);
     s.Ellipsoid({0, 3.42f, 0.09f}, {0.075f, 0.24f, 0.05f}, kShirt, 0.01f);
@@ -66,8 +63,8 @@ static void SculptSlender(sdf::Sculpt& s) {
         const Quaternion q = Quaternion::Euler({-30, 0, -50 + 33 * static_cast<float>(i)});
         const Vector3 joint = centre + q * Vector3{0, 1, 0}, tip = centre - q * Vector3{0, 1, 0};
         const Vector3 mid = (joint + tip) * 0.5f + Vector3{0, 0.08f, -0.05f};
-        detail(s.Cone({0, 3.4f, -0.08f}, joint, 0.05f, 0.035f, kTendril, 0.06f), D::Wrinkles, 0.004f, 14);
-        detail(s.Cone(joint, mid, 0.035f, 0.022f, kTendril, 0.02f), D::Wrinkles, 0.004f, 14);
+        s.Cone({0, 3.4f, -0.08f}, joint, 0.05f, 0.035f, kTendril, 0.06f).Rough(D::Wrinkles, 0.004f, 14);
+        s.Cone(joint, mid, 0.035f, 0.022f, kTendril, 0.02f).Rough(D::Wrinkles, 0.004f, 14);
         s.Cone(mid, tip, 0.022f, 0.004f, kTendril, 0.02f);
     }
 }
@@ -82,10 +79,6 @@ static art::Body gSlenderBody(SculptSlender,
                                {{0.25f, 0.22f, 0.22f, 1}, 0.6f, 0, 0, 0.1f},
                                {{0.05f, 0.05f, 0.06f, 1}, 0.6f, 0, 0.2f, 0.03f}},
                               {0.04f, 0.07f, 0.12f});
-
-static art::Body& SlenderBody() {
-    return gSlenderBody;
-}
 
 static void Build(GameObject& g) {
     // Deep enough to take the runner it holds 0.85 ahead of: the arms that reach for it.
@@ -119,7 +112,7 @@ static void Build(GameObject& g) {
     Track(r, armR, kAny, C::RotX, Wv::Hold, -35);
     Track(r, armL, kAny, C::RotZ, Wv::Sine, -6, 3.0f);
     Track(r, armR, kAny, C::RotZ, Wv::Sine, 6, 3.0f);
-    Sculpted(r, g, SlenderBody(), &torso);
+    Sculpted(r, g, gSlenderBody, &torso);
 }
 
 extern const MonsterKind kSlenderman{"slenderman", Rarity::Gold, 0, Build, clips::kSlenderSounds};

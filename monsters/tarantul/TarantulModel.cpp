@@ -27,15 +27,12 @@ static LegPoints Leg(int i, float side) {
 
 static void SculptSpider(sdf::Sculpt& s) {
     using D = sdf::Detail;
-    auto detail = [](sdf::Piece& p, D d, float depth, float frequency) {
-        p.detail = d, p.depth = depth, p.frequency = frequency;
-    };
-    detail(s.Ellipsoid({0, 0.75f, -0.45f}, {0.48f, 0.38f, 0.58f}, kBristle, 0.1f), D::Fur, 0.035f, 18);
+    s.Ellipsoid({0, 0.75f, -0.45f}, {0.48f, 0.38f, 0.58f}, kBristle, 0.1f).Rough(D::Fur, 0.035f, 18);
     for (int i = 0; i < 3; ++i)
         s.Ellipsoid({0, 1.08f - 0.05f * static_cast<float>(i), -0.3f - 0.2f * static_cast<float>(i)},
                     {0.12f - 0.02f * static_cast<float>(i), 0.04f, 0.05f}, kChevron, 0.02f, {-30, 0, 0});
     s.Capsule({0, 0.64f, -0.05f}, {0, 0.62f, 0.15f}, 0.12f, kDarkHair, 0.08f);
-    detail(s.Ellipsoid({0, 0.6f, 0.4f}, {0.33f, 0.24f, 0.36f}, kDarkHair, 0.06f), D::Fur, 0.02f, 24);
+    s.Ellipsoid({0, 0.6f, 0.4f}, {0.33f, 0.24f, 0.36f}, kDarkHair, 0.06f).Rough(D::Fur, 0.02f, 24);
     // Eyes: two large, two above, four small round them.
     for (float side : {-1.0f, 1.0f}) {
         s.Ellipsoid({side * 0.09f, 0.72f, 0.72f}, {0.05f, 0.05f, 0.035f}, kEye, 0.005f);
@@ -43,18 +40,17 @@ static void SculptSpider(sdf::Sculpt& s) {
         s.Ellipsoid({side * 0.17f, 0.76f, 0.66f}, {0.022f, 0.022f, 0.02f}, kEye, 0.005f);
         s.Ellipsoid({side * 0.14f, 0.84f, 0.6f}, {0.02f, 0.02f, 0.018f}, kEye, 0.005f);
         // Jaws and fangs.
-        detail(s.Ellipsoid({side * 0.08f, 0.56f, 0.7f}, {0.065f, 0.09f, 0.06f}, kDarkHair, 0.03f), D::Fur,
-               0.012f, 40);
+        s.Ellipsoid({side * 0.08f, 0.56f, 0.7f}, {0.065f, 0.09f, 0.06f}, kDarkHair, 0.03f)
+            .Rough(D::Fur, 0.012f, 40);
         s.Cone({side * 0.08f, 0.5f, 0.75f}, {side * 0.06f, 0.36f, 0.79f}, 0.028f, 0.003f, kFang, 0.01f);
         // Feelers, short and hairy, either side of the jaws.
-        detail(s.Cone({side * 0.16f, 0.55f, 0.68f}, {side * 0.3f, 0.5f, 0.95f}, 0.035f, 0.025f, kDarkHair,
-                      0.03f),
-               D::Fur, 0.012f, 30);
+        s.Cone({side * 0.16f, 0.55f, 0.68f}, {side * 0.3f, 0.5f, 0.95f}, 0.035f, 0.025f, kDarkHair, 0.03f)
+            .Rough(D::Fur, 0.012f, 30);
         for (int i = 0; i < 4; ++i) {
             const LegPoints l = Leg(i, side);
-            detail(s.Cone(l.hip, l.knee, 0.06f, 0.045f, kBristle, 0.05f), D::Fur, 0.018f, 26);
+            s.Cone(l.hip, l.knee, 0.06f, 0.045f, kBristle, 0.05f).Rough(D::Fur, 0.018f, 26);
             s.Ellipsoid(l.knee, {0.055f, 0.055f, 0.055f}, kDarkHair, 0.04f);
-            detail(s.Cone(l.knee, l.foot, 0.045f, 0.014f, kBristle, 0.03f), D::Fur, 0.014f, 30);
+            s.Cone(l.knee, l.foot, 0.045f, 0.014f, kBristle, 0.03f).Rough(D::Fur, 0.014f, 30);
         }
     }
 }
@@ -67,10 +63,6 @@ static art::Body gSpiderBody(SculptSpider,
                               {{0.02f, 0.02f, 0.02f, 1}, 1.0f, 0, 0, 0.1f},
                               {{0.62f, 0.5f, 0.34f, 1}, 0.2f, 0, 0.2f, 0.02f}},
                              {0.042f, 0.07f, 0.12f});
-
-static art::Body& SpiderBody() {
-    return gSpiderBody;
-}
 
 static void Build(GameObject& g) {
     Rig r = Common<Tarantul>(g, "Ghost", {1.8f, 1.2f, 1.6f});
@@ -109,7 +101,7 @@ static void Build(GameObject& g) {
     Track(r, fangL, r.attack, C::RotZ, Wv::Sine, 25, 0.2f);
     Track(r, fangR, r.attack, C::RotZ, Wv::Sine, -25, 0.2f);
     r.anim->AddEvent(r.attack, 0.02f, [spider] { spider->PlaySound(1); });
-    art::Body& body = SpiderBody();
+    art::Body& body = gSpiderBody;
     const bool first = body.bones.empty();
     SkinnedMesh& skin = Sculpted(r, g, body, &abdomen);
     // Each leg bends at a knee its part does not have: the shin is the leg's bone too.

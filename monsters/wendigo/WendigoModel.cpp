@@ -14,16 +14,13 @@ enum : uint8_t { kSkin, kSkull, kSocket, kEye, kTooth, kClaw, kMane };
 
 static void SculptWendigo(sdf::Sculpt& s) {
     using D = sdf::Detail;
-    auto detail = [](sdf::Piece& p, D d, float depth, float frequency) {
-        p.detail = d, p.depth = depth, p.frequency = frequency;
-    };
     // Hips, a pinched belly, and a ribcage the skin is stretched over.
     s.Ellipsoid({0, 1.0f, 0}, {0.19f, 0.13f, 0.12f}, kSkin);
-    detail(s.Cone({0, 1.05f, 0}, {0, 1.45f, 0.0f}, 0.11f, 0.1f, kSkin, 0.1f), D::Wrinkles, 0.008f, 14);
-    detail(s.Ellipsoid({0, 1.62f, 0.02f}, {0.23f, 0.3f, 0.16f}, kSkin, 0.08f), D::Ribs, 0.014f, 13);
+    s.Cone({0, 1.05f, 0}, {0, 1.45f, 0.0f}, 0.11f, 0.1f, kSkin, 0.1f).Rough(D::Wrinkles, 0.008f, 14);
+    s.Ellipsoid({0, 1.62f, 0.02f}, {0.23f, 0.3f, 0.16f}, kSkin, 0.08f).Rough(D::Ribs, 0.014f, 13);
     s.Capsule({-0.42f, 1.97f, 0}, {0.42f, 1.97f, 0}, 0.065f, kSkin, 0.12f);
     // A ragged mane over the shoulders and up the neck.
-    detail(s.Ellipsoid({0, 2.0f, -0.03f}, {0.26f, 0.1f, 0.15f}, kMane, 0.08f), D::Fur, 0.05f, 16);
+    s.Ellipsoid({0, 2.0f, -0.03f}, {0.26f, 0.1f, 0.15f}, kMane, 0.08f).Rough(D::Fur, 0.05f, 16);
     s.Cone({0, 1.95f, -0.01f}, {0, 2.17f, 0.07f}, 0.07f, 0.05f, kSkin, 0.06f);
     // The skull: cranium, a long snout and a hanging jaw, the sockets cut deep.
     s.Ellipsoid({0, 2.28f, 0.08f}, {0.12f, 0.12f, 0.14f}, kSkull, 0.05f);
@@ -50,7 +47,7 @@ static void SculptWendigo(sdf::Sculpt& s) {
     for (float side : {-1.0f, 1.0f}) {
         auto at = [side](float x, float y, float z) { return Vector3{side * x, y, z}; };
         auto antler = [&](Vector3 a, Vector3 b, float ra, float rb) {
-            detail(s.Cone(a, b, ra, rb, kSkull, 0.02f), D::Wrinkles, 0.004f, 30);
+            s.Cone(a, b, ra, rb, kSkull, 0.02f).Rough(D::Wrinkles, 0.004f, 30);
         };
         antler(at(0.07f, 2.36f, 0.04f), at(0.25f, 2.62f, -0.02f), 0.035f, 0.028f);
         antler(at(0.25f, 2.62f, -0.02f), at(0.42f, 2.95f, -0.06f), 0.028f, 0.02f);
@@ -59,11 +56,11 @@ static void SculptWendigo(sdf::Sculpt& s) {
         antler(at(0.25f, 2.62f, -0.02f), at(0.2f, 2.88f, 0.08f), 0.018f, 0.006f);
         antler(at(0.33f, 2.76f, -0.04f), at(0.52f, 2.8f, 0.04f), 0.016f, 0.006f);
         // Arms to below the knees, knuckled, the fingers long and clawed.
-        detail(s.Cone(at(0.45f, 1.97f, 0.02f), at(0.41f, 1.3f, 0.05f), 0.05f, 0.035f, kSkin, 0.05f),
-               D::Wrinkles, 0.006f, 18);
+        s.Cone(at(0.45f, 1.97f, 0.02f), at(0.41f, 1.3f, 0.05f), 0.05f, 0.035f, kSkin, 0.05f)
+            .Rough(D::Wrinkles, 0.006f, 18);
         s.Ellipsoid(at(0.41f, 1.3f, 0.05f), {0.04f, 0.045f, 0.04f}, kSkin, 0.03f);
-        detail(s.Cone(at(0.41f, 1.3f, 0.05f), at(0.33f, 0.68f, 0.06f), 0.035f, 0.026f, kSkin, 0.04f),
-               D::Wrinkles, 0.005f, 20);
+        s.Cone(at(0.41f, 1.3f, 0.05f), at(0.33f, 0.68f, 0.06f), 0.035f, 0.026f, kSkin, 0.04f)
+            .Rough(D::Wrinkles, 0.005f, 20);
         s.Ellipsoid(at(0.33f, 0.64f, 0.07f), {0.035f, 0.05f, 0.025f}, kSkin, 0.03f);
         for (int f = 0; f < 4; ++f) {
             const float fx = 0.3f + 0.022f * static_cast<float>(f),
@@ -75,8 +72,8 @@ static void SculptWendigo(sdf::Sculpt& s) {
         // Legs: a thin thigh, a knob of a knee, a long shin and splayed toes.
         s.Cone(at(0.13f, 1.0f, 0), at(0.15f, 0.52f, 0.03f), 0.07f, 0.045f, kSkin, 0.06f);
         s.Ellipsoid(at(0.15f, 0.5f, 0.04f), {0.05f, 0.05f, 0.05f}, kSkin, 0.03f);
-        detail(s.Cone(at(0.15f, 0.5f, 0.03f), at(0.15f, 0.07f, -0.02f), 0.042f, 0.03f, kSkin, 0.04f),
-               D::Wrinkles, 0.005f, 20);
+        s.Cone(at(0.15f, 0.5f, 0.03f), at(0.15f, 0.07f, -0.02f), 0.042f, 0.03f, kSkin, 0.04f)
+            .Rough(D::Wrinkles, 0.005f, 20);
         for (int t = -1; t <= 1; ++t) {
             const Vector3 tip = at(0.15f + 0.03f * static_cast<float>(t), 0.02f, 0.17f);
             s.Cone(at(0.15f, 0.05f, 0), tip, 0.028f, 0.012f, kSkin, 0.03f);
@@ -95,10 +92,6 @@ static art::Body gWendigoBody(SculptWendigo,
                                {{0.12f, 0.1f, 0.09f, 1}, 0.9f, 0, 0.05f, 0.02f},
                                {{0.16f, 0.12f, 0.1f, 1}, 0.05f, 0, 0.35f, 0.03f}},
                               {0.03f, 0.055f, 0.1f});
-
-static art::Body& WendigoBody() {
-    return gWendigoBody;
-}
 
 static void Build(GameObject& g) {
     Rig r = Common<Wendigo>(g, "Ghost", {1.2f, 2.9f, 0.8f});
@@ -135,7 +128,7 @@ static void Build(GameObject& g) {
     Track(r, armR, kAny, C::RotX, Wv::Hold, -75, 1, 0, 1);
     Swing(r, kAny, armL, armR, 35, 0.4f, 1);
     Swing(r, kAny, legL, legR, 40, 0.4f, 1);
-    Sculpted(r, m, WendigoBody(), &chest);
+    Sculpted(r, m, gWendigoBody, &chest);
 }
 
 extern const MonsterKind kWendigo{"wendigo", Rarity::Bronze, 50, Build, {}};

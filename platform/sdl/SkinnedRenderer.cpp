@@ -4,39 +4,44 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/GameObject.h"
 
 namespace dl::sdl {
-
 namespace {
 
-// Lit at the vertices, like the shapes: the software rasteriser is bound by the pixels it fills.
+// Skinned, then lit at the vertices as the shapes are: a software rasteriser pays for pixels.
 const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aBone;
-layout(location = 3) in vec4 aWeight;
-layout(location = 4) in vec4 aColor;
-layout(location = 5) in float aGlow;
-uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform vec4 uBones[96];  // three rows a bone
-uniform vec4 uShown[8];   // each bone's alpha
-uniform vec3 uAmbient;
+// Place, normal, four bones and their weights, colour with gloss in alpha, glow.
+layout(location = 0) in vec3 aPos; layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aBone; layout(location = 3) in vec4 aWeight;
+layout(location = 4) in vec4 aColor; layout(location = 5) in float aGlow;
+uniform mat4 uViewProj, uModel;
+uniform vec4 uBones[96], uShown[8];  // three rows a bone; each bone's alpha
+uniform vec3 uAmbient, uFogColor, uBack, uCam;
 uniform int uLightCount;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
-uniform vec4 uFog;
-uniform vec3 uFogColor;
-uniform vec3 uBack;
-uniform vec3 uCam;
-uniform vec4 uFloor;
+uniform vec4 uLightPos[8], uLightColor[8];  // position and range; colour times intensity
+uniform vec4 uFog, uFloor, uGrade, uLens;   // as the shapes' program has them
 uniform sampler3D uLut;
-uniform vec4 uGrade;
-uniform vec4 uLens;
 out vec4 vColor;
 float shown(int b) { return uShown[b / 4][b % 4]; }
+// As the scene's shapes are: fogged, faded into the background at the far end, graded.
+vec3 Distant(vec3 c, float dist) {
+    float fog = clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float far = clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0);
+    c = mix(uBack, mix(c, mix(uFogColor, c, fog), step(0.5, uFog.z)), far);
+    return uGrade.x > 0.5 ? textureLod(uLut, clamp(c, 0.0, 1.0) * uGrade.y + uGrade.z, 0.0).rgb : c;
+}
+// The scene's lens: the middle bulges, the corners stay put, the whole sways.
+vec4 Lens(vec4 p) {
+    if (p.w <= 0.01 || (uLens.x <= 0.0 && uLens.y <= 0.0)) return p;
+    vec2 q = p.xy / p.w * 0.5, qa = q * vec2(uLens.w, 1.0);
+    vec2 bulged = q * (1.0 + 0.25 * uLens.x * (uLens.w * uLens.w + 1.0)) / (1.0 + uLens.x * dot(qa, qa));
+    bulged += uLens.y * vec2(sin(q.y * 13.0 + uLens.z * 2.1), cos(q.x * 11.0 + uLens.z * 1.7));
+    p.xy = mix(bulged, q, smoothstep(0.6, 1.0, max(abs(q.x), abs(q.y)))) * 2.0 * p.w;
+    return p;
+}
 void main() {
     vec4 p = vec4(aPos, 1.0);
     vec3 local = vec3(0.0), normal = vec3(0.0);
@@ -78,21 +83,9 @@ void main() {
         rimLight += rim * 0.35 * uLightColor[i].rgb * (a * a);
     }
     vec3 col = aColor.rgb * (light + rimLight) + shine + aColor.rgb * aGlow * 1.6;
-    if (uFog.z > 0.5) col = mix(uFogColor, col, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
-    col = mix(uBack, col, clamp((uFog.w - dist) / (0.2 * uFog.w), 0.0, 1.0));
-    if (uGrade.x > 0.5) col = textureLod(uLut, clamp(col, 0.0, 1.0) * uGrade.y + uGrade.z, 0.0).rgb;
-    vColor = vec4(col, alpha);
+    vColor = vec4(Distant(col, dist), alpha);
     gl_ClipDistance[0] = uFloor.y > 0.5 ? world.y - uFloor.x : 1.0;
-    vec4 pos = uViewProj * vec4(world, 1.0);
-    if (pos.w > 0.01 && (uLens.x > 0.0 || uLens.y > 0.0)) {
-        vec2 d = pos.xy / pos.w * 0.5;
-        vec2 da = d * vec2(uLens.w, 1.0);
-        float corner = 0.25 * (uLens.w * uLens.w + 1.0);
-        float keep = smoothstep(0.6, 1.0, max(abs(d.x), abs(d.y)));
-        vec2 bent = d * (1.0 + uLens.x * corner) / (1.0 + uLens.x * dot(da, da));
-        bent += uLens.y * vec2(sin(d.y * 13.0 + uLens.z * 2.1), cos(d.x * 11.0 + uLens.z * 1.7));
-        pos.xy = mix(bent, d, keep) * 2.0 * pos.w;
-    }
+    vec4 pos = Lens(uViewProj * vec4(world, 1.0));
     gl_Position = pos;
 }
 )";
@@ -134,21 +127,16 @@ SkinnedRenderer::~SkinnedRenderer() {
 Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
     gl_ = &gl;
     if (auto built = program_.Build(gl, kVertex, kFragment); !built) return built;
-    uViewProj_ = program_.Uniform("uViewProj");
-    uModel_ = program_.Uniform("uModel");
-    uBones_ = program_.Uniform("uBones");
-    uShown_ = program_.Uniform("uShown");
-    uAmbient_ = program_.Uniform("uAmbient");
-    uLightCount_ = program_.Uniform("uLightCount");
-    uLightPos_ = program_.Uniform("uLightPos");
-    uLightColor_ = program_.Uniform("uLightColor");
-    uFog_ = program_.Uniform("uFog");
-    uFogColor_ = program_.Uniform("uFogColor");
-    uBack_ = program_.Uniform("uBack");
-    uCam_ = program_.Uniform("uCam");
-    uFloor_ = program_.Uniform("uFloor");
-    uGrade_ = program_.Uniform("uGrade");
-    uLens_ = program_.Uniform("uLens");
+    const std::pair<GLint*, const char*> uniforms[] = {
+        {&uViewProj_, "uViewProj"}, {&uModel_, "uModel"},
+        {&uBones_, "uBones"},       {&uShown_, "uShown"},
+        {&uAmbient_, "uAmbient"},   {&uLightCount_, "uLightCount"},
+        {&uLightPos_, "uLightPos"}, {&uLightColor_, "uLightColor"},
+        {&uFog_, "uFog"},           {&uFogColor_, "uFogColor"},
+        {&uBack_, "uBack"},         {&uCam_, "uCam"},
+        {&uFloor_, "uFloor"},       {&uGrade_, "uGrade"},
+        {&uLens_, "uLens"}};
+    for (const auto& [at, name] : uniforms) *at = program_.Uniform(name);
     gl.UseProgram(program_.id());
     gl.Uniform1i(program_.Uniform("uLut"), lutUnit);
     gl.UseProgram(0);

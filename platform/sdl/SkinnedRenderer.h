@@ -38,7 +38,7 @@ public:
         double time = 0;
     };
     // On screen smaller than this, in pixels across, a body takes its next coarser level.
-    static constexpr float kCoarseBelowPixels = 160;
+    static constexpr float kCoarseBelowPixels = 320;
 
     SkinnedRenderer() = default;
     ~SkinnedRenderer();
