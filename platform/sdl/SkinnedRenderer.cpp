@@ -59,9 +59,14 @@ void main() {
     vec3 toCam = uCam - world;
     float dist = length(toCam);
     vec3 v = toCam / max(dist, 0.0001);
+    // The edge turned away from the eye picks up what light there is, so the outline reads
+    // against the dark corridor; wet skin, bone and eyes catch the lamps.
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    rim = rim * rim * rim;
     vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+    vec3 rimLight = rim * (0.35 * uAmbient + 0.08 * vec3(0.55, 0.6, 0.75));
     vec3 shine = vec3(0.0);
-    float gloss = aColor.a;
+    float gloss = aColor.a, sharp = 8.0 + 56.0 * gloss;
     for (int i = 0; i < uLightCount; ++i) {
         vec3 l = uLightPos[i].xyz - world;
         float d = length(l);
@@ -69,18 +74,8 @@ void main() {
         float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
         vec3 c = uLightColor[i].rgb * (a * a);
         light += c * max(dot(n, ld), 0.0);
-        // Wet skin, bone and eyes catch the lamps.
-        float h = max(dot(n, normalize(ld + v)), 0.0);
-        shine += c * pow(h, 8.0 + 56.0 * gloss) * gloss;
-    }
-    // The edge turned away from the eye picks up what light there is, so the outline reads
-    // against the dark corridor.
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
-    vec3 rimLight = rim * (0.35 * uAmbient + 0.08 * vec3(0.55, 0.6, 0.75));
-    for (int i = 0; i < uLightCount; ++i) {
-        float d = length(uLightPos[i].xyz - world);
-        float a = clamp(1.0 - d / max(uLightPos[i].w, 0.001), 0.0, 1.0);
-        rimLight += rim * 0.35 * uLightColor[i].rgb * (a * a);
+        rimLight += 0.35 * rim * c;
+        shine += c * (gloss * pow(max(dot(n, normalize(ld + v)), 0.0), sharp));
     }
     vec3 col = aColor.rgb * (light + rimLight) + shine + aColor.rgb * aGlow * 1.6;
     vColor = vec4(Distant(col, dist), alpha);
