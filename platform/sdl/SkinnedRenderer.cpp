@@ -1,5 +1,8 @@
 #include "platform/sdl/SkinnedRenderer.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -145,7 +148,6 @@ Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
     Made primer{nullptr, {}, {}, {}};
     Upload(primer, {std::move(point)});
     primer_ = primer.levels.front();
-    StartMaking();
     return Status::Ok();
 }
 
@@ -156,6 +158,10 @@ void SkinnedRenderer::StartMaking() {
         made_.push_back({source,
                          std::async(std::launch::async,
                                     [source] {
+                                        // Below the frames, as the sound's clips are made.
+                                        const int frames = getpriority(PRIO_PROCESS, 0);
+                                        static_cast<void>(
+                                            setpriority(PRIO_PROCESS, 0, std::min(frames + 10, 19)));
                                         std::vector<SkinMesh> levels;
                                         for (int level = 0; level < std::max(source->levels(), 1); ++level)
                                             levels.push_back(source->Build(level));
@@ -244,9 +250,11 @@ size_t SkinnedRenderer::Draw(const Scene& s) {
     triangles_ = 0;
     // The mirror's pass and the plain one, each in its first frames.
     if (primed_ < 4) ++primed_, Prime();
-    // Half a second in, whatever is still being made is waited for: in play that is nothing, and
-    // no making goes on into the steady frames after.
-    if (++passes_ == 2 * kShapesFor) FinishMaking();
+    // The makings start once the first frame is drawn, which they would only slow. Half a second
+    // in, whatever is still being made is waited for: in play that is nothing, and no making goes
+    // on into the steady frames after.
+    if (++passes_ == 3) StartMaking();
+    if (passes_ == 2 * kShapesFor) FinishMaking();
     if (bodies_.empty()) return 0;
     gl_->UseProgram(program_.id());
     gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, s.viewProj.m);

@@ -1,8 +1,8 @@
 #pragma once
-// Sculpted bodies in the 3D pass. Every body's surfaces are made on a thread of their own from the
-// window's start, weighed to their bones once the first model of the kind is built, and then kept
-// on the GPU for the program's life. For its first half second a body's parts are drawn as their
-// shapes, so the first frames of a scene wait for no mesh; half a second in (or when the first
+// Sculpted bodies in the 3D pass. Every body's surfaces are made on threads of their own, below the
+// frames' priority, from the window's second frame, weighed to their bones once the first model of the kind
+// is built, and then kept on the GPU for the program's life. For its first half second a body's parts are
+// drawn as their shapes, so the first frames of a scene wait for no mesh; half a second in (or when the first
 // body is due) whatever is still being made is waited for, which in play is nothing, so no making
 // goes on into the frames after. Skinned in the vertex stage
 // by the body's bone palette, lit by the scene's own lights and fogged by its fog, with a highlight and a rim
