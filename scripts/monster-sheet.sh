@@ -24,7 +24,7 @@ shots=(
   "banshee 245 wails"
   "cobra 250 strikes"
   "drago 222 lunges"
-  "jawshark 163 bursts up"
+  "jawshark 245 bursts up"
   "jeerachi 340 stares"
   "mum 850 last flash"
   "nun 300 waits"
