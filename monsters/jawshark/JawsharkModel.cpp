@@ -63,12 +63,12 @@ static void SculptShark(sdf::Sculpt& s) {
 
 // Made at start-up, so that a window can sculpt it before the first one comes.
 static art::Body gSharkBody(SculptShark,
-                            {{{0.36f, 0.4f, 0.45f, 1}, 0.75f, 0, 0.1f, 0.12f},
-                             {{0.82f, 0.83f, 0.84f, 1}, 0.6f, 0, 0.06f, 0.08f},
+                            {{kHide, 0.75f, 0, 0.1f, 0.12f},
+                             {kBelly, 0.6f, 0, 0.06f, 0.08f},
                              {{0.08f, 0.08f, 0.09f, 1}, 0.2f, 0, 0, 0.1f},
-                             {{0.01f, 0.01f, 0.015f, 1}, 1.0f, 0, 0, 0.1f},
+                             {pal::kBlack, 1.0f, 0, 0, 0.1f},
                              {{0.45f, 0.06f, 0.08f, 1}, 0.8f, 0, 0.15f, 0.03f},
-                             {{0.92f, 0.9f, 0.82f, 1}, 0.9f, 0, 0.03f, 0.02f}},
+                             {pal::kBone, 0.9f, 0, 0.03f, 0.02f}},
                             {0.042f, 0.07f, 0.12f});
 
 static void Build(GameObject& g) {
