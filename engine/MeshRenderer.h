@@ -9,6 +9,8 @@
 
 namespace dl {
 
+class SkinnedMesh;
+
 enum class Shape { Box, Sphere, Cylinder, Capsule, Cone, Quad, Torus };
 
 class MeshRenderer : public Component {
@@ -25,6 +27,9 @@ public:
     Vector3 size{1, 1, 1};  // scaled with the object
     Vector3 offset;         // relative to the object
     Color emission{0, 0, 0, 1};
+    // Set when the part is a region of a sculpted body: the body draws it, skinned, in place of the
+    // shape, and reads its visibility and alpha from here.
+    SkinnedMesh* skin = nullptr;
     bool visible() const { return enabled(); }
     void SetVisible(bool v) { SetEnabled(v); }
 

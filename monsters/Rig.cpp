@@ -1,11 +1,15 @@
 #include "monsters/Rig.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "corridor/FadeBody.h"
 #include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/Render.h"
+#include "engine/SkinnedMesh.h"
+#include "engine/World.h"
 
 namespace dl::kinds {
 
@@ -66,6 +70,40 @@ void Swing(Rig& r, int state, GameObject& a, GameObject& b, float amp, float per
 
 void Glow(GameObject& part, Color c) {
     part.GetComponent<MeshRenderer>()->emission = c;
+}
+
+SkinnedMesh& Sculpted(Rig& r, GameObject& model, art::Body& body, GameObject* breath) {
+    auto* skin = model.AddComponent<SkinnedMesh>();
+    skin->source = &body;
+    skin->builtAt = model.world().time().frameCount;
+    skin->animator = r.anim;
+    std::vector<MeshRenderer*> parts;
+    model.GetComponentsInChildren(parts, true);
+    const bool shaped = body.bones.empty();
+    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (MeshRenderer* part : parts) {
+        const int bone = skin->AddBone(part->transform(), part);
+        part->skin = skin;
+        if (&part->gameObject() == breath) skin->breathBone = bone;
+        // The bone runs the length of the part's shape along its longest side, as thick as the others.
+        const Affine toBody = skin->bones().back().bindInverse.Inverse();
+        const Vector3 s = part->size;
+        const Vector3 axis = s.y >= s.x && s.y >= s.z ? Vector3{0, 1, 0}
+                             : s.x >= s.z             ? Vector3{1, 0, 0}
+                                                      : Vector3{0, 0, 1};
+        const float length = Vector3::Dot(axis, s), thick = (s.x + s.y + s.z - length) * 0.25f;
+        const Vector3 half = axis * (length * 0.5f);
+        const Vector3 a = toBody.Apply(part->offset - half), b = toBody.Apply(part->offset + half);
+        if (shaped) body.bones.push_back({a, b, thick});
+        for (Vector3 p : {a, b}) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+    }
+    // Room for the flesh round the bones and for the clips' swings.
+    skin->centre = (lo + hi) * 0.5f;
+    skin->radius = (hi - lo).magnitude() * 0.5f + 0.6f;
+    return *skin;
 }
 
 void Eyes(GameObject& root, float y, float z, float apart, float size, Color c, bool glow) {

@@ -4,6 +4,7 @@
 // eyes. Models face +z; the templates stand turned by yaw 180, towards the runner.
 #include <string>
 
+#include "art/Body.h"
 #include "art/Palette.h"
 #include "art/Shapes.h"
 #include "engine/Animator.h"
@@ -54,6 +55,12 @@ void Swing(Rig& r, int state, GameObject& a, GameObject& b, float amp, float per
            int type = ClipPlayer::kAnyType);
 
 void Glow(GameObject& part, Color c);
+
+// The parts under `model`, as built so far, become the bones of one sculpted body: each part's
+// renderer stays (shown, hidden and faded as before) but the body draws its region, skinned to the
+// part, in place of its shape. `breath` is the part that breathes. The body's bones are taken from
+// the first model built with it.
+SkinnedMesh& Sculpted(Rig& r, GameObject& model, art::Body& body, GameObject* breath);
 
 void Eyes(GameObject& root, float y, float z, float apart, float size, Color c, bool glow);
 

@@ -24,7 +24,7 @@ shots=(
   "banshee 245 wails"
   "cobra 250 strikes"
   "drago 222 lunges"
-  "jawshark 163 bursts up"
+  "jawshark 245 bursts up"
   "jeerachi 340 stares"
   "mum 850 last flash"
   "nun 300 waits"
@@ -32,11 +32,11 @@ shots=(
   "sarancha 245 rakes"
   "scp196 305 bolts"
   "sirenhead 470 reveal"
-  "slenderman 368 is there"
-  "tarantul 232 drops"
+  "slenderman 470 is there"
+  "tarantul 262 drops"
   "titan 225 stomps"
   "trex 225 bites"
-  "wendigo 232 charges"
+  "wendigo 295 charges"
   "zubear 235 swipes"
 )
 

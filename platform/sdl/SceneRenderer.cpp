@@ -210,6 +210,7 @@ Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
     // The player's override, for a fast GPU that reports itself oddly or a slow one.
     if (const char* want = std::getenv("DREADLANES_PIXEL_LIGHTS"); want && *want >= '0' && *want <= '8')
         SetPixelLights(static_cast<size_t>(*want - '0'));
+    if (auto built = skinned_.Init(gl, kLutUnit); !built) return built;
 
     for (int k = 0; k < kSlots; ++k) {
         ShapeMesh mesh = k < kShapes     ? ShapeMesh::Build(static_cast<Shape>(k), kFineSegments)
@@ -305,8 +306,10 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
         s.opaque.clear();
         s.transparent.clear();
     }
+    skinned_.Clear();
     for (const auto& item : items.meshes()) {
         const MeshRenderer& r = *item.renderer;
+        if (r.skin && skinned_.Add(r.skin, world.time().frameCount)) continue;
         const Mat4& w = item.world;
         Vector3 c0 = w.column(0) * r.size.x, c1 = w.column(1) * r.size.y, c2 = w.column(2) * r.size.z;
         Vector3 centre = w.TransformPoint(r.offset);
@@ -430,6 +433,22 @@ void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, i
     if (pass.mirror) glEnable(GL_CLIP_DISTANCE0);
     glDisable(GL_BLEND);
     DrawBatches(false);
+    drawn_ += skinned_.Draw(
+        {viewProj_,
+         rs.ambientLight,
+         static_cast<int>(lightCount),
+         lpos,
+         lcol,
+         fog_,
+         camForward,
+         pixelsPerUnit,
+         nearClip,
+         pass.mirror,
+         {pass.floorHeight, pass.mirror ? 1.0f : 0.0f, pass.reflectivity, 0},
+         {pass.grade && pass.lut ? 1.0f : 0.0f, (lutSize - 1) / lutSize, 0.5f / lutSize, 0},
+         {pass.bulge, pass.sway, pass.time, static_cast<float>(width) / static_cast<float>(height)},
+         world.time().time});
+    gl_->UseProgram(cur_->program.id());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

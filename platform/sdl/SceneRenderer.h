@@ -16,6 +16,7 @@
 #include "platform/sdl/SceneLighting.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/Surfaces.h"
+#include "platform/sdl/SkinnedRenderer.h"
 
 namespace dl::sdl {
 
@@ -112,6 +113,7 @@ private:
     bool software_ = false;
     SceneLighting lighting_;
     Surfaces surfaces_;  // made when the shaped pixel stage first draws
+    SkinnedRenderer skinned_;  // the sculpted bodies, drawn after the opaque shapes
 };
 
 }  // namespace dl::sdl
