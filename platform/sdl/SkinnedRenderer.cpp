@@ -151,12 +151,21 @@ Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
     return Status::Ok();
 }
 
+namespace {
+// The web page has no threads: there a body is made when it is first drawn.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kMaking = std::launch::deferred;
+#else
+constexpr std::launch kMaking = std::launch::async;
+#endif
+}  // namespace
+
 void SkinnedRenderer::StartMaking() {
     const auto& sources = SkinSource::All();
     for (; sources_ < sources.size(); ++sources_) {
         const SkinSource* source = sources[sources_];
         made_.push_back({source,
-                         std::async(std::launch::async,
+                         std::async(kMaking,
                                     [source] {
                                         // Below the frames, as the sound's clips are made.
                                         const int frames = getpriority(PRIO_PROCESS, 0);
@@ -179,9 +188,10 @@ void SkinnedRenderer::FinishMaking() {
 
 const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
     StartMaking();
-    FinishMaking();
+    if (kMaking == std::launch::async) FinishMaking();
     for (Made& m : made_) {
         if (m.source != &source) continue;
+        if (m.making.valid()) m.surfaces = m.making.get();
         if (m.levels.empty() && !m.surfaces.empty()) Upload(m, std::move(m.surfaces));
         return m;
     }
@@ -254,7 +264,7 @@ size_t SkinnedRenderer::Draw(const Scene& s) {
     // in, whatever is still being made is waited for: in play that is nothing, and no making goes
     // on into the steady frames after.
     if (++passes_ == 3) StartMaking();
-    if (passes_ == 2 * kShapesFor) FinishMaking();
+    if (kMaking == std::launch::async && passes_ == 2 * kShapesFor) FinishMaking();
     if (bodies_.empty()) return 0;
     gl_->UseProgram(program_.id());
     gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, s.viewProj.m);
