@@ -378,6 +378,76 @@ async function main() {
     const keyed = await waitFor(page, "a lane change after an arrow key", (d) => d.runner.destination !== moved.runner.destination, 3000);
     if (toRight !== keyed.runner.destination < moved.runner.destination) fail("the arrow key moved the runner the wrong way");
 
+    // A game pad. The DevTools protocol has no pad to plug in, so the browser's list of pads is
+    // stood in for; the game polls it each step as it polls a real one. A pad in the standard
+    // layout moves the runner by its d-pad and its stick; one in no known layout does nothing. A
+    // door locks the lanes for a while whatever is pressed: a pad that moves nothing is at fault
+    // only if the arrow key then moves the runner.
+    await page.evaluate(() => {
+      const pad = {id: "pad", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+                   buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+      window.testPad = pad;
+      navigator.getGamepads = () => [pad, null, null, null];
+    });
+    const padSet = (change) => page.evaluate((c) => {
+      const pad = window.testPad;
+      if (c.mapping !== undefined) pad.mapping = c.mapping;
+      if (c.button !== undefined) pad.buttons[c.button] = {pressed: c.on, touched: c.on, value: c.on ? 1 : 0};
+      if (c.axis !== undefined) pad.axes[c.axis] = c.value;
+      ++pad.timestamp;
+    }, change);
+    const laneAfter = async (from, ms) => {
+      for (const until = Date.now() + ms; Date.now() < until;) {
+        const to = (await dump(page)).runner.destination;
+        if (to !== from) return to;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      return from;
+    };
+    for (const {what, push, free, moves} of [
+      {what: "the d-pad", push: (dir) => ({button: dir > 0 ? 15 : 14, on: true}), free: (dir) => ({button: dir > 0 ? 15 : 14, on: false}), moves: true},
+      {what: "the stick", push: (dir) => ({axis: 0, value: 0.9 * dir}), free: () => ({axis: 0, value: 0}), moves: true},
+      {what: "a pad in no known layout", push: (dir) => ({mapping: "", button: dir > 0 ? 15 : 14, on: true}),
+       free: (dir) => ({mapping: "standard", button: dir > 0 ? 15 : 14, on: false}), moves: false},
+    ]) {
+      let told = false;
+      for (let attempt = 0; attempt < 8 && !told; ++attempt) {
+        await new Promise((r) => setTimeout(r, 300));
+        const from = (await dump(page)).runner.destination;
+        const dir = from <= 0 ? 1 : -1;
+        await padSet(push(dir));
+        const to = await laneAfter(from, 700);
+        await padSet(free(dir));
+        if (to !== from) {
+          if (!moves) fail(`${what} moved the runner`);
+          if (Math.sign(to - from) !== dir) fail(`${what} moved the runner the wrong way`);
+          told = true;
+          continue;
+        }
+        await page.keyboard.press(dir > 0 ? "ArrowRight" : "ArrowLeft");
+        const keyed = await laneAfter(from, 700);
+        if (keyed !== from) {
+          if (moves) fail(`${what} did not move the runner, the arrow key did`);
+          told = true;
+        }
+      }
+      if (!told) fail(`${what}: the lanes stayed locked`);
+    }
+
+    // The pad's Start opens the pause menu, and its B closes it, as the desktop's controller does.
+    const press = async (button) => {
+      await padSet({button, on: true});
+      await new Promise((r) => setTimeout(r, 200));
+      await padSet({button, on: false});
+    };
+    const playing = JSON.stringify((await dump(page)).panels);
+    await press(9);
+    const paused = await waitFor(page, "the pause menu from the pad's Start", (d) => JSON.stringify(d.panels) !== playing, 3000);
+    if (!paused.panels.includes("MenuPanel")) fail(`the pad's Start showed ${JSON.stringify(paused.panels)}, no pause menu`);
+    await press(1);
+    await waitFor(page, "the run again from the pad's B", (d) => JSON.stringify(d.panels) === playing, 3000);
+
+
     // Another tab over it hides the page: the run pauses, and stays paused once it is back.
     const other = await browser.newPage();
     await other.bringToFront();
