@@ -214,7 +214,8 @@ int main() {
     page->game = std::make_unique<Game>(*page->prefs);
     World& world = page->game->world();
     world.log().SetSink(WriteLogLine);
-    // Told at once: the page's saves are written while the game waits for them.
+    // Told when the browser has written or refused a save, between two frames, where the desktop's
+    // storage thread has its word handed to a later frame.
     page->prefs->SetErrorHandler([&world](std::string_view why) {
         if (SaveLoad* store = SaveLoad::Instance.get())
             store->StorageFailed(why);

@@ -2,7 +2,10 @@
 
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/World.h"
 
@@ -136,8 +139,53 @@ void WebInput::Shown(bool visible) {
     world_.SetApplicationPause(hidden_);
 }
 
+static_assert(static_cast<int>(Key::PadStart) - static_cast<int>(Key::PadUp) + 1 == std::tuple_size_v<decltype(PadState::held)>);
+
+PadState PadStateOf(const EmscriptenGamepadEvent& pad) {
+    PadState s;
+    if (!pad.connected || std::string_view(pad.mapping) != "standard") return s;
+    // The standard layout's buttons for PadUp, PadDown, PadLeft, PadRight, PadA, PadB, PadStart.
+    constexpr std::array<int, 7> kButtons{12, 13, 14, 15, 0, 1, 9};
+    for (size_t k = 0; k < kButtons.size(); ++k)
+        s.held[k] = kButtons[k] < pad.numButtons && pad.digitalButton[kButtons[k]];
+    // The browser's axes run -1..1 with y down.
+    if (pad.numAxes >= 2) {
+        s.x = std::clamp(static_cast<float>(pad.axis[0]), -1.0f, 1.0f);
+        s.y = -std::clamp(static_cast<float>(pad.axis[1]), -1.0f, 1.0f);
+    }
+    return s;
+}
+
 void WebInput::BeforeStep() {
     world_.inputSource().SetScreen(view_.cssWidth(), view_.cssHeight());
+    // Pads have no events to wait for: the browser gives their state when asked. Every pad plays,
+    // as every controller does on the desktop: a key is held while any pad holds it, and the stick
+    // is the one pushed furthest.
+    PadState now;
+    if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
+        EmscriptenGamepadEvent e;
+        for (int i = 0, n = emscripten_get_num_gamepads(); i < n; ++i) {
+            if (emscripten_get_gamepad_status(i, &e) != EMSCRIPTEN_RESULT_SUCCESS) continue;
+            const PadState one = PadStateOf(e);
+            for (size_t k = 0; k < now.held.size(); ++k) now.held[k] = now.held[k] || one.held[k];
+            if (std::hypot(one.x, one.y) > std::hypot(now.x, now.y)) {
+                now.x = one.x;
+                now.y = one.y;
+            }
+        }
+    }
+    if (now == pads_) return;
+    Input& in = world_.inputSource();
+    for (size_t k = 0; k < now.held.size(); ++k) {
+        if (now.held[k] == pads_.held[k]) continue;
+        const auto key = static_cast<dl::Key>(static_cast<int>(dl::Key::PadUp) + static_cast<int>(k));
+        if (now.held[k])
+            in.KeyDown(key);
+        else
+            in.KeyUp(key);
+    }
+    if (now.x != pads_.x || now.y != pads_.y) in.PadStick(now.x, now.y);
+    pads_ = now;
 }
 
 }  // namespace dl::web

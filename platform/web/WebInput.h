@@ -1,12 +1,28 @@
 #pragma once
 // The page's events turned into the engine's input, as platform/sdl/InputBridge does for a window:
 // the first finger or the left mouse button as the pointer, keys by their place (the USB usage
-// numbers the engine's scancodes are), and a hidden page as the application's pause.
+// numbers the engine's scancodes are), the browser's game pads polled each step, and a hidden page
+// as the application's pause.
+#include <array>
 #include <string>
+
+#include <emscripten/html5.h>
 
 #include "platform/web/WebView.h"
 
 namespace dl::web {
+
+// What a pad holds in the engine's terms: its pad keys (PadUp .. PadStart, in that order) and the
+// left stick, x right and y up.
+struct PadState {
+    std::array<bool, 7> held{};
+    float x = 0, y = 0;
+    bool operator==(const PadState&) const = default;
+};
+// A pad in the browser's standard layout, as the desktop's controller mapping reads one: the d-pad,
+// A (the bottom face button), B (the right one), Start, and the left stick. A pad in no known layout
+// holds nothing, as the desktop opens only controllers it has a mapping for.
+PadState PadStateOf(const EmscriptenGamepadEvent& pad);
 
 class WebInput {
 public:
@@ -16,7 +32,7 @@ public:
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
-    // Before each step.
+    // Before each step: the screen's size and the pads.
     void BeforeStep();
     bool hidden() const { return hidden_; }
 
@@ -35,6 +51,7 @@ private:
     const WebView& view_;
     bool hidden_ = false;
     float lastX_ = 0, lastY_ = 0;
+    PadState pads_;  // every pad's together, as last given to the engine
 };
 
 // The engine's scancode for a KeyboardEvent.code, 0 for one the game has no use for.

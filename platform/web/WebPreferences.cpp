@@ -8,6 +8,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#define EMSCRIPTEN_KEEPALIVE_IF EMSCRIPTEN_KEEPALIVE
+#else
+#define EMSCRIPTEN_KEEPALIVE_IF
 #endif
 
 namespace dl::web {
@@ -68,40 +71,36 @@ std::vector<std::string_view> Split(std::string_view s, char by) {
 }
 
 #ifdef __EMSCRIPTEN__
-// Local storage throws when it is full or switched off; a null is a missing record.
+// The page's script (shell/page.js) reads the database before the game starts and keeps the
+// records as last handed over; a missing one is null.
 // clang-format off
 EM_JS(char*, dl_storage_get, (const char* name), {
-    try {
-        const v = window.localStorage.getItem(UTF8ToString(name));
-        return v === null ? 0 : allocateUTF8(v);
-    } catch (e) {
-        return 0;
-    }
+    const v = Module.dlStore.records[UTF8ToString(name)];
+    return typeof v === "string" ? allocateUTF8(v) : 0;
 });
-EM_JS(char*, dl_storage_set, (const char* name, const char* value), {
-    try {
-        window.localStorage.setItem(UTF8ToString(name), UTF8ToString(value));
-        return 0;
-    } catch (e) {
-        return allocateUTF8(String(e && e.name ? e.name : e));
-    }
+// Null when the write is under way; otherwise why it cannot begin.
+EM_JS(char*, dl_storage_put, (const char* record, int backupToo), {
+    const why = Module.dlStore.put(UTF8ToString(record), !!backupToo);
+    return why ? allocateUTF8(why) : 0;
 });
+EM_JS(char*, dl_storage_refused, (), { return allocateUTF8(Module.dlStore.refused || "refused"); });
 // clang-format on
+
+std::string Owned(char* text) {
+    if (!text) return {};
+    std::string s(text);
+    std::free(text);
+    return s;
+}
 
 std::optional<std::string> Get(const char* name) {
     char* v = dl_storage_get(name);
     if (!v) return std::nullopt;
-    std::string s(v);
-    std::free(v);
-    return s;
+    return Owned(v);
 }
 
-std::string Set(const char* name, const std::string& value) {
-    char* why = dl_storage_set(name, value.c_str());
-    if (!why) return {};
-    std::string s(why);
-    std::free(why);
-    return s.empty() ? "refused" : s;
+std::string Put(const std::string& record, bool backupToo) {
+    return Owned(dl_storage_put(record.c_str(), backupToo ? 1 : 0));
 }
 
 double NowSeconds() {
@@ -112,7 +111,7 @@ double NowSeconds() {
 std::optional<std::string> Get(const char*) {
     return std::nullopt;
 }
-std::string Set(const char*, const std::string&) {
+std::string Put(const std::string&, bool) {
     return "no browser storage";
 }
 double NowSeconds() {
@@ -172,6 +171,7 @@ bool DecodeRecord(std::string_view text, IPreferences& into) {
 Result<std::unique_ptr<WebPreferences>> WebPreferences::Open() {
     using R = Result<std::unique_ptr<WebPreferences>>;
     std::unique_ptr<WebPreferences> prefs(new WebPreferences());
+    opened = prefs.get();
     const auto record = Get(kName);
     if (!record || record->empty()) {
         MemoryPreferences backup;
@@ -187,21 +187,46 @@ Result<std::unique_ptr<WebPreferences>> WebPreferences::Open() {
     return R::Ok(std::move(prefs));
 }
 
+WebPreferences* WebPreferences::opened = nullptr;
+
+WebPreferences::~WebPreferences() {
+    if (opened == this) opened = nullptr;
+}
+
+void WebPreferences::Failed(std::string why) {
+    lastError_ = "cannot save preferences to the browser's storage: " + why;
+    if (onError_) onError_(lastError_);
+}
+
 bool WebPreferences::WriteThrough() {
-    const std::string record = EncodeRecord(*this);
-    if (std::string why = Set(kName, record); !why.empty()) {
-        lastError_ = "cannot save preferences to the browser's storage: " + why;
-        if (onError_) onError_(lastError_);
+    const double now = NowSeconds();
+    // The copy goes with the record, in its transaction; one that fails is due again next save.
+    const bool backupToo = now - lastBackup_ >= static_cast<double>(kBackupEvery.count());
+    if (std::string why = Put(EncodeRecord(*this), backupToo); !why.empty()) {
+        Failed(std::move(why));
         return false;
     }
-    if (!lastError_.empty() && onRecovery_) onRecovery_();
-    lastError_.clear();
-    const double now = NowSeconds();
-    if (now - lastBackup_ >= static_cast<double>(kBackupEvery.count())) {
-        // A copy that fails is tried again after the next save.
-        if (Set(kBackupName, record).empty()) lastBackup_ = now;
-    }
+    if (backupToo) lastBackup_ = now;
     return true;
 }
 
+void WebPreferences::Written(bool ok, bool withBackup) {
+    if (!ok) {
+        if (withBackup) lastBackup_ = -1e9;
+#ifdef __EMSCRIPTEN__
+        Failed(Owned(dl_storage_refused()));
+#else
+        Failed("refused");
+#endif
+        return;
+    }
+    if (!lastError_.empty() && onRecovery_) onRecovery_();
+    lastError_.clear();
+}
+
 }  // namespace dl::web
+
+// The page's script, once a write handed over is in the database (ok) or refused.
+extern "C" EMSCRIPTEN_KEEPALIVE_IF void dl_storage_written(int ok, int withBackup) {
+    if (dl::web::WebPreferences* prefs = dl::web::WebPreferences::opened) prefs->Written(ok != 0, withBackup != 0);
+}

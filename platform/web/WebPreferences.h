@@ -1,10 +1,12 @@
 #pragma once
-// Preferences kept in the browser's local storage, one record under one name. Reads and writes stay
-// in memory; Save() writes the whole record at once, so a closed tab keeps the last Save or the one
-// before, never half of one. The desktop's rules for a damaged store hold: a record that fails its
-// check is left exactly as it is and the game does not start over it, and so is a missing record
-// while the last good copy holds preferences. A write the browser refuses (storage full, storage
-// off) fails the Save and stays pending for the next.
+// Preferences kept in the browser's database (IndexedDB), one record under one name, read by the
+// page before the game starts (shell/page.js). Reads and writes stay in memory; Save() hands the
+// whole record to one transaction, which the browser writes after, so a closed tab keeps the last
+// Save or one before, never half of one. The desktop's rules for a damaged store hold: a record that
+// fails its check is left exactly as it is and the game does not start over it, and so is a missing
+// record while the last good copy holds preferences. A write the browser refuses (storage full,
+// storage off) is told when the browser says so, as the desktop's storage thread tells it; the next
+// Save writes everything again.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -38,9 +40,16 @@ public:
     void SetErrorHandler(std::function<void(std::string_view)> handler) { onError_ = std::move(handler); }
     void SetRecoveryHandler(std::function<void()> handler) { onRecovery_ = std::move(handler); }
 
+    ~WebPreferences() override;
+    // The page's word on the last write handed over (with the copy or not).
+    void Written(bool ok, bool withBackup);
+    // The one the page's word goes to.
+    static WebPreferences* opened;
+
 private:
     WebPreferences() = default;
     bool WriteThrough() override;
+    void Failed(std::string why);
 
     std::string lastError_;
     std::function<void(std::string_view)> onError_;

@@ -89,14 +89,42 @@ function record(entries) {
 
 const kRecord = "dreadlanes.prefs";
 
+// The page's database as platform/web/shell/page.js keeps it, read or written from any document of
+// the page's origin: "get", "put", "delete" a record by name, or "clear" them all.
+function stored(page, action, name = null, value = null) {
+  return page.evaluate((action, name, value) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open("dreadlanes", 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("records");
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const tx = db.transaction("records", action === "get" ? "readonly" : "readwrite");
+      const records = tx.objectStore("records");
+      let result = null;
+      if (action === "get") records.get(name).onsuccess = (e) => { result = e.target.result === undefined ? null : e.target.result; };
+      else if (action === "put") records.put(value, name);
+      else if (action === "delete") records.delete(name);
+      else records.clear();
+      tx.oncomplete = () => { db.close(); resolve(result); };
+      tx.onabort = () => { db.close(); reject(tx.error); };
+    };
+  }), action, name, value);
+}
+
+// Every save the game handed over is written (or refused).
+const saved = (page) => page.evaluate(() => window.dreadlanes.saved());
+
 // What a reload finds: a record the game wrote, one put there as a closed tab leaves it, and a
 // damaged one, which the page must leave exactly as it is without starting the game over it.
 async function storage(browser, url, problems) {
-  const page = await browser.newPage();
-  await page.setViewport(phone);
-  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
   const errors = [];
-  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  const watch = (p) => {
+    p.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+    p.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  };
+  let page = await browser.newPage();
+  await page.setViewport(phone);
+  watch(page);
   await page.goto(url, {waitUntil: "load"});
   await waitFor(page, "the menu", (d) => d.scene === 0 && d.frame > 10);
 
@@ -104,7 +132,7 @@ async function storage(browser, url, problems) {
   // its own on the way out.
   const put = async (text) => {
     await page.goto(url + "page.js", {waitUntil: "load"});
-    await page.evaluate((name, value) => localStorage.setItem(name, value), kRecord, text);
+    await stored(page, "put", kRecord, text);
     await page.goto(url, {waitUntil: "load"});
   };
   await put(record({best: 1234, played: 3}));
@@ -112,32 +140,80 @@ async function storage(browser, url, problems) {
   if (kept.prefs.best !== 1234 || kept.prefs.played !== 3)
     fail(`a reload reads best ${kept.prefs.best} and played ${kept.prefs.played}, not 1234 and 3`);
 
+  // What a run saves is still there after a reload, and in a new page once this one is closed.
+  await page.touchscreen.tap(phone.width / 2, phone.height * 0.564);
+  await waitFor(page, "the run", (d) => d.scene === 1 && d.runner);
+  const ran = (await dump(page)).prefs;
+  if (ran.played !== 4) fail(`a run started leaves played at ${ran.played}, not 4`);
+  await saved(page);
+  await page.reload({waitUntil: "load"});
+  const reloaded = await waitFor(page, "the menu after the run", (d) => d.scene === 0 && d.frame > 10);
+  if (JSON.stringify(reloaded.prefs) !== JSON.stringify(ran))
+    fail(`a reload reads ${JSON.stringify(reloaded.prefs)}, the run saved ${JSON.stringify(ran)}`);
+  await page.close();
+  page = await browser.newPage();
+  await page.setViewport(phone);
+  watch(page);
+  await page.goto(url, {waitUntil: "load"});
+  const reopened = await waitFor(page, "the menu in a new page", (d) => d.scene === 0 && d.frame > 10);
+  if (JSON.stringify(reopened.prefs) !== JSON.stringify(ran))
+    fail(`a page opened after a closed one reads ${JSON.stringify(reopened.prefs)}, not ${JSON.stringify(ran)}`);
+
   const damaged = record({best: 1234, played: 3}).replace("1234", "1284");
   await put(damaged);
   await page.waitForFunction(() => document.getElementById("note").textContent.includes("fails its check"),
                              {timeout: 20000});
-  const after = await page.evaluate((name) => localStorage.getItem(name), kRecord);
+  const after = await stored(page, "get", kRecord);
   if (after !== damaged) fail("the damaged record was changed");
   if (await page.evaluate(() => window.dreadlanes && window.dreadlanes.framesDrawn()))
     fail("the game started over a damaged record");
   if (!errors.some((e) => e.includes("fails its check"))) fail("the damaged record was not told as an error");
+
+  // A record an earlier build left in local storage is moved into the database as it is, once.
+  await page.goto(url + "page.js", {waitUntil: "load"});
+  await stored(page, "clear");
+  const older = record({best: 777, played: 9});
+  await page.evaluate((name, value) => localStorage.setItem(name, value), kRecord, older);
+  await page.goto(url, {waitUntil: "load"});
+  const moved = await waitFor(page, "the menu over a moved record", (d) => d.scene === 0 && d.frame > 10);
+  if (moved.prefs.best !== 777 || moved.prefs.played !== 9) fail(`the moved record reads ${JSON.stringify(moved.prefs)}`);
+  if ((await page.evaluate((name) => localStorage.getItem(name), kRecord)) !== null)
+    fail("the moved record is still in local storage");
+  // A damaged one is moved as it is, and left so.
+  await page.goto(url + "page.js", {waitUntil: "load"});
+  await stored(page, "clear");
+  await page.evaluate((name, value) => localStorage.setItem(name, value), kRecord, damaged);
+  await page.goto(url, {waitUntil: "load"});
+  await page.waitForFunction(() => document.getElementById("note").textContent.includes("fails its check"),
+                             {timeout: 20000});
+  if ((await stored(page, "get", kRecord)) !== damaged) fail("the damaged record was not moved as it was");
+  if ((await page.evaluate((name) => localStorage.getItem(name), kRecord)) !== null)
+    fail("the moved damaged record is still in local storage");
+
   // A full storage fails the save that starting a run makes: told as the desktop tells it, and the
   // run goes on.
-  await page.evaluate(() => localStorage.clear());
+  await stored(page, "clear");
   await page.goto(url, {waitUntil: "load"});
   await waitFor(page, "the menu on a fresh storage", (d) => d.scene === 0 && d.frame > 10);
+  // Headless Chromium does not hold its database to a quota it is given (Storage.overrideQuotaForOrigin
+  // lets every write through), so the page's writes are refused as a full disk refuses them: the
+  // transaction aborts with a QuotaExceededError, after the game has handed the record over.
   await page.evaluate(() => {
-    for (const size of [65536, 1024, 1])
-      try {
-        for (let k = 0; ; ++k) localStorage.setItem(`filler-${size}-${k}`, "x".repeat(size));
-      } catch (e) {}
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const r = put.apply(this, args);
+      Object.defineProperty(this.transaction, "error", {value: new DOMException("full", "QuotaExceededError")});
+      this.transaction.abort();
+      return r;
+    };
   });
   await page.touchscreen.tap(phone.width / 2, phone.height * 0.564);
   await waitFor(page, "the run on a full storage", (d) => d.scene === 1 && d.runner);
-  await new Promise((r) => setTimeout(r, 500));
+  await saved(page);
+  await new Promise((r) => setTimeout(r, 300));
   if (!errors.some((e) => e.includes("save: cannot save preferences to the browser's storage: QuotaExceededError")))
     fail(`a save on a full storage was not told: ${JSON.stringify(errors)}`);
-  await page.evaluate(() => localStorage.clear());
+  await stored(page, "clear");
   await put(record({best: 1234, played: 3}));
   await waitFor(page, "the menu", (d) => d.scene === 0 && d.frame > 10);
 
@@ -157,11 +233,11 @@ async function storage(browser, url, problems) {
 
   // With the record gone, its last good copy still holds progress: left alone as well.
   await page.goto(url + "page.js", {waitUntil: "load"});
-  await page.evaluate((name) => localStorage.removeItem(name), kRecord);
+  await stored(page, "delete", kRecord);
   await page.goto(url, {waitUntil: "load"});
   await page.waitForFunction(() => document.getElementById("note").textContent.includes("last good copy"),
                              {timeout: 20000});
-  await page.evaluate(() => localStorage.clear());
+  await stored(page, "clear");
   await page.close();
 }
 
@@ -205,7 +281,7 @@ async function level(browser, url, problems) {
   const page = await browser.newPage();
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
   await page.goto(url + "page.js", {waitUntil: "load"});
-  await page.evaluate(() => localStorage.clear());
+  await stored(page, "clear");
   page.on("console", (m) => {
     if (["error", "warn", "warning"].includes(m.type())) problems.push(`console.${m.type()}: ${m.text()}`);
   });
@@ -230,8 +306,17 @@ async function level(browser, url, problems) {
   if (String(back.prefs.best) !== end.texts.EndingScore)
     fail(`the best score after a reload is ${back.prefs.best}, the level scored ${end.texts.EndingScore}`);
   console.log(`level: ${back.texts.Balance} coins and a best of ${back.prefs.best} after a reload`);
-  await page.evaluate(() => localStorage.clear());
+  await saved(page);
   await page.close();
+  // And in a new page once the tab is closed.
+  const again = await browser.newPage();
+  await again.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
+  await again.goto(url, {waitUntil: "load"});
+  const reopened = await waitFor(again, "the menu in a new page", (d) => d.scene === 0 && d.texts && d.texts.Balance !== undefined);
+  if (reopened.texts.Balance !== back.texts.Balance || reopened.prefs.best !== back.prefs.best)
+    fail(`a new page reads ${reopened.texts.Balance} coins and a best of ${reopened.prefs.best}`);
+  await stored(again, "clear");
+  await again.close();
 }
 
 async function main() {
@@ -292,6 +377,76 @@ async function main() {
     await page.keyboard.press(toRight ? "ArrowLeft" : "ArrowRight");
     const keyed = await waitFor(page, "a lane change after an arrow key", (d) => d.runner.destination !== moved.runner.destination, 3000);
     if (toRight !== keyed.runner.destination < moved.runner.destination) fail("the arrow key moved the runner the wrong way");
+
+    // A game pad. The DevTools protocol has no pad to plug in, so the browser's list of pads is
+    // stood in for; the game polls it each step as it polls a real one. A pad in the standard
+    // layout moves the runner by its d-pad and its stick; one in no known layout does nothing. A
+    // door locks the lanes for a while whatever is pressed: a pad that moves nothing is at fault
+    // only if the arrow key then moves the runner.
+    await page.evaluate(() => {
+      const pad = {id: "pad", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+                   buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+      window.testPad = pad;
+      navigator.getGamepads = () => [pad, null, null, null];
+    });
+    const padSet = (change) => page.evaluate((c) => {
+      const pad = window.testPad;
+      if (c.mapping !== undefined) pad.mapping = c.mapping;
+      if (c.button !== undefined) pad.buttons[c.button] = {pressed: c.on, touched: c.on, value: c.on ? 1 : 0};
+      if (c.axis !== undefined) pad.axes[c.axis] = c.value;
+      ++pad.timestamp;
+    }, change);
+    const laneAfter = async (from, ms) => {
+      for (const until = Date.now() + ms; Date.now() < until;) {
+        const to = (await dump(page)).runner.destination;
+        if (to !== from) return to;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      return from;
+    };
+    for (const {what, push, free, moves} of [
+      {what: "the d-pad", push: (dir) => ({button: dir > 0 ? 15 : 14, on: true}), free: (dir) => ({button: dir > 0 ? 15 : 14, on: false}), moves: true},
+      {what: "the stick", push: (dir) => ({axis: 0, value: 0.9 * dir}), free: () => ({axis: 0, value: 0}), moves: true},
+      {what: "a pad in no known layout", push: (dir) => ({mapping: "", button: dir > 0 ? 15 : 14, on: true}),
+       free: (dir) => ({mapping: "standard", button: dir > 0 ? 15 : 14, on: false}), moves: false},
+    ]) {
+      let told = false;
+      for (let attempt = 0; attempt < 8 && !told; ++attempt) {
+        await new Promise((r) => setTimeout(r, 300));
+        const from = (await dump(page)).runner.destination;
+        const dir = from <= 0 ? 1 : -1;
+        await padSet(push(dir));
+        const to = await laneAfter(from, 700);
+        await padSet(free(dir));
+        if (to !== from) {
+          if (!moves) fail(`${what} moved the runner`);
+          if (Math.sign(to - from) !== dir) fail(`${what} moved the runner the wrong way`);
+          told = true;
+          continue;
+        }
+        await page.keyboard.press(dir > 0 ? "ArrowRight" : "ArrowLeft");
+        const keyed = await laneAfter(from, 700);
+        if (keyed !== from) {
+          if (moves) fail(`${what} did not move the runner, the arrow key did`);
+          told = true;
+        }
+      }
+      if (!told) fail(`${what}: the lanes stayed locked`);
+    }
+
+    // The pad's Start opens the pause menu, and its B closes it, as the desktop's controller does.
+    const press = async (button) => {
+      await padSet({button, on: true});
+      await new Promise((r) => setTimeout(r, 200));
+      await padSet({button, on: false});
+    };
+    const playing = JSON.stringify((await dump(page)).panels);
+    await press(9);
+    const paused = await waitFor(page, "the pause menu from the pad's Start", (d) => JSON.stringify(d.panels) !== playing, 3000);
+    if (!paused.panels.includes("MenuPanel")) fail(`the pad's Start showed ${JSON.stringify(paused.panels)}, no pause menu`);
+    await press(1);
+    await waitFor(page, "the run again from the pad's B", (d) => JSON.stringify(d.panels) === playing, 3000);
+
 
     // Another tab over it hides the page: the run pauses, and stays paused once it is back.
     const other = await browser.newPage();
