@@ -4,6 +4,7 @@
 // seeded from the run's seed without drawing from it, so play and its draws stay as they are.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Light.h"
@@ -31,20 +32,32 @@ inline constexpr std::array<Section, 4> kAll{{
 // clang-format on
 // The section of the tile laid at z, for a run of this seed: never the same twice in a row.
 int At(uint64_t seed, float z);
+// A nudge in -1..1 for the prop `i` of the tile laid at z, from the same generator of its own.
+float Nudge(uint64_t seed, float z, int i);
 }  // namespace sections
 
 // On a track tile: gives its walls, floor, ceiling and lamps the look of the section it is laid in,
+// and shows that section's props alone, each a little along the tile from where it was authored,
 // each time it is laid.
+inline constexpr size_t kAllSections = sections::kAll.size();
+
 class SectionLook : public Component {
 public:
     std::array<MeshRenderer*, 4> walls{};  // left wall, right wall, floor, ceiling
     std::array<Light*, 2> lamps{};
     std::array<MeshRenderer*, 2> lampFaces{};
+    struct Prop {
+        GameObject* prop;
+        float z;  // where it was authored along the tile
+    };
+    std::array<std::vector<Prop>, kAllSections> dressing{};
+    static constexpr float kNudge = 1.2f;  // how far along the tile a prop may stand from its place
 
     void Update() override;
     int section() const { return section_; }
 
 private:
+    void Dress(int section, float z);
     float laidAt_ = -1e9f;
     int section_ = -1;
 };

@@ -23,5 +23,7 @@ inline constexpr const char* kTextSize = "textSize";
 inline constexpr const char *kKeyLeft = "keyLeft", *kKeyRight = "keyRight", *kKeyPause = "keyPause";
 // Captions of the run's sounds, off unless set.
 inline constexpr const char* kCaptions = "captions";
+// The picture's quality (engine/Quality.h): auto unless set.
+inline constexpr const char* kQuality = "quality";
 
 }  // namespace dl::keys

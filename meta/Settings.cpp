@@ -84,6 +84,21 @@ const char* TextSizeName(int step) {
     return kNames[std::clamp(step, 0, kTextSizes - 1)];
 }
 
+Quality KeptQuality(IPreferences& prefs) {
+    return QualityOf(prefs.GetInt(keys::kQuality, 0));
+}
+
+Quality NextQuality(IPreferences& prefs) {
+    const auto next = static_cast<Quality>((static_cast<int>(KeptQuality(prefs)) + 1) % kQualities);
+    Write(prefs, keys::kQuality, static_cast<int>(next));
+    return next;
+}
+
+const char* QualityName(Quality q) {
+    constexpr const char* kNames[kQualities] = {"auto", "low", "high"};
+    return kNames[static_cast<int>(q)];
+}
+
 bool Bindable(int scancode) {
     // Places on a keyboard run from 4 (A) to 231 (the right-hand Windows key).
     if (scancode < 4 || scancode > 231) return false;

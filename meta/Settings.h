@@ -7,6 +7,7 @@
 #include "engine/AudioSystem.h"
 #include "engine/PrefKeys.h"
 #include "engine/Preferences.h"
+#include "engine/Quality.h"
 
 namespace dl::settings {
 
@@ -49,6 +50,12 @@ int NextTextSize(IPreferences& prefs);
 // What a text's authored size is multiplied by at a step.
 float TextScale(int step);
 const char* TextSizeName(int step);
+
+// The picture's quality: auto (a missing key or any value that is no level), low or high.
+Quality KeptQuality(IPreferences& prefs);
+// Keeps the next level, round from auto through low to high, and returns it.
+Quality NextQuality(IPreferences& prefs);
+const char* QualityName(Quality q);
 
 // The run's keys a player may put anywhere on the keyboard, beside the arrows and the pad, which
 // stay as they are. Kept as the key's place (scancode); a missing or unusable one reads as the

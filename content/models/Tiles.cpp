@@ -5,6 +5,7 @@
 
 #include "art/Palette.h"
 #include "art/Shapes.h"
+#include "content/models/SectionProps.h"
 #include "corridor/Lanes.h"
 #include "corridor/Sections.h"
 #include "engine/Animator.h"
@@ -308,6 +309,7 @@ void BuildTrackTile(GameObject& root) {
         look->lamps[i] = lamp.GetComponent<Light>();
         look->lampFaces[i] = lamp.GetComponent<MeshRenderer>();
     }
+    AddSectionProps(root, *look);
     AddGate(root);
     AddDoor(root);
 

@@ -5,6 +5,7 @@
 #include "content/ui/ColourAssist.h"
 #include "content/ui/FullScreenSetting.h"
 #include "content/ui/KeySettings.h"
+#include "content/ui/QualitySetting.h"
 #include "content/ui/ReducedEffectsSetting.h"
 #include "content/ui/SoundSettings.h"
 #include "content/ui/TextSizeSetting.h"
@@ -26,9 +27,10 @@ GameObject& BuildSettingsPage(GameObject& parent) {
     AddCaptionsSetting(page, {0, -180});
     AddFullScreenSetting(page, {0, -305});
     AddTextSizeSetting(page, {0, -430});
-    AddKeySettings(page, {0, -555});
+    AddQualitySetting(page, {0, -555});
+    AddKeySettings(page, {0, -680});
     GameObject* self = &page;
-    Button(page, "SettingsClose", "Back", kCentre, {0, -725}, {620, 150}, pal::kUiButtonQuiet,
+    Button(page, "SettingsClose", "Back", kCentre, {0, -835}, {620, 150}, pal::kUiButtonQuiet,
            [self] { self->SetActive(false); });
     page.SetActive(false);
     return page;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/PrefKeys.h"
+#include "engine/Quality.h"
 #include "platform/sdl/ShapeMesh.h"
 
 namespace dl::sdl {
@@ -169,6 +171,24 @@ struct Plane {
     float a, b, c, d;
 };
 
+// A developer's override of the level, DREADLANES_PIXEL_LIGHTS=N (0 to 8), over the player's
+// choice too; -1 when unset.
+int PixelLightsOverride() {
+    static const int want = [] {
+        const char* w = std::getenv("DREADLANES_PIXEL_LIGHTS");
+        return w && *w >= '0' && *w <= '8' ? *w - '0' : -1;
+    }();
+    return want;
+}
+
+// Auto gives a software rasteriser the vertex level (it fills every pixel on the CPU) and any
+// other renderer the full one.
+size_t PixelLightsFor(Quality q, bool software, size_t full) {
+    if (const int want = PixelLightsOverride(); want >= 0) return static_cast<size_t>(want);
+    if (q == Quality::Auto) q = software ? Quality::Low : Quality::High;
+    return q == Quality::High ? full : 0;
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -206,10 +226,7 @@ Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     software_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
                              std::strstr(renderer, "Software"));
-    pixelLights_ = software_ ? 0 : kFullPixelLights;
-    // The player's override, for a fast GPU that reports itself oddly or a slow one.
-    if (const char* want = std::getenv("DREADLANES_PIXEL_LIGHTS"); want && *want >= '0' && *want <= '8')
-        SetPixelLights(static_cast<size_t>(*want - '0'));
+    SetPixelLights(PixelLightsFor(Quality::Auto, software_, kFullPixelLights));
     if (auto built = skinned_.Init(gl, kLutUnit); !built) return built;
 
     for (int k = 0; k < kSlots; ++k) {
@@ -258,6 +275,9 @@ Status SceneRenderer::Init(GLApi& gl, GlyphAtlas& atlas, QuadBatch& batch) {
 void SceneRenderer::Draw(World& world, const FrameCollector& items, int width, int height, const Pass& pass) {
     drawn_ = 0;
     pass_ = pass;
+    // The settings page's choice, read as it draws so it applies at once.
+    static const std::string kQualityKey = keys::kQuality;
+    SetPixelLights(PixelLightsFor(QualityOf(world.prefs().GetInt(kQualityKey)), software_, kFullPixelLights));
     const Camera* cam = world.mainCamera();
     const Color back = Graded(cam ? cam->backgroundColor : Color::black());
     glClearColor(back.r, back.g, back.b, 1);
