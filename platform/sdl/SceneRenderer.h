@@ -15,8 +15,8 @@
 #include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/SceneLighting.h"
 #include "platform/sdl/ShaderProgram.h"
-#include "platform/sdl/Surfaces.h"
 #include "platform/sdl/SkinnedRenderer.h"
+#include "platform/sdl/Surfaces.h"
 
 namespace dl::sdl {
 
@@ -112,7 +112,7 @@ private:
     size_t pixelLights_ = kFullPixelLights;
     bool software_ = false;
     SceneLighting lighting_;
-    Surfaces surfaces_;  // made when the shaped pixel stage first draws
+    Surfaces surfaces_;        // made when the shaped pixel stage first draws
     SkinnedRenderer skinned_;  // the sculpted bodies, drawn after the opaque shapes
 };
 

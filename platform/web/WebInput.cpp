@@ -139,7 +139,8 @@ void WebInput::Shown(bool visible) {
     world_.SetApplicationPause(hidden_);
 }
 
-static_assert(static_cast<int>(Key::PadStart) - static_cast<int>(Key::PadUp) + 1 == std::tuple_size_v<decltype(PadState::held)>);
+static_assert(static_cast<int>(Key::PadStart) - static_cast<int>(Key::PadUp) + 1 ==
+              std::tuple_size_v<decltype(PadState::held)>);
 
 PadState PadStateOf(const EmscriptenGamepadEvent& pad) {
     PadState s;

@@ -3,10 +3,10 @@
 // the first finger or the left mouse button as the pointer, keys by their place (the USB usage
 // numbers the engine's scancodes are), the browser's game pads polled each step, and a hidden page
 // as the application's pause.
+#include <emscripten/html5.h>
+
 #include <array>
 #include <string>
-
-#include <emscripten/html5.h>
 
 #include "platform/web/WebView.h"
 

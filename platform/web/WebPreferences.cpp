@@ -228,5 +228,6 @@ void WebPreferences::Written(bool ok, bool withBackup) {
 
 // The page's script, once a write handed over is in the database (ok) or refused.
 extern "C" EMSCRIPTEN_KEEPALIVE_IF void dl_storage_written(int ok, int withBackup) {
-    if (dl::web::WebPreferences* prefs = dl::web::WebPreferences::opened) prefs->Written(ok != 0, withBackup != 0);
+    if (dl::web::WebPreferences* prefs = dl::web::WebPreferences::opened)
+        prefs->Written(ok != 0, withBackup != 0);
 }
