@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -43,6 +44,12 @@ struct Report {
                      "frame gaps: second %.1f ms, longest of the next 12 %.1f ms, longest of frames 41-80 "
                      "%.1f ms; device asked for %.0f ms after the first\n",
                      Gap(1), LongestGap(2, 14), LongestGap(40, 80), device);
+        // Where a late frame falls: every gap of the first frames, with DL_FRAME_GAPS_ALL set.
+        if (std::getenv("DL_FRAME_GAPS_ALL")) {
+            for (std::size_t f = 1; f < std::min<std::size_t>(g_count, 41); ++f)
+                std::fprintf(stderr, " %zu:%.1f", f, Gap(f));
+            std::fprintf(stderr, "\n");
+        }
     }
 } g_report;
 

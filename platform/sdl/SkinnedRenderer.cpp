@@ -1,5 +1,6 @@
 #include "platform/sdl/SkinnedRenderer.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -108,6 +109,7 @@ Mat4 WorldOf(const Transform& t) {
 }  // namespace
 
 SkinnedRenderer::~SkinnedRenderer() {
+    for (std::thread& t : makers_) t.join();
     if (!gl_) return;
     if (primer_.vao) gl_->DeleteVertexArrays(1, &primer_.vao);
     GLuint primer[2] = {primer_.vbo, primer_.ibo};
@@ -145,53 +147,63 @@ Status SkinnedRenderer::Init(GLApi& gl, GLint lutUnit) {
     for (SkinVertex& v : point.vertices)
         v = {{0, 0, 0}, {0, 1, 0}, {0, 0, 0, 0}, {255, 0, 0, 0}, {0, 0, 0, 0}, 0, {}};
     point.indices = {0, 1, 2};
-    Made primer{nullptr, {}, {}, {}};
+    Made primer{nullptr, {}, {}, {}, {}};
     Upload(primer, {std::move(point)});
     primer_ = primer.levels.front();
     return Status::Ok();
 }
 
-namespace {
-// The web page has no threads: there a body is made when it is first drawn.
-#ifdef __EMSCRIPTEN__
-constexpr std::launch kMaking = std::launch::deferred;
-#else
-constexpr std::launch kMaking = std::launch::async;
-#endif
-}  // namespace
-
 void SkinnedRenderer::StartMaking() {
     const auto& sources = SkinSource::All();
+    std::vector<Making> tasks;
     for (; sources_ < sources.size(); ++sources_) {
         const SkinSource* source = sources[sources_];
-        made_.push_back({source,
-                         std::async(kMaking,
-                                    [source] {
-                                        // Below the frames, as the sound's clips are made.
-                                        const int frames = getpriority(PRIO_PROCESS, 0);
-                                        static_cast<void>(
-                                            setpriority(PRIO_PROCESS, 0, std::min(frames + 10, 19)));
-                                        std::vector<SkinMesh> levels;
-                                        for (int level = 0; level < std::max(source->levels(), 1); ++level)
-                                            levels.push_back(source->Build(level));
-                                        return levels;
-                                    }),
-                         {},
-                         {}});
+        Making task([source] {
+            std::vector<SkinMesh> levels;
+            for (int level = 0; level < std::max(source->levels(), 1); ++level)
+                levels.push_back(source->Build(level));
+            return levels;
+        });
+        made_.push_back({source, task.get_future(), {}, {}, {}});
+#ifdef __EMSCRIPTEN__
+        // The web page has no threads: there a body is made when it is first drawn.
+        made_.back().task = std::move(task);
+#else
+        tasks.push_back(std::move(task));
+#endif
     }
+#ifndef __EMSCRIPTEN__
+    if (tasks.empty()) return;
+    // One thread, below the frames as the sound's clips are, in idle time only where the system
+    // allows it: niced alone, or one thread a kind, the makings put frames of the start 5-25 ms late.
+    makers_.emplace_back([tasks = std::move(tasks)]() mutable {
+        const int frames = getpriority(PRIO_PROCESS, 0);
+        static_cast<void>(setpriority(PRIO_PROCESS, 0, std::min(frames + 10, 19)));
+#ifdef SCHED_IDLE
+        const sched_param none{};
+        static_cast<void>(sched_setscheduler(0, SCHED_IDLE, &none));
+#endif
+        for (Making& t : tasks) t();
+    });
+#endif
 }
 
-void SkinnedRenderer::FinishMaking() {
+void SkinnedRenderer::CollectMade() {
     for (Made& m : made_)
-        if (m.making.valid()) m.surfaces = m.making.get();
+        if (m.making.valid() && m.making.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            m.surfaces = m.making.get();
 }
 
-const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
+const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source, bool wait) {
     StartMaking();
-    if (kMaking == std::launch::async) FinishMaking();
     for (Made& m : made_) {
         if (m.source != &source) continue;
-        if (m.making.valid()) m.surfaces = m.making.get();
+        // Until its surfaces are there the body keeps its shapes; half a second of play in, its frame
+        // waits for them, so what a body looks like never hangs on how busy the machine is. On the
+        // web page the making waits for its body, and runs here.
+        if (m.task.valid()) m.task(), m.task = {};
+        if (m.making.valid() && wait) m.surfaces = m.making.get();
+        CollectMade();
         if (m.levels.empty() && !m.surfaces.empty()) Upload(m, std::move(m.surfaces));
         return m;
     }
@@ -201,7 +213,7 @@ const SkinnedRenderer::Made& SkinnedRenderer::MeshOf(const SkinSource& source) {
 bool SkinnedRenderer::Add(SkinnedMesh* body, long long frame) {
     if (!body->source || !body->source->bound() || frame - body->builtAt < kShapesFor) return false;
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) {
-        if (MeshOf(*body->source).levels.empty()) return false;
+        if (MeshOf(*body->source, frame >= 2 * kShapesFor).levels.empty()) return false;
         bodies_.push_back(body);
     }
     return true;
@@ -260,11 +272,14 @@ size_t SkinnedRenderer::Draw(const Scene& s) {
     triangles_ = 0;
     // The mirror's pass and the plain one, each in its first frames.
     if (primed_ < 4) ++primed_, Prime();
-    // The makings start once the first frame is drawn, which they would only slow. Half a second
-    // in, whatever is still being made is waited for: in play that is nothing, and no making goes
-    // on into the steady frames after.
+    // The makings start once the first frame is drawn, which they would only slow, and what they
+    // have made is taken up as it comes; waiting for them put a frame of the start 5-10 ms late.
     if (++passes_ == 3) StartMaking();
-    if (kMaking == std::launch::async && passes_ == 2 * kShapesFor) FinishMaking();
+    if (collected_ < made_.size()) {
+        CollectMade();
+        collected_ = static_cast<size_t>(
+            std::count_if(made_.begin(), made_.end(), [](const Made& m) { return !m.making.valid(); }));
+    }
     if (bodies_.empty()) return 0;
     gl_->UseProgram(program_.id());
     gl_->UniformMatrix4fv(uViewProj_, 1, GL_FALSE, s.viewProj.m);
@@ -288,7 +303,7 @@ size_t SkinnedRenderer::Draw(const Scene& s) {
         const float radius = body->radius * scale;
         const float depth = Vector3::Dot(centre - s.fog.cameraPos, s.camForward);
         if (depth < -radius || depth - radius > s.fog.farClip) continue;
-        const Made& made = MeshOf(*body->source);
+        const Made& made = MeshOf(*body->source, false);
         // Nearer than its own size the body fills the view; farther, it takes coarser levels.
         size_t level = 0;
         float pixels = 2 * radius * s.pixelsPerUnit / std::max(depth, s.nearClip);

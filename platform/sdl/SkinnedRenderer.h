@@ -8,6 +8,7 @@
 // by the body's bone palette, lit by the scene's own lights and fogged by its fog, with a highlight and a rim
 // so it reads in the dark.
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "engine/Result.h"
@@ -62,18 +63,20 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
+    using Making = std::packaged_task<std::vector<SkinMesh>()>;
     struct Made {
         const SkinSource* source;
         std::future<std::vector<SkinMesh>> making;
         std::vector<SkinMesh> surfaces;  // made, waiting for the bones
         std::vector<Level> levels;
+        Making task;  // on the web page, run when its body is first drawn
     };
-    // Waits for every making under way.
-    void FinishMaking();
+    // Takes up the surfaces whose making has ended, waiting for none.
+    void CollectMade();
     // Starts making the surfaces of every source not yet started.
     void StartMaking();
-    // The body's levels, made, weighed and uploaded.
-    const Made& MeshOf(const SkinSource& source);
+    // The body's levels, made, weighed and uploaded; with `wait`, made now if they are not yet.
+    const Made& MeshOf(const SkinSource& source, bool wait);
     void Upload(Made& made, std::vector<SkinMesh> meshes);
 
     GLApi* gl_ = nullptr;
@@ -88,6 +91,8 @@ private:
     Level primer_;
     int primed_ = 0;
     long long passes_ = 0;
+    size_t collected_ = 0;
+    std::vector<std::thread> makers_;
     std::vector<Made> made_;
     std::vector<SkinnedMesh*> bodies_;
     size_t sources_ = 0;  // of SkinSource::All() whose making has been started

@@ -1,5 +1,6 @@
 // Drawing a steady frame must not touch the heap: this binary counts every allocation made
-// through new.
+// through new on the frames' thread. The sculpted bodies are made on a thread of their own, which
+// may still be at it in the first steady frames; what it allocates is not a frame's.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,12 +10,13 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
+thread_local bool t_frames = false;
 }
 
 // Every plain form is replaced, so that whatever the GL driver's compiler allocates with one form
 // and frees with another stays malloc against free.
 static void* Allocate(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_frames) g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(n ? n : 1);
 }
 void* operator new(std::size_t n) {
@@ -56,6 +58,7 @@ namespace {
 
 TEST(WindowSteadyFrame, DrawingTheRunAllocatesNothingWhileNoTextChanges) {
     DL_NEED_DISPLAY();
+    t_frames = true;
     GameWindow g(3);
     ASSERT_TRUE(g.StartRun());
     for (int i = 0; i < 120; ++i) {
