@@ -11,7 +11,7 @@
 namespace {
 std::atomic<long> g_allocations{0};
 thread_local bool t_frames = false;
-}
+}  // namespace
 
 // Every plain form is replaced, so that whatever the GL driver's compiler allocates with one form
 // and frees with another stays malloc against free.
