@@ -66,18 +66,18 @@ def true_peak(pcm):
         x = pcm[:, c]
         for s in range(0, len(x), chunk):
             seg = x[max(0, s - pad): s + chunk + pad]
-            spec = np.fft.rfft(seg)
-            up = np.fft.irfft(spec, 4 * len(seg)) * 4
+            spectrum = np.fft.rfft(seg)
+            up = np.fft.irfft(spectrum, 4 * len(seg)) * 4
             peak = max(peak, float(np.abs(up[4 * pad: -4 * pad] if len(up) > 8 * pad else up).max()))
     return 20 * np.log10(max(peak, 1e-12))
 
 
 def band_share(pcm, rate, lo=200.0, hi=4000.0):
     x = pcm.mean(axis=1)
-    spec = np.abs(np.fft.rfft(x)) ** 2
+    spectrum = np.abs(np.fft.rfft(x)) ** 2
     f = np.fft.rfftfreq(len(x), 1 / rate)
-    total = spec.sum()
-    return float(spec[(f >= lo) & (f <= hi)].sum() / total) if total > 0 else 0.0
+    total = spectrum.sum()
+    return float(spectrum[(f >= lo) & (f <= hi)].sum() / total) if total > 0 else 0.0
 
 
 def tail(pcm, rate, after):

@@ -8,11 +8,20 @@
 
 namespace dl::testing {
 inline std::atomic<long> g_allocations{0};
+// Once a thread calls CountOnlyThisThread, only its allocations count: the game's other threads
+// (the sculpted bodies' making) may still be at work in the first steady frames.
+inline std::atomic<bool> g_oneThread{false};
+inline thread_local bool t_counted = false;
+inline void CountOnlyThisThread() {
+    t_counted = true;
+    g_oneThread.store(true, std::memory_order_relaxed);
+}
 inline long Allocations() {
     return g_allocations.load(std::memory_order_relaxed);
 }
 inline void* CountedAllocate(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_counted || !g_oneThread.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(n ? n : 1);
 }
 }  // namespace dl::testing

@@ -1,64 +1,16 @@
 // Drawing a steady frame must not touch the heap: this binary counts every allocation made
 // through new on the frames' thread. The sculpted bodies are made on a thread of their own, which
 // may still be at it in the first steady frames; what it allocates is not a frame's.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "GameWindow.h"
 #include "engine/PostProcessing.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-thread_local bool t_frames = false;
-}  // namespace
-
-// Every plain form is replaced, so that whatever the GL driver's compiler allocates with one form
-// and frees with another stays malloc against free.
-static void* Allocate(std::size_t n) {
-    if (t_frames) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new(std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    return Allocate(n);
-}
-// Kept out of line so the compiler never sees free() meet a pointer that came from new.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include "tests/support/CountAllocations.h"
 
 namespace dl::test {
 namespace {
 
 TEST(WindowSteadyFrame, DrawingTheRunAllocatesNothingWhileNoTextChanges) {
     DL_NEED_DISPLAY();
-    t_frames = true;
+    testing::CountOnlyThisThread();
     GameWindow g(3);
     ASSERT_TRUE(g.StartRun());
     for (int i = 0; i < 120; ++i) {
@@ -72,9 +24,9 @@ TEST(WindowSteadyFrame, DrawingTheRunAllocatesNothingWhileNoTextChanges) {
     long during = 0;
     for (int i = 0; i < 120; ++i) {
         g.driver().Step(1);
-        const long before = g_allocations.load();
+        const long before = testing::Allocations();
         g.app().Render();
-        during += g_allocations.load() - before;
+        during += testing::Allocations() - before;
     }
     EXPECT_EQ(during, 0);
 
@@ -94,9 +46,9 @@ TEST(WindowSteadyFrame, DrawingTheRunAllocatesNothingWhileNoTextChanges) {
     for (int i = 0; i < 60; ++i) {
         g.driver().Step(1);
         pp.FrostAmount = 0.48f;
-        const long before = g_allocations.load();
+        const long before = testing::Allocations();
         g.app().Render();
-        strongest += g_allocations.load() - before;
+        strongest += testing::Allocations() - before;
     }
     EXPECT_EQ(strongest, 0);
 }
